@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and the address and
+# undefined-behaviour sanitizers, and runs every test.
+set -euo pipefail
+kok="$(cd "$(dirname "$0")/.." && pwd)"
+"$kok/scripts/setup.sh"
+BUILD_TYPE=Debug "$kok/scripts/build.sh" "$kok/build-test" -DVELMIRA_WERROR=ON -DVELMIRA_SANITIZE=ON
+cd "$kok/build-test"
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,37 @@
+#include "TestOrtam.h"
+
+#include "Pencereler.h"
+#include "Servis.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void ProgramKlasoruKopyala(const QString &hedef) {
+    QDir kaynak(QStringLiteral(VELMIRA_PROGRAM_DIR));
+    const auto dosyalar = kaynak.entryInfoList(QDir::Files);
+    for (const QFileInfo &f : dosyalar) {
+        if (f.isExecutable() && f.suffix().isEmpty()) continue; // the programs themselves
+        QFile::copy(f.absoluteFilePath(), hedef + QLatin1Char('/') + f.fileName());
+    }
+}
+
+TestOrtam::TestOrtam() : dizin_(std::make_unique<QTemporaryDir>()) {
+    Pencereler::HepsiniKaldir();
+    Baglanti::HepsiniKapat();
+    ProgramKlasoruKopyala(dizin_->path());
+    qputenv("VELMIRA_KLASOR", QFile::encodeName(dizin_->path()));
+    Servis::Test() = Servis::TestDurumu{};
+    Servis::TestModunaGec();
+}
+
+TestOrtam::~TestOrtam() {
+    Pencereler::HepsiniKaldir();
+    Baglanti::HepsiniKapat();
+    Servis::Test().modalIsleyici = nullptr;
+}
+
+QString TestOrtam::Klasor() const { return dizin_->path(); }
+
+QString TestOrtam::Dosya(const QString &ad) const { return dizin_->path() + QLatin1Char('/') + ad; }

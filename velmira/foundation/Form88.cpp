@@ -1,0 +1,219 @@
+#include "Form88.h"
+
+#include "Form76.h"
+#include "Hareket.h"
+#include "Pencereler.h"
+#include "SesCal.h"
+#include "Servis.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Parola.h"
+#include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString Form88::firma;
+
+namespace {
+// The filter the password and amount boxes share: digits, back space, and a
+// comma while the box holds none. Other keys (arrows, Enter, F-keys) pass.
+class SayiFiltresi : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() != QEvent::KeyPress) return false;
+        auto *k = static_cast<QKeyEvent *>(olay);
+        const QString t = k->text();
+        if (t.isEmpty() || k->key() == Qt::Key_Backspace || !t.at(0).isPrint()) return false;
+        auto *kutu = qobject_cast<QLineEdit *>(nesne);
+        const QChar c = t.at(0);
+        if (c.isDigit() && c.unicode() < 128) return false;
+        if (c == QLatin1Char(',') && kutu && !kutu->text().contains(QLatin1Char(','))) return false;
+        return true;
+    }
+};
+} // namespace
+
+void SayiFiltresiKur(QLineEdit *kutu) { kutu->installEventFilter(new SayiFiltresi(kutu)); }
+
+Form88::Form88() {
+    setObjectName(QStringLiteral("Form88"));
+    setWindowTitle(QStringLiteral("OTURUM AÇ - SİSTEME GİRİŞ"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto yap = [this](auto *w, const char *ad) {
+        w->setObjectName(QLatin1String(ad));
+        w->setParent(this);
+        return w;
+    };
+    Label1 = yap(new QLabel(QStringLiteral("KULLANICI OTURUMU")), "Label1");
+    Label2 = yap(new QLabel(QStringLiteral("Kullanıcı Seçiniz")), "Label2");
+    Label4 = yap(new QLabel(QStringLiteral("Kullanıcı Şifresi")), "Label4");
+    Label3 = yap(new QLabel(QStringLiteral("\"TEST-1\" Kullanıcı Şifre: 708294")), "Label3");
+    Combo1 = yap(new QComboBox, "Combo1");
+    xpText1 = yap(new QLineEdit, "xpText1");
+    xpText1->setEchoMode(QLineEdit::Password);
+    back = yap(new QPushButton(QStringLiteral("<- Sil")), "back");
+    Button4 = yap(new QPushButton(QStringLiteral("Temizle")), "Button4");
+    Button1 = yap(new QPushButton(QStringLiteral("OTURUM &AÇ")), "Button1");
+    Button2 = yap(new QPushButton(QStringLiteral("&GÜVENLİ ÇIKIŞ")), "Button2");
+    Button3 = yap(new QPushButton(QStringLiteral("&SÜPER ADMİN")), "Button3");
+    Button3->setToolTip(QStringLiteral(
+        "FİRMA SAHİBİNİN İŞLETMEDE ÇALIŞAN KULLANICILARI VE YETKİLERİNİ TANIMLAYACAĞI MODÜLDÜR"));
+
+    QFont baslik = Label1->font();
+    baslik.setPointSize(14);
+    baslik.setBold(true);
+    Label1->setFont(baslik);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label3->setStyleSheet(QStringLiteral("color: #a00000;"));
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(Label1);
+    duzen->addWidget(Label2);
+    duzen->addWidget(Combo1);
+    duzen->addWidget(Label4);
+    duzen->addWidget(xpText1);
+    auto *tus = new QGridLayout;
+    const QString rakamlar = QStringLiteral("1234567890");
+    for (int i = 0; i < 10; ++i) {
+        auto *b = new QPushButton(rakamlar.mid(i, 1), this);
+        b->setObjectName(QStringLiteral("letter%1").arg(i));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(38);
+        letter.append(b);
+        tus->addWidget(b, i < 9 ? i / 3 : 3, i < 9 ? i % 3 : 1);
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            // Click first, then the digit: the focus stays where it is.
+            SesCal(Ayarlar::ProgramDosyasi(QStringLiteral("tus.ses")));
+            xpText1->setText(xpText1->text() + b->text());
+        });
+    }
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setAutoDefault(false);
+    Button4->setAutoDefault(false);
+    tus->addWidget(back, 3, 0);
+    tus->addWidget(Button4, 3, 2);
+    duzen->addLayout(tus);
+    duzen->addWidget(Button1);
+    duzen->addWidget(Button3);
+    duzen->addWidget(Button2);
+    duzen->addWidget(Label3);
+    Button2->setAutoDefault(false);
+    Button3->setAutoDefault(false);
+    VarsayilanDugme(Button1);
+    IptalDugmesi(Button2);
+    SayiFiltresiKur(xpText1);
+
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (!xpText1->text().isEmpty()) xpText1->setText(xpText1->text().chopped(1));
+    });
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        xpText1->clear();
+        xpText1->setFocus();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (xpText1->text().isEmpty()) {
+            Servis::Mesaj(QStringLiteral("ŞİFRENİZ SADECE RAKAMLARDAN OLUŞABİLİR."), QStringLiteral("UYARI"),
+                          Servis::Simge::Dur);
+            xpText1->setFocus();
+            return;
+        }
+        Programa_Gir();
+    });
+    connect(Button2, &QPushButton::clicked, this, [] { ProgramiSonlandir(); });
+    xpText1->installEventFilter(this);
+
+    // Load, in this order: company name, the main window (loaded hidden), the
+    // salon-name label, the users, the "data" folder.
+    FirmaAdiniYukle();
+    Form1 *ana = Pencereler::Pencere<Form1>();
+    ana->setWindowTitle(QStringLiteral("Durnava - Velmira ") + QStringLiteral(" - ") + firma);
+    ana->Label5->setText(firma);
+    KullaniciYukle();
+    QDir klasor(Ayarlar::ProgramKlasoru());
+    if (!klasor.exists(QStringLiteral("data"))) klasor.mkdir(QStringLiteral("data"));
+}
+
+void Form88::FirmaAdiniYukle() {
+    Servis::Veri([&] {
+        Baglanti b(QStringLiteral("parola.db"));
+        b.Gez(QStringLiteral("select * from FIRMA_ADI"), {},
+              [&](const Satir &s) { firma = s[QStringLiteral("firma")]; });
+    });
+}
+
+void Form88::KullaniciYukle() {
+    Combo1->clear();
+    Servis::Veri([&] {
+        Baglanti b(QStringLiteral("parola.db"));
+        const QList<Satir> satirlar = b.Sec(QStringLiteral("select * from KULLANICILAR"));
+        for (const Satir &s : satirlar) Combo1->addItem(s[QStringLiteral("kullanici_adi")]);
+        // The last row alone decides: the hint shows only while the shipped
+        // account is last and its shipped password is still the one in force.
+        bool goster = false;
+        if (!satirlar.isEmpty()) {
+            const Satir &son = satirlar.last();
+            goster = son[QStringLiteral("kullanici_adi")] == QLatin1String("TEST-1") &&
+                     Parola::Dogrula(son[QStringLiteral("sifresi")], QStringLiteral("708294"));
+        }
+        Label3->setVisible(goster);
+    });
+    Combo1->setCurrentIndex(-1);
+}
+
+void Form88::Programa_Gir() {
+    const QString ad = Combo1->currentText();
+    const QString sifre = xpText1->text();
+    if (ad.isEmpty()) return;
+    Servis::Veri([&] {
+        Baglanti b(QStringLiteral("parola.db"));
+        const QList<Satir> satirlar =
+            b.Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ?"), {ad});
+        for (const Satir &s : satirlar) {
+            if (s.bosMu(QStringLiteral("kullanici_adi")) || s.bosMu(QStringLiteral("sifresi"))) continue;
+            if (s[QStringLiteral("kullanici_adi")] != ad || !Parola::Dogrula(s[QStringLiteral("sifresi")], sifre))
+                continue;
+            Form1 *ana = Pencereler::Pencere<Form1>();
+            ana->Kullanici_Kim->setText(s[QStringLiteral("kullanici_adi")]);
+            HareketKaydet(windowTitle());
+            hide();
+            ana->OturumAcildi();
+            ana->show();
+        }
+    });
+}
+
+void Form88::keyPressEvent(QKeyEvent *olay) {
+    // F2 with the database password in the box opens the company-name editor.
+    if (olay->key() == Qt::Key_F2) {
+        if (xpText1->text() == Ayarlar::VeritabaniSifresi()) Servis::ModalGoster(Pencereler::Pencere<Form76>());
+        return;
+    }
+    Pencere::keyPressEvent(olay);
+}
+
+bool Form88::eventFilter(QObject *nesne, QEvent *olay) {
+    // Keys reach the window before its controls, so F2 works in the password box.
+    if (nesne == xpText1 && olay->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(olay)->key() == Qt::Key_F2) {
+        keyPressEvent(static_cast<QKeyEvent *>(olay));
+        return true;
+    }
+    return Pencere::eventFilter(nesne, olay);
+}
+
+bool Form88::Kapaniyor() {
+    // Closing the sign-in window any other way ends the program: no process
+    // may stay behind without a visible window.
+    if (isVisible()) ProgramiSonlandir();
+    return true;
+}

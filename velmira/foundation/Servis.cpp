@@ -1,0 +1,134 @@
+#include "Servis.h"
+
+#include "cekirdek/Veritabani.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProcess>
+#include <QUrl>
+#include <QWidget>
+#include <unistd.h>
+
+namespace Servis {
+
+TestDurumu &Test() {
+    static TestDurumu d;
+    return d;
+}
+
+void TestModunaGec() { Test().etkin = true; }
+
+static QString baslikVeya(const QString &baslik) {
+    return baslik.isEmpty() ? QCoreApplication::applicationName() : baslik;
+}
+
+static QMessageBox::Icon ikon(Simge s) {
+    switch (s) {
+    case Simge::Bilgi: return QMessageBox::Information;
+    case Simge::Uyari: return QMessageBox::Warning;
+    case Simge::Dur: return QMessageBox::Critical;
+    case Simge::Soru: return QMessageBox::Question;
+    case Simge::Yok: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void Mesaj(const QString &metin, const QString &baslik, Simge simge) {
+    if (Test().etkin) {
+        Test().mesajlar.append({metin, baslikVeya(baslik), simge, false});
+        return;
+    }
+    QMessageBox kutu(ikon(simge), baslikVeya(baslik), metin, QMessageBox::Ok, QApplication::activeWindow());
+    kutu.exec();
+}
+
+bool Soru(const QString &metin, const QString &baslik, Simge simge) {
+    if (Test().etkin) {
+        Test().mesajlar.append({metin, baslikVeya(baslik), simge, true});
+        if (Test().cevaplar.isEmpty()) return Test().varsayilanCevap;
+        return Test().cevaplar.takeFirst();
+    }
+    QMessageBox kutu(ikon(simge), baslikVeya(baslik), metin, QMessageBox::Yes | QMessageBox::No,
+                     QApplication::activeWindow());
+    kutu.setDefaultButton(QMessageBox::Yes);
+    return kutu.exec() == QMessageBox::Yes;
+}
+
+void VeriHatasiGoster(const VeriHatasi &hata) {
+    Mesaj(QStringLiteral("HATA NO: %1\n%2").arg(hata.numara()).arg(hata.aciklama()), QStringLiteral("HATA"),
+          Simge::Dur);
+}
+
+bool Veri(const std::function<void()> &islem) {
+    try {
+        islem();
+        return true;
+    } catch (const VeriHatasi &h) {
+        VeriHatasiGoster(h);
+        return false;
+    }
+}
+
+void ModalGoster(QWidget *pencere) {
+    if (!pencere) return;
+    if (Test().etkin) {
+        Test().modalGosterilenler.append(pencere);
+        if (Test().modalIsleyici) {
+            pencere->show();
+            Test().modalIsleyici(pencere);
+        } else {
+            pencere->show();
+        }
+        return;
+    }
+    QPointer<QWidget> p(pencere);
+    p->setWindowModality(Qt::ApplicationModal);
+    p->show();
+    p->raise();
+    p->activateWindow();
+    QEventLoop dongu;
+    // The loop ends when the window is hidden or destroyed.
+    struct Izleyici : QObject {
+        QEventLoop *d;
+        explicit Izleyici(QEventLoop *e) : d(e) {}
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::Hide) d->quit();
+            return false;
+        }
+    } izleyici(&dongu);
+    p->installEventFilter(&izleyici);
+    QObject::connect(p, &QObject::destroyed, &dongu, &QEventLoop::quit);
+    dongu.exec(QEventLoop::DialogExec);
+    if (p) {
+        p->removeEventFilter(&izleyici);
+        p->setWindowModality(Qt::NonModal);
+    }
+}
+
+void ProgramiSonlandir() {
+    if (Test().etkin) {
+        ++Test().cikisSayisi;
+        return;
+    }
+    ::_exit(0);
+}
+
+void AdresAc(const QString &adres) {
+    if (Test().etkin) {
+        Test().acilanAdresler.append(adres);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromUserInput(adres));
+}
+
+bool ProgramBaslat(const QString &program, const QStringList &argumanlar) {
+    if (Test().etkin) {
+        Test().baslatilanlar.append(QStringList{program} + argumanlar);
+        return true;
+    }
+    return QProcess::startDetached(program, argumanlar);
+}
+
+} // namespace Servis

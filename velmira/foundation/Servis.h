@@ -1,0 +1,64 @@
+#pragma once
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class VeriHatasi;
+
+// Message boxes, Yes/No questions, the modal showing of a window and the
+// immediate exit go through here, so that tests can answer a question, read a
+// message and observe an exit without a person and without ending the process.
+namespace Servis {
+
+enum class Simge { Yok, Bilgi, Uyari, Dur, Soru };
+
+// A message box; without a title the program's title is the caption.
+void Mesaj(const QString &metin, const QString &baslik = {}, Simge simge = Simge::Bilgi);
+// A Yes/No question; true for Yes.
+bool Soru(const QString &metin, const QString &baslik = {}, Simge simge = Simge::Soru);
+// A failed data operation: the error's number and description.
+void VeriHatasiGoster(const VeriHatasi &hata);
+// Runs a data operation; a failure is shown and the operation abandoned.
+bool Veri(const std::function<void()> &islem);
+
+// Shows a window modally and returns when it has closed.
+void ModalGoster(QWidget *pencere);
+
+// Ends the process at once with exit code 0: no window's closing code runs.
+void ProgramiSonlandir();
+
+// Opens a web address or a file with the desktop's handler.
+void AdresAc(const QString &adres);
+// Starts an outside program without waiting.
+bool ProgramBaslat(const QString &program, const QStringList &argumanlar);
+
+// ---- test side -------------------------------------------------------------
+struct KayitliMesaj {
+    QString metin;
+    QString baslik;
+    Simge simge;
+    bool soruMu;
+};
+
+struct TestDurumu {
+    bool etkin = false;
+    QList<KayitliMesaj> mesajlar;       // every message and question, in order
+    QList<bool> cevaplar;               // answers the next questions take, in order
+    bool varsayilanCevap = false;       // when `cevaplar` is empty
+    int cikisSayisi = 0;                // ProgramiSonlandir calls
+    QStringList acilanAdresler;         // AdresAc
+    QList<QStringList> baslatilanlar;   // ProgramBaslat: program then arguments
+    QStringList calinanSesler;          // SesCal
+    // Runs in place of the modal loop: drive the window, then close it. Without
+    // one, the window is shown and the call returns at once.
+    std::function<void(QWidget *)> modalIsleyici;
+    QList<QWidget *> modalGosterilenler;
+};
+
+// Switches the services to test mode (no dialog blocks, no exit happens).
+TestDurumu &Test();
+void TestModunaGec();
+
+} // namespace Servis

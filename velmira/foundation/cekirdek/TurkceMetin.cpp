@@ -1,0 +1,71 @@
+#include "TurkceMetin.h"
+
+#include <array>
+
+QString TurkceBuyukHarf(const QString &metin) {
+    QString sonuc;
+    sonuc.reserve(metin.size());
+    for (QChar c : metin) {
+        switch (c.unicode()) {
+        case u'i': sonuc += QChar(0x0130); break; // İ
+        case u'ı': sonuc += QChar('I'); break;
+        default: sonuc += c.toUpper(); break;
+        }
+    }
+    return sonuc;
+}
+
+namespace {
+// Sort rank of an upper-case letter in the Turkish alphabet; other characters keep
+// their code point shifted above the letters' block so that digits and marks stay
+// in code-point order among themselves.
+constexpr char16_t kAlfabe[] = u"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ";
+
+struct SiraTablosu {
+    std::array<int, 0x200> sira{};
+    SiraTablosu() {
+        for (int i = 0; i < 0x200; ++i) sira[i] = -1;
+        int n = 0;
+        for (char16_t c : kAlfabe) {
+            if (!c) break;
+            sira[c] = n++;
+        }
+    }
+};
+
+inline uint anahtar(QChar c) {
+    static const SiraTablosu tablo;
+    ushort u = c.unicode();
+    // Fold to the Turkish upper case first.
+    if (u == u'i') u = 0x0130;
+    else if (u == 0x0131) u = 'I';
+    else if (u < 0x200) u = QChar(u).toUpper().unicode();
+    if (u < 0x200 && tablo.sira[u] >= 0) {
+        // Letters sort after digits and punctuation of the ASCII block, as in a
+        // dictionary: place them just above '@' (0x40).
+        return 0x41 + tablo.sira[u];
+    }
+    if (u >= 0x41 && u < 0x80) return u + 0x40; // leftover ASCII marks after letters
+    if (u < 0x41) return u;
+    return 0x10000u + u;
+}
+} // namespace
+
+int TurkceKarsilastir(const QString &a, const QString &b) {
+    const qsizetype n = qMin(a.size(), b.size());
+    const QChar *pa = a.constData(), *pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i]) continue;
+        uint ka = anahtar(pa[i]), kb = anahtar(pb[i]);
+        if (ka != kb) return ka < kb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+qsizetype TurkceBul(const QString &metin, const QString &aranan, qsizetype baslangic) {
+    if (baslangic < 0) baslangic = 0;
+    if (aranan.isEmpty()) return baslangic <= metin.size() ? baslangic : -1;
+    const QString m = TurkceBuyukHarf(metin), a = TurkceBuyukHarf(aranan);
+    return m.indexOf(a, baslangic);
+}

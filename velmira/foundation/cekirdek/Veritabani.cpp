@@ -1,0 +1,323 @@
+#include "Veritabani.h"
+
+#include "Ayarlar.h"
+#include "Bicim.h"
+#include "TurkceMetin.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+
+QHash<QString, sqlite3 *> &onbellek() {
+    static QHash<QString, sqlite3 *> h;
+    return h;
+}
+
+QString metin(sqlite3_value *v) {
+    const auto *p = reinterpret_cast<const char16_t *>(sqlite3_value_text16(v));
+    if (!p) return {};
+    return QString::fromUtf16(p, sqlite3_value_bytes16(v) / 2);
+}
+
+void metinDon(sqlite3_context *c, const QString &s) {
+    sqlite3_result_text16(c, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+// Access keeps dates as days since 30 December 1899, the time as the fraction.
+const QDate kTabanTarih(1899, 12, 30);
+
+std::optional<double> tarihSeriNo(sqlite3_value *v) {
+    const int tur = sqlite3_value_type(v);
+    if (tur == SQLITE_NULL) return std::nullopt;
+    if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
+    const QDateTime an = Bicim::TarihOku(metin(v));
+    if (!an.isValid()) return std::nullopt;
+    return double(kTabanTarih.daysTo(an.date())) + an.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+void fCdate(sqlite3_context *c, int, sqlite3_value **a) {
+    const auto s = tarihSeriNo(a[0]);
+    if (s) sqlite3_result_double(c, *s);
+    else sqlite3_result_null(c);
+}
+
+void fDatevalue(sqlite3_context *c, int, sqlite3_value **a) {
+    const auto s = tarihSeriNo(a[0]);
+    if (s) sqlite3_result_int64(c, qint64(std::floor(*s)));
+    else sqlite3_result_null(c);
+}
+
+std::optional<double> sayi(sqlite3_value *v) {
+    const int tur = sqlite3_value_type(v);
+    if (tur == SQLITE_NULL) return std::nullopt;
+    if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
+    return Bicim::TutarOku(metin(v));
+}
+
+void fCdbl(sqlite3_context *c, int, sqlite3_value **a) {
+    const auto d = sayi(a[0]);
+    if (d) sqlite3_result_double(c, *d);
+    else sqlite3_result_null(c);
+}
+
+void fCint(sqlite3_context *c, int, sqlite3_value **a) {
+    const auto d = sayi(a[0]);
+    if (d) sqlite3_result_int64(c, qRound64(*d));
+    else sqlite3_result_null(c);
+}
+
+// INSTR([start,] text, searched): 1-based position, 0 when absent; compares
+// without regard to case by Turkish letters.
+void fInstr(sqlite3_context *c, int n, sqlite3_value **a) {
+    int bas = 1;
+    if (n == 3) {
+        if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(c);
+        bas = sqlite3_value_int(a[0]);
+        ++a;
+    }
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL || sqlite3_value_type(a[1]) == SQLITE_NULL)
+        return sqlite3_result_null(c);
+    if (bas < 1) bas = 1;
+    const qsizetype i = TurkceBul(metin(a[0]), metin(a[1]), bas - 1);
+    sqlite3_result_int64(c, i < 0 ? 0 : i + 1);
+}
+
+void fUcase(sqlite3_context *c, int, sqlite3_value **a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(c);
+    metinDon(c, TurkceBuyukHarf(metin(a[0])));
+}
+
+template <int Parca> void fTarihParcasi(sqlite3_context *c, int, sqlite3_value **a) {
+    const auto s = tarihSeriNo(a[0]);
+    if (!s) return sqlite3_result_null(c);
+    const QDate d = kTabanTarih.addDays(qint64(std::floor(*s)));
+    sqlite3_result_int(c, Parca == 0 ? d.year() : Parca == 1 ? d.month() : d.day());
+}
+
+void fIif(sqlite3_context *c, int, sqlite3_value **a) {
+    sqlite3_result_value(c, sqlite3_value_int(a[0]) ? a[1] : a[2]);
+}
+
+// LIKE with "%" and "_" that ignores case by Turkish letters.
+bool benzer(const QChar *d, const QChar *dSon, const QChar *m, const QChar *mSon) {
+    while (d < dSon) {
+        if (*d == QLatin1Char('%')) {
+            while (d < dSon && *d == QLatin1Char('%')) ++d;
+            if (d == dSon) return true;
+            for (const QChar *k = m; k <= mSon; ++k)
+                if (benzer(d, dSon, k, mSon)) return true;
+            return false;
+        }
+        if (m == mSon) return false;
+        if (*d != QLatin1Char('_') && *d != *m) return false;
+        ++d;
+        ++m;
+    }
+    return m == mSon;
+}
+
+void fLike(sqlite3_context *c, int, sqlite3_value **a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL || sqlite3_value_type(a[1]) == SQLITE_NULL)
+        return sqlite3_result_null(c);
+    const QString desen = TurkceBuyukHarf(metin(a[0]));
+    const QString m = TurkceBuyukHarf(metin(a[1]));
+    sqlite3_result_int(c, benzer(desen.constData(), desen.constData() + desen.size(), m.constData(),
+                                 m.constData() + m.size()));
+}
+
+int trKarsilastir(void *, int n1, const void *p1, int n2, const void *p2) {
+    const QString a = QString::fromUtf16(static_cast<const char16_t *>(p1), n1 / 2);
+    const QString b = QString::fromUtf16(static_cast<const char16_t *>(p2), n2 / 2);
+    return TurkceKarsilastir(a, b);
+}
+
+[[noreturn]] void hataAt(sqlite3 *db, int kod) {
+    const QString aciklama = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(kod));
+    throw VeriHatasi(db ? sqlite3_extended_errcode(db) : kod, aciklama);
+}
+
+struct Deyim {
+    sqlite3_stmt *st = nullptr;
+    ~Deyim() { sqlite3_finalize(st); }
+};
+
+void hazirla(sqlite3 *db, Deyim &d, const QString &sql, const QVariantList &p) {
+    const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &d.st, nullptr);
+    if (r != SQLITE_OK) hataAt(db, r);
+    const int beklenen = sqlite3_bind_parameter_count(d.st);
+    if (beklenen != p.size())
+        throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
+                                           .arg(p.size())
+                                           .arg(beklenen));
+    for (int i = 0; i < p.size(); ++i) {
+        const QVariant &v = p.at(i);
+        int rb;
+        if (v.isNull()) rb = sqlite3_bind_null(d.st, i + 1);
+        else {
+            const QString s = v.toString();
+            rb = sqlite3_bind_text16(d.st, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (rb != SQLITE_OK) hataAt(db, rb);
+    }
+}
+
+} // namespace
+
+QString Satir::deger(const QString &sutun) const {
+    if (!adlar_) return {};
+    auto it = adlar_->constFind(sutun.toLower());
+    return it == adlar_->constEnd() ? QString() : degerler_.value(*it);
+}
+
+QString Baglanti::Yol(const QString &dosya) {
+    if (QDir::isAbsolutePath(dosya)) return dosya;
+    return Ayarlar::ProgramDosyasi(dosya);
+}
+
+QString Baglanti::AnahtarFor(const QString &dosya) {
+    return QFileInfo(dosya).fileName().compare(QLatin1String("FRData.db"), Qt::CaseInsensitive) == 0
+               ? QString()
+               : Ayarlar::VeritabaniSifresi();
+}
+
+void Baglanti::FonksiyonlariKaydet(sqlite3 *db) {
+    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_collation(db, "TR", SQLITE_UTF16_ALIGNED, nullptr, trKarsilastir);
+    sqlite3_create_function(db, "CDATE", 1, f, nullptr, fCdate, nullptr, nullptr);
+    sqlite3_create_function(db, "DATEVALUE", 1, f, nullptr, fDatevalue, nullptr, nullptr);
+    sqlite3_create_function(db, "CDBL", 1, f, nullptr, fCdbl, nullptr, nullptr);
+    sqlite3_create_function(db, "CINT", 1, f, nullptr, fCint, nullptr, nullptr);
+    sqlite3_create_function(db, "CLNG", 1, f, nullptr, fCint, nullptr, nullptr);
+    sqlite3_create_function(db, "INSTR", 2, f, nullptr, fInstr, nullptr, nullptr);
+    sqlite3_create_function(db, "INSTR", 3, f, nullptr, fInstr, nullptr, nullptr);
+    sqlite3_create_function(db, "UCASE", 1, f, nullptr, fUcase, nullptr, nullptr);
+    sqlite3_create_function(db, "YEAR", 1, f, nullptr, fTarihParcasi<0>, nullptr, nullptr);
+    sqlite3_create_function(db, "MONTH", 1, f, nullptr, fTarihParcasi<1>, nullptr, nullptr);
+    sqlite3_create_function(db, "DAY", 1, f, nullptr, fTarihParcasi<2>, nullptr, nullptr);
+    sqlite3_create_function(db, "IIF", 3, f, nullptr, fIif, nullptr, nullptr);
+    sqlite3_create_function(db, "LIKE", 2, f, nullptr, fLike, nullptr, nullptr);
+}
+
+static void anahtarVer(sqlite3 *db, const QString &anahtar) {
+    if (anahtar.isEmpty()) return;
+    QString a = anahtar;
+    a.replace(QLatin1Char('\''), QLatin1String("''"));
+    const QByteArray sql = "PRAGMA key = '" + a.toUtf8() + "'";
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+}
+
+Baglanti::Baglanti(const QString &dosya) : yol_(Yol(dosya)) {
+    auto &h = onbellek();
+    if (auto it = h.constFind(yol_); it != h.constEnd()) {
+        db_ = *it;
+        return;
+    }
+    sqlite3 *db = nullptr;
+    // No create flag: the program never makes a database file of its own.
+    int r = sqlite3_open_v2(QFile::encodeName(yol_).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (r != SQLITE_OK) {
+        const QString aciklama = QStringLiteral("%1: %2").arg(yol_, QString::fromUtf8(sqlite3_errstr(r)));
+        sqlite3_close(db);
+        throw VeriHatasi(r, aciklama);
+    }
+    anahtarVer(db, AnahtarFor(yol_));
+    // A wrong or missing key shows at the first read.
+    r = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) {
+        const QString aciklama = QStringLiteral("%1: %2").arg(yol_, QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_close(db);
+        throw VeriHatasi(r, aciklama);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    FonksiyonlariKaydet(db);
+    h.insert(yol_, db);
+    db_ = db;
+}
+
+void Baglanti::HepsiniKapat() {
+    auto &h = onbellek();
+    for (sqlite3 *db : std::as_const(h)) sqlite3_close_v2(db);
+    h.clear();
+}
+
+void Baglanti::Gez(const QString &sql, const QVariantList &parametreler,
+                   const std::function<void(const Satir &)> &islev) {
+    Deyim d;
+    hazirla(db_, d, sql, parametreler);
+    const int n = sqlite3_column_count(d.st);
+    auto adlar = QSharedPointer<QHash<QString, int>>::create();
+    for (int i = 0; i < n; ++i) {
+        const QString ad = QString::fromUtf8(sqlite3_column_name(d.st, i)).toLower();
+        if (!adlar->contains(ad)) adlar->insert(ad, i);
+    }
+    QSharedPointer<const QHash<QString, int>> sabit = adlar;
+    int r;
+    while ((r = sqlite3_step(d.st)) == SQLITE_ROW) {
+        QStringList degerler;
+        degerler.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            if (sqlite3_column_type(d.st, i) == SQLITE_NULL) degerler.append(QString());
+            else {
+                const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(d.st, i));
+                QString s = QString::fromUtf16(p, sqlite3_column_bytes16(d.st, i) / 2);
+                if (s.isNull()) s = QLatin1String("");
+                degerler.append(s);
+            }
+        }
+        islev(Satir(sabit, std::move(degerler)));
+    }
+    if (r != SQLITE_DONE) hataAt(db_, r);
+}
+
+QList<Satir> Baglanti::Sec(const QString &sql, const QVariantList &parametreler) {
+    QList<Satir> sonuc;
+    Gez(sql, parametreler, [&](const Satir &s) { sonuc.append(s); });
+    return sonuc;
+}
+
+QString Baglanti::Deger(const QString &sql, const QVariantList &parametreler) {
+    QString sonuc;
+    bool ilk = true;
+    Gez(sql, parametreler, [&](const Satir &s) {
+        if (ilk) sonuc = s.deger(0);
+        ilk = false;
+    });
+    return sonuc;
+}
+
+int Baglanti::Calistir(const QString &sql, const QVariantList &parametreler) {
+    Deyim d;
+    hazirla(db_, d, sql, parametreler);
+    const int r = sqlite3_step(d.st);
+    if (r != SQLITE_DONE && r != SQLITE_ROW) hataAt(db_, r);
+    return sqlite3_changes(db_);
+}
+
+qint64 Baglanti::SonEklenenKod() const { return sqlite3_last_insert_rowid(db_); }
+
+void Baglanti::Islem(const std::function<void()> &islev) {
+    Calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        islev();
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Calistir(QStringLiteral("COMMIT"));
+}
+
+void Baglanti::Ekle(const QString &dosya, const QString &ad) {
+    Calistir(QStringLiteral("ATTACH DATABASE ? AS \"%1\" KEY ?").arg(ad),
+             {Yol(dosya), AnahtarFor(dosya)});
+}
+
+void Baglanti::Ayir(const QString &ad) { Calistir(QStringLiteral("DETACH DATABASE \"%1\"").arg(ad)); }
+
+bool Baglanti::TabloVarMi(const QString &tablo) {
+    return Deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
+                 {tablo})
+               .toInt() > 0;
+}

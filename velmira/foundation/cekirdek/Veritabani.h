@@ -1,0 +1,86 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <stdexcept>
+
+struct sqlite3;
+
+// A failed open or statement: the engine's error number and its description.
+class VeriHatasi : public std::runtime_error {
+public:
+    VeriHatasi(int numara, const QString &aciklama)
+        : std::runtime_error(aciklama.toStdString()), numara_(numara), aciklama_(aciklama) {}
+    int numara() const { return numara_; }
+    QString aciklama() const { return aciklama_; }
+
+private:
+    int numara_;
+    QString aciklama_;
+};
+
+// One row of a result, every column read as text. Columns are found by name
+// without regard to case, as the windows read them ("kodu", "KODU").
+class Satir {
+public:
+    Satir() = default;
+    Satir(QSharedPointer<const QHash<QString, int>> adlar, QStringList degerler)
+        : adlar_(std::move(adlar)), degerler_(std::move(degerler)) {}
+    QString operator[](const QString &sutun) const { return deger(sutun); }
+    QString deger(const QString &sutun) const;
+    QString deger(int sira) const { return degerler_.value(sira); }
+    bool bosMu(const QString &sutun) const { return deger(sutun).isNull(); }
+    int sutunSayisi() const { return degerler_.size(); }
+    const QStringList &degerler() const { return degerler_; }
+
+private:
+    QSharedPointer<const QHash<QString, int>> adlar_;
+    QStringList degerler_;
+};
+
+// A connection to one database file of the program folder ("parola.db") or to
+// a file named by an absolute path. Every file but FRData.db is opened with the
+// database password as its key. Opening a file again reuses the process's open
+// handle, so the key is derived only once per file.
+class Baglanti {
+public:
+    explicit Baglanti(const QString &dosya);
+
+    // Runs a statement that returns rows; parameters are bound in order (`?`).
+    QList<Satir> Sec(const QString &sql, const QVariantList &parametreler = {});
+    // Walks the rows one by one without keeping them.
+    void Gez(const QString &sql, const QVariantList &parametreler,
+             const std::function<void(const Satir &)> &islev);
+    // The first column of the first row, or a null text.
+    QString Deger(const QString &sql, const QVariantList &parametreler = {});
+    // Runs insert/update/delete/DDL; returns the number of rows changed.
+    int Calistir(const QString &sql, const QVariantList &parametreler = {});
+    qint64 SonEklenenKod() const;
+
+    // Runs `islev` inside one transaction: all of it, or none of it.
+    void Islem(const std::function<void()> &islev);
+    // Attaches another database file of the program folder under `ad`, with its key.
+    void Ekle(const QString &dosya, const QString &ad);
+    void Ayir(const QString &ad);
+
+    bool TabloVarMi(const QString &tablo);
+    QString DosyaYolu() const { return yol_; }
+    sqlite3 *tutamac() const { return db_; }
+
+    // Closes every cached handle: before compaction, backup and restore replace files.
+    static void HepsiniKapat();
+    // Full path of a database file name as the program resolves it.
+    static QString Yol(const QString &dosya);
+    // Registers the Turkish collation and the Access-style functions on a handle.
+    static void FonksiyonlariKaydet(sqlite3 *db);
+    // The key a file is opened with ("" for FRData.db).
+    static QString AnahtarFor(const QString &dosya);
+
+private:
+    QString yol_;
+    sqlite3 *db_ = nullptr;
+};

@@ -1,0 +1,24 @@
+#include "Pencereler.h"
+#include "hosgeldiniz.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmira"));
+    QApplication::setOrganizationName(QStringLiteral("Velmira"));
+    // Every window ends the program through the safe exit or the exit service.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Standard buttons and dialogs speak Turkish like the rest of the program.
+    QTranslator qt;
+    if (qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+
+    hosgeldiniz *acilis = Pencereler::Pencere<hosgeldiniz>();
+    acilis->show();
+    return app.exec();
+}
