@@ -98,6 +98,8 @@ Form88::Form88() {
         });
     }
     back->setFocusPolicy(Qt::NoFocus);
+    back->setMinimumHeight(38);
+    Button4->setMinimumHeight(38);
     back->setAutoDefault(false);
     Button4->setAutoDefault(false);
     tus->addWidget(back, 3, 0);
