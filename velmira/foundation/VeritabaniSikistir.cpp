@@ -1,0 +1,33 @@
+#include "VeritabaniSikistir.h"
+
+#include "Servis.h"
+#include "cekirdek/Veritabani.h"
+
+QStringList SikistirilacakDosyalar() {
+    return {QStringLiteral("data.db"),      QStringLiteral("musteriler.db"), QStringLiteral("FRData.db"),
+            QStringLiteral("gelirgider.db"), QStringLiteral("notlar.db"),     QStringLiteral("tanimlar.db"),
+            QStringLiteral("personeldata.db"), QStringLiteral("personel.db")};
+}
+
+bool VeritabaniSikistir(const QString &dosya) {
+    // VACUUM needs the file to itself: no handle of this process may hold it.
+    Baglanti::HepsiniKapat();
+    try {
+        Baglanti b(dosya);
+        b.Calistir(QStringLiteral("VACUUM"));
+    } catch (const VeriHatasi &h) {
+        Baglanti::HepsiniKapat();
+        Servis::Mesaj(h.aciklama() + QLatin1Char(' ') + QString::number(h.numara()), QStringLiteral("HATA OLUŞTU"),
+                      Servis::Simge::Uyari);
+        return false;
+    }
+    Baglanti::HepsiniKapat();
+    return true;
+}
+
+void VeritabanlarinaBakimYap() {
+    Servis::Mesaj(QStringLiteral("PROGRAMA AİT BÜTÜN VERİTABANLARINA OTOMATİK BAKIM YAPARARAK HIZ VE PERFORMANSI ARTIRIR."),
+                  QStringLiteral("BAKIM İŞLEMİ"), Servis::Simge::Bilgi);
+    for (const QString &dosya : SikistirilacakDosyalar()) VeritabaniSikistir(dosya);
+    Servis::Mesaj(QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR."), QStringLiteral("İŞLEM TAMAM"), Servis::Simge::Bilgi);
+}
