@@ -1,0 +1,291 @@
+// The six definition-list editors, driven through their controls and read
+// back from tanimlar.db.
+#include "Pencereler.h"
+#include "Servis.h"
+#include "TanimListesi.h"
+#include "TestOrtam.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+struct Tanim {
+    QString pencere, tablo, sutun, kutu, bosAd, ekleSorusu, silinecekYok, silSorusu;
+};
+
+const QList<Tanim> &Tanimlar() {
+    static const QList<Tanim> t{
+        {"Form5", "UYGULAMALAR", "uygulama_adi", "uygulama", "UYGULAMA ADI YAZINIZ",
+         "YENİ UYGULMAYI EKLEMEK İSTİYOR MUSUNUZ?", "SİLİNECEK UYGULAMA YOK",
+         "UYGULMAYI SİLMEK İSTİYOR MUSUNUZ?"},
+        {"Form6", "BOLGELER", "bolge_adi", "bolge", "BÖLGE ADI YAZINIZ",
+         "YENİ BÖLGEYİ EKLEMEK İSTİYOR MUSUNUZ?", "SİLİNECEK BÖLGE YOK", "BÖLGEYİ SİLMEK İSTİYOR MUSUNUZ?"},
+        {"Form7", "ESTETISYENLER", "estetisyen_adi", "estetisyen", "ESTETİSYEN ADI YAZINIZ",
+         "YENİ ESTETİSYEN EKLEMEK İSTİYOR MUSUNUZ?", "SİLİNECEK ESTETİSYEN YOK",
+         "ESTETİSYENİ SİLMEK İSTİYOR MUSUNUZ?"},
+        {"Form9", "SEANSLAR", "seans_adi", "seans", "SEANS ADI YAZINIZ",
+         "YENİ SEANS EKLEMEK İSTİYOR MUSUNUZ?", "SİLİNECEK SEANS YOK", "SEANSI SİLMEK İSTİYOR MUSUNUZ?"},
+        {"Form12", "GRUPLAR", "grup_adi", "grup", "GRUP ADI YAZINIZ", "YENİ GRUP EKLEMEK İSTİYOR MUSUNUZ?",
+         "SİLİNECEK GRUP YOK", "GRUP SİLMEK İSTİYOR MUSUNUZ?"},
+        {"Form13", "MESLEKLER", "meslek_adi", "meslek", "MESLEK ADI YAZINIZ",
+         "YENİ MESLEK EKLEMEK İSTİYOR MUSUNUZ?", "SİLİNECEK MESLEK YOK", "MESLEK SİLMEK İSTİYOR MUSUNUZ?"},
+    };
+    return t;
+}
+
+TanimListesi *Ac(const QString &ad) {
+    TanimListesi *f = nullptr;
+    if (ad == "Form5")
+        f = Pencereler::Pencere<Form5>();
+    else if (ad == "Form6")
+        f = Pencereler::Pencere<Form6>();
+    else if (ad == "Form7")
+        f = Pencereler::Pencere<Form7>();
+    else if (ad == "Form9")
+        f = Pencereler::Pencere<Form9>();
+    else if (ad == "Form12")
+        f = Pencereler::Pencere<Form12>();
+    else if (ad == "Form13")
+        f = Pencereler::Pencere<Form13>();
+    if (f)
+        f->show();
+    return f;
+}
+
+QStringList Adlar(const Tanim &t) {
+    QStringList l;
+    for (const Satir &s :
+         Baglanti("tanimlar.db").Sec(QString("select %1 from %2 order by otokod").arg(t.sutun, t.tablo)))
+        l << s.deger(0);
+    return l;
+}
+
+QStringList ListeMetinleri(QTreeWidget *l, int sutun = 0) {
+    QStringList m;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        m << l->topLevelItem(i)->text(sutun);
+    return m;
+}
+
+Servis::KayitliMesaj SonMesaj() {
+    return Servis::Test().mesajlar.value(Servis::Test().mesajlar.size() - 1);
+}
+
+} // namespace
+
+class TanimTesti : public QObject {
+    Q_OBJECT
+
+    static void tanimVerisi() {
+        QTest::addColumn<int>("sira");
+        for (int i = 0; i < Tanimlar().size(); ++i)
+            QTest::newRow(qPrintable(Tanimlar()[i].pencere)) << i;
+    }
+
+  private slots:
+    void pencereAdlari_data() { tanimVerisi(); }
+    void pencereAdlari() {
+        QFETCH(int, sira);
+        const Tanim &t = Tanimlar()[sira];
+        TestOrtam ortam;
+        TanimListesi *f = Ac(t.pencere);
+        QCOMPARE(f->objectName(), t.pencere);
+        QCOMPARE(TestOrtam::Bul<QLineEdit>(f, t.kutu), f->AdKutusu);
+        QCOMPARE(f->focusWidget(), f->AdKutusu);
+        QVERIFY(TestOrtam::Bul<QTreeWidget>(f, "ListView2"));
+        QCOMPARE(f->ListView2->columnCount(), t.pencere == "Form5" ? 2 : 1);
+        QCOMPARE(f->ListView2->columnWidth(0), 200);
+        QCOMPARE(f->Label16->text(), t.pencere == "Form12" ? QString("KAYITLI GRUPLAR") : f->windowTitle());
+        QCOMPARE(TestOrtam::Bul<QLineEdit>(f, "fiyat") != nullptr, t.pencere == "Form5");
+    }
+
+    // Empty name (and price), then No, then Yes twice: the same name is stored
+    // twice, in Turkish upper case, and the boxes are emptied each time.
+    void ekle_data() { tanimVerisi(); }
+    void ekle() {
+        QFETCH(int, sira);
+        const Tanim &t = Tanimlar()[sira];
+        TestOrtam ortam;
+        TanimListesi *f = Ac(t.pencere);
+        auto &test = Servis::Test();
+
+        f->Button10->click();
+        QCOMPARE(test.mesajlar.size(), 1);
+        QCOMPARE(SonMesaj().metin, t.bosAd);
+        QCOMPARE(SonMesaj().baslik, QString("UYARI"));
+        QCOMPARE(SonMesaj().simge, Servis::Simge::Dur);
+        QVERIFY(!SonMesaj().soruMu);
+
+        f->AdKutusu->setText("ilkbahar ışığı");
+        if (f->fiyat) {
+            f->Button10->click();
+            QCOMPARE(SonMesaj().metin, QString("UYGULAMA FİYATI YAZINIZ"));
+            QCOMPARE(f->focusWidget(), f->fiyat);
+            f->fiyat->setText(",");
+            f->Button10->click();
+            QCOMPARE(SonMesaj().metin, QString("UYGULAMA FİYATI YAZINIZ"));
+            QCOMPARE(test.mesajlar.size(), 3);
+            QCOMPARE(f->AdKutusu->text(), QString("ilkbahar ışığı"));
+            f->fiyat->setText("1500");
+        }
+
+        const int onceki = test.mesajlar.size();
+        test.cevaplar = {false};
+        f->Button10->click();
+        QCOMPARE(test.mesajlar.size(), onceki + 1);
+        QVERIFY(SonMesaj().soruMu);
+        QCOMPARE(SonMesaj().metin, t.ekleSorusu);
+        QVERIFY(Adlar(t).isEmpty());
+        QVERIFY(f->AdKutusu->text().isEmpty());
+        if (f->fiyat)
+            QVERIFY(f->fiyat->text().isEmpty());
+        QCOMPARE(f->focusWidget(), f->AdKutusu);
+
+        for (int i = 0; i < 2; ++i) {
+            f->AdKutusu->setText("ilkbahar ışığı");
+            if (f->fiyat)
+                f->fiyat->setText("1500");
+            test.cevaplar = {true};
+            f->Button10->click();
+            QVERIFY(f->AdKutusu->text().isEmpty());
+        }
+        f->AdKutusu->setText("   ");
+        if (f->fiyat)
+            f->fiyat->setText("12,50");
+        test.cevaplar = {true};
+        f->Button10->click();
+
+        QCOMPARE(Adlar(t), QStringList({"İLKBAHAR IŞIĞI", "İLKBAHAR IŞIĞI", "   "}));
+        QCOMPARE(ListeMetinleri(f->ListView2), QStringList({"   ", "İLKBAHAR IŞIĞI", "İLKBAHAR IŞIĞI"}));
+        if (f->fiyat) {
+            QCOMPARE(
+                Baglanti("tanimlar.db").Deger("select group_concat(uygulama_fiyati, '|') from UYGULAMALAR"),
+                QString("1500|1500|12,5"));
+            QCOMPARE(ListeMetinleri(f->ListView2, 1), QStringList({"12,50", "1.500,00", "1.500,00"}));
+        }
+    }
+
+    // Enter in the name box adds; Esc closes and writes one activity-log row.
+    void klavye_data() { tanimVerisi(); }
+    void klavye() {
+        QFETCH(int, sira);
+        const Tanim &t = Tanimlar()[sira];
+        TestOrtam ortam;
+        TanimListesi *f = Ac(t.pencere);
+        const QString baslik = f->windowTitle();
+        f->AdKutusu->setText("Ayşe");
+        if (f->fiyat)
+            f->fiyat->setText("100");
+        Servis::Test().cevaplar = {true};
+        QTest::keyClick(f->AdKutusu, Qt::Key_Return);
+        QCOMPARE(Adlar(t), QStringList({"AYŞE"}));
+
+        QPointer<TanimListesi> p(f);
+        QTest::keyClick(f->AdKutusu, Qt::Key_Escape);
+        QTRY_VERIFY(p.isNull());
+        QCOMPARE(Baglanti("parola.db")
+                     .Deger("select count(*) from KULLANICI_HAREKETLER where yapilan_islem = ?", {baslik}),
+                 QString("1"));
+    }
+
+    // Nothing to delete; then the first entry in name order without a choice,
+    // No to a chosen one, Yes to it.
+    void sil_data() { tanimVerisi(); }
+    void sil() {
+        QFETCH(int, sira);
+        const Tanim &t = Tanimlar()[sira];
+        TestOrtam ortam;
+        auto &test = Servis::Test();
+        {
+            TanimListesi *bos = Ac(t.pencere);
+            bos->Button11->click();
+            QCOMPARE(test.mesajlar.size(), 1);
+            QCOMPARE(SonMesaj().metin, t.silinecekYok);
+            QCOMPARE(SonMesaj().baslik, QString("UYARI"));
+            QVERIFY(!SonMesaj().soruMu);
+        }
+        {
+            Baglanti b("tanimlar.db");
+            for (const char *ad : {"ŞEBNEM", "ÇAĞLA", "ZEYNEP", "ÖZGE"})
+                b.Calistir(QString("insert into %1(%2) values(?)").arg(t.tablo, t.sutun), {QString(ad)});
+        }
+        Pencereler::HepsiniKaldir();
+        TanimListesi *f = Ac(t.pencere);
+        QCOMPARE(ListeMetinleri(f->ListView2), QStringList({"ÇAĞLA", "ÖZGE", "ŞEBNEM", "ZEYNEP"}));
+
+        test.mesajlar.clear();
+        test.cevaplar = {true};
+        f->Button11->click();
+        QCOMPARE(SonMesaj().metin, t.silSorusu);
+        QVERIFY(SonMesaj().soruMu);
+        QCOMPARE(Adlar(t), QStringList({"ŞEBNEM", "ZEYNEP", "ÖZGE"}));
+
+        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(1));
+        QCOMPARE(f->ListView2->currentItem()->text(0), QString("ŞEBNEM"));
+        test.cevaplar = {false};
+        f->Button11->click();
+        QCOMPARE(Adlar(t).size(), 3);
+        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(1));
+        test.cevaplar = {true};
+        f->Button11->click();
+        QCOMPARE(Adlar(t), QStringList({"ZEYNEP", "ÖZGE"}));
+        QCOMPARE(ListeMetinleri(f->ListView2), QStringList({"ÖZGE", "ZEYNEP"}));
+    }
+
+    // The price box takes digits and one comma, shows "#,##0.00" when it is
+    // left, and the price is stored as plain number text.
+    void fiyat_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("kutuda");
+        QTest::addColumn<QString>("ayrilinca");
+        QTest::addColumn<QString>("saklanan");
+        QTest::newRow("binlik") << "1500"
+                                << "1500"
+                                << "1.500,00"
+                                << "1500";
+        QTest::newRow("kuruslu") << "12,50"
+                                 << "12,50"
+                                 << "12,50"
+                                 << "12,5";
+        QTest::newRow("yasak tuslar") << "1-2.a,5,3"
+                                      << "12,53"
+                                      << "12,53"
+                                      << "12,53";
+        QTest::newRow("milyon") << "1234567,8"
+                                << "1234567,8"
+                                << "1.234.567,80"
+                                << "1234567,8";
+        QTest::newRow("sifir") << "0"
+                               << "0"
+                               << "0,00"
+                               << "0";
+    }
+    void fiyat() {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, kutuda);
+        QFETCH(QString, ayrilinca);
+        QFETCH(QString, saklanan);
+        TestOrtam ortam;
+        auto *f = static_cast<Form5 *>(Ac("Form5"));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->fiyat->setFocus();
+        QTest::keyClicks(f->fiyat, yazilan);
+        QCOMPARE(f->fiyat->text(), kutuda);
+        f->uygulama->setFocus();
+        QCOMPARE(f->fiyat->text(), ayrilinca);
+        f->uygulama->setText("lazer");
+        Servis::Test().cevaplar = {true};
+        f->Button10->click();
+        QCOMPARE(Baglanti("tanimlar.db").Deger("select uygulama_fiyati from UYGULAMALAR"), saklanan);
+        QCOMPARE(f->ListView2->topLevelItem(0)->text(1), ayrilinca);
+    }
+};
+
+QTEST_MAIN(TanimTesti)
+#include "tst_tanimlar.moc"

@@ -1,0 +1,213 @@
+#include "KullaniciRaporla.h"
+
+#include "Form88.h"
+#include "Servis.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/Parola.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kParola = QStringLiteral("parola.db");
+const QString kUyari = QStringLiteral("UYARI");
+
+QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad) {
+    auto *t = new QDateEdit(ebeveyn);
+    t->setObjectName(QLatin1String(ad));
+    t->setCalendarPopup(true);
+    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return t;
+}
+} // namespace
+
+KullaniciRaporla::KullaniciRaporla() {
+    setObjectName(QStringLiteral("KullaniciRaporla"));
+    setWindowTitle(QStringLiteral("KULLANICI RAPORLARI"));
+    KapanirkenHareketYaz(true);
+
+    auto yap = [this](auto *w, const char *ad) {
+        w->setObjectName(QLatin1String(ad));
+        w->setParent(this);
+        return w;
+    };
+    Label1 = yap(new QLabel(QStringLiteral(
+                     "KULLANICILARINIZIN GÜN İÇİNDE YAPMIŞ OLDUKLARI İŞLEMLERİ RAPORLAYABİLİRSİNİZ.")),
+                 "Label1");
+    KullaniciCercevesi = yap(new QGroupBox(QStringLiteral("Kullanıcı Seçin")), "KullaniciCercevesi");
+    Combo1 = new QComboBox(KullaniciCercevesi);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setMinimumWidth(180);
+    (new QHBoxLayout(KullaniciCercevesi))->addWidget(Combo1);
+    DTPicker1 = TarihKutusu(this, "DTPicker1");
+    DTPicker2 = TarihKutusu(this, "DTPicker2");
+    ListView1 = yap(new QTreeWidget, "ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setHeaderLabels(
+        {QStringLiteral("Kullanıcı Adı"), QStringLiteral("Yapılan İşlem"), QStringLiteral("İşlem Tarihi")});
+    Label2 = yap(new QLabel(QStringLiteral("İşlem Sayısı:")), "Label2");
+    Label3 = yap(new QLabel(QStringLiteral("0")), "Label3");
+    Button5 = yap(new QPushButton(QStringLiteral("&DÖKÜM AL")), "Button5");
+    Button3 = yap(new QPushButton(QStringLiteral("TÜMÜNÜ &SİL")), "Button3");
+    Button2 = yap(new QPushButton(QStringLiteral("&KAPAT -ESC-")), "Button2");
+    Frame1 = yap(new QGroupBox(QStringLiteral("Süper Admin Şifresi Gerekli")), "Frame1");
+    xpText1 = new QLineEdit(Frame1);
+    xpText1->setObjectName(QStringLiteral("xpText1"));
+    xpText1->setEchoMode(QLineEdit::Password);
+    SayiFiltresiKur(xpText1);
+    xpText1->installEventFilter(this);
+    Button1 = new QPushButton(QStringLiteral("Onayla"), Frame1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    auto *cerceve = new QHBoxLayout(Frame1);
+    cerceve->addWidget(xpText1);
+    cerceve->addWidget(Button1);
+    Frame1->hide();
+
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(KullaniciCercevesi);
+    ust->addWidget(DTPicker1);
+    ust->addWidget(DTPicker2);
+    ust->addStretch();
+    auto *sayi = new QHBoxLayout;
+    sayi->addWidget(Label2);
+    sayi->addWidget(Label3);
+    sayi->addStretch();
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(Button5);
+    dugmeler->addWidget(Button3);
+    dugmeler->addWidget(Frame1);
+    dugmeler->addStretch();
+    dugmeler->addWidget(Button2);
+    auto *d = new QVBoxLayout(this);
+    d->addWidget(Label1);
+    d->addLayout(ust);
+    d->addWidget(ListView1);
+    d->addLayout(sayi);
+    d->addLayout(dugmeler);
+    resize(720, 480);
+
+    for (QPushButton *b : {Button5, Button3, Button2, Button1})
+        b->setAutoDefault(false);
+    IptalDugmesi(Button2);
+    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Button5, &QPushButton::clicked, this, &KullaniciRaporla::Button5_Click);
+    connect(Button3, &QPushButton::clicked, this, &KullaniciRaporla::Button3_Click);
+    connect(Button1, &QPushButton::clicked, this, &KullaniciRaporla::Button1_Click);
+
+    DTPicker1->setDate(QDate::currentDate());
+    DTPicker2->setDate(QDate::currentDate());
+    KullaniciYukle();
+    Kullanici_hareketlerini_Yukle();
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &KullaniciRaporla::Kullanici_hareketlerini_Yukle);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &KullaniciRaporla::Kullanici_hareketlerini_Yukle);
+    connect(DTPicker2, &QDateEdit::dateChanged, this, &KullaniciRaporla::Kullanici_hareketlerini_Yukle);
+}
+
+bool KullaniciRaporla::eventFilter(QObject *nesne, QEvent *olay) {
+    // The password box selects its text whenever it takes the focus.
+    if (nesne == xpText1 && olay->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, xpText1, [k = xpText1] { k->selectAll(); });
+    return Pencere::eventFilter(nesne, olay);
+}
+
+void KullaniciRaporla::KullaniciYukle() {
+    const QSignalBlocker sessiz(Combo1);
+    Combo1->clear();
+    Servis::Veri([&] {
+        Baglanti b(kParola);
+        b.Gez(QStringLiteral("select * from KULLANICILAR "), {},
+              [&](const Satir &s) { Combo1->addItem(s[QStringLiteral("kullanici_adi")]); });
+    });
+    // The box starts empty: no user is chosen until the user picks one.
+    Combo1->setCurrentIndex(-1);
+}
+
+void KullaniciRaporla::Kullanici_hareketlerini_Yukle() {
+    ListView1->clear();
+    const QVariantList p{Combo1->currentText(), Bicim::Tarih(DTPicker1->date()),
+                         Bicim::Tarih(DTPicker2->date())};
+    try {
+        Baglanti b(kParola);
+        b.Gez(QStringLiteral("select * from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE TR "
+                             "and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
+                             "order by CDATE(tarih) ASC"),
+              p, [&](const Satir &s) {
+                  auto *oge = new QTreeWidgetItem(ListView1);
+                  oge->setText(0, s[QStringLiteral("kullanici_adi")]);
+                  oge->setText(1, s[QStringLiteral("yapilan_islem")]);
+                  oge->setText(2, s[QStringLiteral("tarih")]);
+              });
+    } catch (const VeriHatasi &) {
+        // Not reported: the list keeps what was read before the failure.
+    }
+    Label3->setText(QString::number(ListView1->topLevelItemCount()));
+    for (int i = 0; i < ListView1->columnCount(); ++i)
+        ListView1->resizeColumnToContents(i);
+}
+
+void KullaniciRaporla::Button5_Click() {
+    if (Combo1->currentText().isEmpty()) {
+        Servis::Mesaj(QStringLiteral("KULLANICI SEÇİNİZ"), kUyari, Servis::Simge::Bilgi);
+        Combo1->setFocus();
+        return;
+    }
+}
+
+void KullaniciRaporla::Button3_Click() {
+    Frame1->show();
+    xpText1->setFocus();
+}
+
+void KullaniciRaporla::Button1_Click() {
+    if (xpText1->text().isEmpty()) {
+        Servis::Mesaj(QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİNİZ"), kUyari, Servis::Simge::Bilgi);
+        xpText1->setFocus();
+        return;
+    }
+    if (Combo1->currentText().isEmpty()) {
+        Servis::Mesaj(QStringLiteral("HANGİ KULLANICIYA AİT İŞLEMLER SİLİNECEK?"), kUyari,
+                      Servis::Simge::Bilgi);
+        Combo1->setFocus();
+        return;
+    }
+    SuperAdmin_Giris();
+}
+
+void KullaniciRaporla::SuperAdmin_Giris() {
+    QString ozet;
+    if (!Servis::Veri(
+            [&] { ozet = Baglanti(kParola).Deger(QStringLiteral("select sifresi  from superadmin")); }))
+        return;
+    // The stored password is a salted hash: the typed one is verified against it.
+    if (ozet.isEmpty() || !Parola::Dogrula(ozet, xpText1->text())) {
+        Servis::Mesaj(QStringLiteral("SÜPER ADMİN ŞİFRESİ YANLIŞ!"), kUyari, Servis::Simge::Dur);
+        xpText1->setFocus();
+        return;
+    }
+    Silmeyi_Baslat();
+}
+
+void KullaniciRaporla::Silmeyi_Baslat() {
+    const bool tamam = Servis::Veri([&] {
+        Baglanti(kParola).Calistir(
+            QStringLiteral("delete from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE TR"),
+            {Combo1->currentText()});
+    });
+    Kullanici_hareketlerini_Yukle();
+    if (tamam)
+        xpText1->clear();
+}

@@ -1,0 +1,333 @@
+#include "TanimListesi.h"
+
+#include "Form88.h"
+#include "Servis.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TurkceMetin.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kDosya = QStringLiteral("tanimlar.db");
+const QString kUyari = QStringLiteral("UYARI");
+
+// Above this an amount no longer keeps its kuruş exactly in the "#,##0.00"
+// form, so such a text is not taken as a price.
+constexpr double kEnBuyukFiyat = 1e13;
+
+std::optional<double> FiyatDegeri(const QString &metin) {
+    const auto d = Bicim::TutarOku(metin);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) >= kEnBuyukFiyat)
+        return std::nullopt;
+    return d;
+}
+
+// Format(text, "#,##0.00"): a text that is no number is shown as it is.
+QString FiyatGoster(const QString &saklanan) {
+    const auto d = FiyatDegeri(saklanan);
+    return d ? Bicim::Tutar(*d) : saklanan;
+}
+
+} // namespace
+
+QString TanimListesi::FiyatMetni(const QString &kutu) {
+    const auto d = FiyatDegeri(kutu);
+    if (!d)
+        return {};
+    QString s = QString::number(*d, 'f', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar) {
+    setObjectName(QLatin1String(ayar_.pencereAdi));
+    setWindowTitle(ayar_.baslik);
+    KapanirkenHareketYaz(true);
+
+    auto yap = [this](auto *w, const char *ad) {
+        w->setObjectName(QLatin1String(ad));
+        w->setParent(this);
+        return w;
+    };
+    Label19 = yap(new QLabel(ayar_.adEtiketi), "Label19");
+    AdKutusu = yap(new QLineEdit, ayar_.adKutusuAdi);
+    Label16 = yap(new QLabel(ayar_.listeBasligi), "Label16");
+    ListView2 = yap(new QTreeWidget, "ListView2");
+    Button10 = yap(new QPushButton(QStringLiteral("Ekle")), "Button10");
+    Button11 = yap(new QPushButton(QStringLiteral("Sil")), "Button11");
+    Button12 = yap(new QPushButton(QStringLiteral("Kapat")), "Button12");
+
+    QFont kalin = Label16->font();
+    kalin.setBold(true);
+    Label16->setFont(kalin);
+
+    ListView2->setRootIsDecorated(false);
+    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView2->setAllColumnsShowFocus(true);
+    if (ayar_.fiyatli) {
+        ListView2->setHeaderLabels({ayar_.sutunBasligi, QStringLiteral("FİYATI")});
+        ListView2->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        ListView2->setColumnWidth(1, 96);
+    } else {
+        ListView2->setHeaderLabels({ayar_.sutunBasligi});
+    }
+    ListView2->setColumnWidth(0, 200);
+    ListView2->header()->setStretchLastSection(false);
+
+    auto *kutular = new QGridLayout;
+    kutular->addWidget(Label19, 0, 0);
+    kutular->addWidget(AdKutusu, 1, 0);
+    if (ayar_.fiyatli) {
+        Label1 = yap(new QLabel(QStringLiteral("FİYATI")), "Label1");
+        fiyat = yap(new QLineEdit, "fiyat");
+        fiyat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fiyat->setMaximumWidth(120);
+        SayiFiltresiKur(fiyat);
+        fiyat->installEventFilter(this);
+        kutular->addWidget(Label1, 0, 1);
+        kutular->addWidget(fiyat, 1, 1);
+    }
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(Button10);
+    dugmeler->addWidget(Button11);
+    dugmeler->addStretch();
+    dugmeler->addWidget(Button12);
+    auto *d = new QVBoxLayout(this);
+    d->addLayout(kutular);
+    d->addWidget(Label16);
+    d->addWidget(ListView2);
+    d->addLayout(dugmeler);
+    resize(ayar_.fiyatli ? 360 : 280, 420);
+
+    // Tab order: the name box first, so it holds the focus when the window opens.
+    setTabOrder(AdKutusu, fiyat ? static_cast<QWidget *>(fiyat) : ListView2);
+    if (fiyat)
+        setTabOrder(fiyat, ListView2);
+    setTabOrder(ListView2, Button10);
+    setTabOrder(Button10, Button11);
+    setTabOrder(Button11, Button12);
+    AdKutusu->setFocus();
+
+    VarsayilanDugme(Button10);
+    IptalDugmesi(Button12);
+    connect(Button10, &QPushButton::clicked, this, &TanimListesi::Button10_Click);
+    connect(Button11, &QPushButton::clicked, this, &TanimListesi::Button11_Click);
+    connect(Button12, &QPushButton::clicked, this, &QWidget::close);
+
+    Yukle();
+}
+
+bool TanimListesi::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == fiyat && olay->type() == QEvent::FocusOut)
+        fiyat_LostFocus();
+    return Pencere::eventFilter(nesne, olay);
+}
+
+void TanimListesi::fiyat_LostFocus() {
+    // An empty box, or one that holds no number (a lone comma), stays as it is.
+    const auto d = FiyatDegeri(fiyat->text());
+    if (d)
+        fiyat->setText(Bicim::Tutar(*d));
+}
+
+void TanimListesi::Yukle() {
+    ListView2->clear();
+    const bool fiyatli = ayar_.fiyatli;
+    const QString ad = ayar_.adSutunu;
+    Servis::Veri([&] {
+        Baglanti b(kDosya);
+        b.Gez(QStringLiteral("select * from %1 order by %2 ASC").arg(ayar_.tablo, ad), {},
+              [&](const Satir &s) {
+                  auto *oge = new QTreeWidgetItem(ListView2);
+                  oge->setText(0, s[ad]);
+                  oge->setData(0, Qt::UserRole, s[QStringLiteral("otokod")]);
+                  if (fiyatli) {
+                      oge->setText(1, FiyatGoster(s[QStringLiteral("uygulama_fiyati")]));
+                      oge->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+                  }
+              });
+    });
+    // The list control selects its first item whenever it is filled, so a
+    // delete without a choice acts on the first entry in name order.
+    if (ListView2->topLevelItemCount() > 0)
+        ListView2->setCurrentItem(ListView2->topLevelItem(0));
+}
+
+void TanimListesi::Button10_Click() {
+    if (AdKutusu->text().isEmpty()) {
+        Servis::Mesaj(ayar_.bosAd, kUyari, Servis::Simge::Dur);
+        AdKutusu->setFocus();
+        return;
+    }
+    // A lone comma passes the key filter but is no price: it gets the same
+    // answer as an empty box.
+    if (fiyat && FiyatMetni(fiyat->text()).isEmpty()) {
+        Servis::Mesaj(QStringLiteral("UYGULAMA FİYATI YAZINIZ"), kUyari, Servis::Simge::Dur);
+        fiyat->setFocus();
+        return;
+    }
+    Ekle();
+    Yukle();
+    // The typed text is gone after a No as well.
+    AdKutusu->clear();
+    if (fiyat)
+        fiyat->clear();
+    AdKutusu->setFocus();
+    ListeDegisti();
+}
+
+void TanimListesi::Ekle() {
+    if (!Servis::Soru(ayar_.ekleSorusu))
+        return;
+    const QString ad = TurkceBuyukHarf(AdKutusu->text());
+    Servis::Veri([&] {
+        Baglanti b(kDosya);
+        if (fiyat)
+            b.Calistir(QStringLiteral("insert into %1(%2,uygulama_fiyati) values(?,?)")
+                           .arg(ayar_.tablo, ayar_.adSutunu),
+                       {ad, FiyatMetni(fiyat->text())});
+        else
+            b.Calistir(QStringLiteral("insert into %1(%2) values(?)").arg(ayar_.tablo, ayar_.adSutunu), {ad});
+    });
+}
+
+void TanimListesi::Button11_Click() {
+    if (ListView2->topLevelItemCount() == 0) {
+        Servis::Mesaj(ayar_.silinecekYok, kUyari, Servis::Simge::Dur);
+        return;
+    }
+    Sil();
+    Yukle();
+    ListeDegisti();
+}
+
+void TanimListesi::Sil() {
+    if (!Servis::Soru(ayar_.silSorusu))
+        return;
+    QTreeWidgetItem *secili = ListView2->currentItem();
+    if (!secili)
+        secili = ListView2->topLevelItem(0);
+    if (!secili)
+        return;
+    const QString kod = secili->data(0, Qt::UserRole).toString();
+    Servis::Veri([&] {
+        Baglanti b(kDosya);
+        b.Calistir(QStringLiteral("Delete from  %1 where otokod=?").arg(ayar_.tablo), {kod});
+    });
+}
+
+// ---- the six lists ----------------------------------------------------------
+
+Form5::Form5()
+    : TanimListesi({.pencereAdi = "Form5",
+                    .baslik = QStringLiteral("KAYITLI UYGULAMALARINIZ"),
+                    .listeBasligi = QStringLiteral("KAYITLI UYGULAMALARINIZ"),
+                    .tablo = QStringLiteral("UYGULAMALAR"),
+                    .adSutunu = QStringLiteral("uygulama_adi"),
+                    .adKutusuAdi = "uygulama",
+                    .adEtiketi = QStringLiteral("UYGULAMA ADI"),
+                    .sutunBasligi = QStringLiteral("UYGULAMA ADI"),
+                    .fiyatli = true,
+                    .bosAd = QStringLiteral("UYGULAMA ADI YAZINIZ"),
+                    .ekleSorusu = QStringLiteral("YENİ UYGULMAYI EKLEMEK İSTİYOR MUSUNUZ?"),
+                    .silinecekYok = QStringLiteral("SİLİNECEK UYGULAMA YOK"),
+                    .silSorusu = QStringLiteral("UYGULMAYI SİLMEK İSTİYOR MUSUNUZ?")}),
+      uygulama(AdKutusu) {}
+
+Form6::Form6()
+    : TanimListesi({.pencereAdi = "Form6",
+                    .baslik = QStringLiteral("KAYITLI BÖLGELER"),
+                    .listeBasligi = QStringLiteral("KAYITLI BÖLGELER"),
+                    .tablo = QStringLiteral("BOLGELER"),
+                    .adSutunu = QStringLiteral("bolge_adi"),
+                    .adKutusuAdi = "bolge",
+                    .adEtiketi = QStringLiteral("BÖLGE ADI"),
+                    .sutunBasligi = QStringLiteral("BÖLGE ADI"),
+                    .bosAd = QStringLiteral("BÖLGE ADI YAZINIZ"),
+                    .ekleSorusu = QStringLiteral("YENİ BÖLGEYİ EKLEMEK İSTİYOR MUSUNUZ?"),
+                    .silinecekYok = QStringLiteral("SİLİNECEK BÖLGE YOK"),
+                    .silSorusu = QStringLiteral("BÖLGEYİ SİLMEK İSTİYOR MUSUNUZ?")}),
+      bolge(AdKutusu) {}
+
+Form7::Form7()
+    : TanimListesi({.pencereAdi = "Form7",
+                    .baslik = QStringLiteral("KAYITLI ESTETİSYENLER"),
+                    .listeBasligi = QStringLiteral("KAYITLI ESTETİSYENLER"),
+                    .tablo = QStringLiteral("ESTETISYENLER"),
+                    .adSutunu = QStringLiteral("estetisyen_adi"),
+                    .adKutusuAdi = "estetisyen",
+                    .adEtiketi = QStringLiteral("ESTETİSYEN ADI"),
+                    .sutunBasligi = QStringLiteral("ESTETİSYEN"),
+                    .bosAd = QStringLiteral("ESTETİSYEN ADI YAZINIZ"),
+                    .ekleSorusu = QStringLiteral("YENİ ESTETİSYEN EKLEMEK İSTİYOR MUSUNUZ?"),
+                    .silinecekYok = QStringLiteral("SİLİNECEK ESTETİSYEN YOK"),
+                    .silSorusu = QStringLiteral("ESTETİSYENİ SİLMEK İSTİYOR MUSUNUZ?")}),
+      estetisyen(AdKutusu) {
+    Button12->setText(QStringLiteral("Kapat -Esc-"));
+    Button10->setToolTip(QStringLiteral("ESTETİSYEN EKLE"));
+    Button11->setToolTip(QStringLiteral("SEÇİLİ ESTETİSYENİ SİLER"));
+    Button12->setToolTip(QStringLiteral("KAPAT"));
+}
+
+Form9::Form9()
+    : TanimListesi({.pencereAdi = "Form9",
+                    .baslik = QStringLiteral("TANIMLI SEANSLAR"),
+                    .listeBasligi = QStringLiteral("TANIMLI SEANSLAR"),
+                    .tablo = QStringLiteral("SEANSLAR"),
+                    .adSutunu = QStringLiteral("seans_adi"),
+                    .adKutusuAdi = "seans",
+                    .adEtiketi = QStringLiteral("SEANS ADI"),
+                    .sutunBasligi = QStringLiteral("SEANS ADI"),
+                    .bosAd = QStringLiteral("SEANS ADI YAZINIZ"),
+                    .ekleSorusu = QStringLiteral("YENİ SEANS EKLEMEK İSTİYOR MUSUNUZ?"),
+                    .silinecekYok = QStringLiteral("SİLİNECEK SEANS YOK"),
+                    .silSorusu = QStringLiteral("SEANSI SİLMEK İSTİYOR MUSUNUZ?")}),
+      seans(AdKutusu) {}
+
+Form12::Form12()
+    : TanimListesi({.pencereAdi = "Form12",
+                    .baslik = QStringLiteral("GRUPLAR"),
+                    .listeBasligi = QStringLiteral("KAYITLI GRUPLAR"),
+                    .tablo = QStringLiteral("GRUPLAR"),
+                    .adSutunu = QStringLiteral("grup_adi"),
+                    .adKutusuAdi = "grup",
+                    .adEtiketi = QStringLiteral("GRUP ADI"),
+                    .sutunBasligi = QStringLiteral("GRUP ADI"),
+                    .bosAd = QStringLiteral("GRUP ADI YAZINIZ"),
+                    .ekleSorusu = QStringLiteral("YENİ GRUP EKLEMEK İSTİYOR MUSUNUZ?"),
+                    .silinecekYok = QStringLiteral("SİLİNECEK GRUP YOK"),
+                    .silSorusu = QStringLiteral("GRUP SİLMEK İSTİYOR MUSUNUZ?")}),
+      grup(AdKutusu) {}
+
+void Form12::ListeDegisti() {}
+
+Form13::Form13()
+    : TanimListesi({.pencereAdi = "Form13",
+                    .baslik = QStringLiteral("KAYITLI MESLEKLER"),
+                    .listeBasligi = QStringLiteral("KAYITLI MESLEKLER"),
+                    .tablo = QStringLiteral("MESLEKLER"),
+                    .adSutunu = QStringLiteral("meslek_adi"),
+                    .adKutusuAdi = "meslek",
+                    .adEtiketi = QStringLiteral("MESLEK ADI"),
+                    .sutunBasligi = QStringLiteral("MESLEK ADI"),
+                    .bosAd = QStringLiteral("MESLEK ADI YAZINIZ"),
+                    .ekleSorusu = QStringLiteral("YENİ MESLEK EKLEMEK İSTİYOR MUSUNUZ?"),
+                    .silinecekYok = QStringLiteral("SİLİNECEK MESLEK YOK"),
+                    .silSorusu = QStringLiteral("MESLEK SİLMEK İSTİYOR MUSUNUZ?")}),
+      meslek(AdKutusu) {}
+
+void Form13::ListeDegisti() {}

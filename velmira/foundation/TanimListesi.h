@@ -1,0 +1,133 @@
+#pragma once
+#include "Pencere.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// What tells one definition-list editor from another: its table, the name
+// column, the captions and the messages. Everything else is the same window.
+struct TanimAyari {
+    const char *pencereAdi{};  // design name of the window
+    QString baslik{};          // window caption
+    QString listeBasligi{};    // title above the list (Label16)
+    QString tablo{};           // table of tanimlar.db
+    QString adSutunu{};        // its name column
+    const char *adKutusuAdi{}; // design name of the name box
+    QString adEtiketi{};       // label of the name box (Label19)
+    QString sutunBasligi{};    // header of the list's name column
+    bool fiyatli = false;      // the treatment catalogue: a price per entry
+    QString bosAd{};           // message for an empty name box
+    QString ekleSorusu{};
+    QString silinecekYok{};
+    QString silSorusu{};
+};
+
+// One of the salon's definition lists in tanimlar.db: the list in name order,
+// an add after a Yes/No question, a delete of the selected entry after one.
+// Entries are never edited: a wrong one is deleted and added again.
+class TanimListesi : public Pencere {
+    Q_OBJECT
+  public:
+    explicit TanimListesi(const TanimAyari &ayar);
+
+    // The add procedure: asks, then inserts the typed name (and price).
+    void Ekle();
+    // The loader: fills the list from the table, in name order.
+    void Yukle();
+    // The delete procedure: asks, then deletes the selected entry.
+    void Sil();
+
+    const TanimAyari &Ayar() const { return ayar_; }
+
+    QLabel *Label16, *Label19;
+    QLabel *Label1 = nullptr; // price label (treatment catalogue only)
+    QLineEdit *AdKutusu;      // the name box, under its own design name
+    QLineEdit *fiyat = nullptr;
+    QTreeWidget *ListView2;
+    QPushButton *Button10, *Button11, *Button12;
+
+    // The price as it is stored: plain number text with a decimal comma and
+    // only the decimals it needs ("1500", "12,5"); empty when it is no price.
+    static QString FiyatMetni(const QString &kutu);
+
+  protected:
+    // Runs after every add and delete: the windows whose choice lists show
+    // this list refresh them.
+    virtual void ListeDegisti() {}
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+  private:
+    void Button10_Click();
+    void Button11_Click();
+    void fiyat_LostFocus();
+
+    TanimAyari ayar_;
+};
+
+// Treatment catalogue with prices.
+class Form5 : public TanimListesi {
+    Q_OBJECT
+  public:
+    Form5();
+    void Uygulama_Ekle() { Ekle(); }
+    void UygulamaYukle() { Yukle(); }
+    void Uygulama_Sil() { Sil(); }
+    QLineEdit *uygulama;
+};
+
+// Body regions.
+class Form6 : public TanimListesi {
+    Q_OBJECT
+  public:
+    Form6();
+    void Bolge_Ekle() { Ekle(); }
+    void BolgeYukle() { Yukle(); }
+    void Bolge_Sil() { Sil(); }
+    QLineEdit *bolge;
+};
+
+// Aestheticians.
+class Form7 : public TanimListesi {
+    Q_OBJECT
+  public:
+    Form7();
+    QLineEdit *estetisyen;
+};
+
+// Sessions.
+class Form9 : public TanimListesi {
+    Q_OBJECT
+  public:
+    Form9();
+    QLineEdit *seans;
+};
+
+// Member groups; the member window's group choice follows every change.
+class Form12 : public TanimListesi {
+    Q_OBJECT
+  public:
+    Form12();
+    void Grup_Ekle() { Ekle(); }
+    void GrupYukle() { Yukle(); }
+    void Grup_Sil() { Sil(); }
+    QLineEdit *grup;
+
+  protected:
+    void ListeDegisti() override;
+};
+
+// Professions; the member window's profession choice follows every change.
+class Form13 : public TanimListesi {
+    Q_OBJECT
+  public:
+    Form13();
+    void Meslek_Ekle() { Ekle(); }
+    void MeslekYukle() { Yukle(); }
+    void Meslek_Sil() { Sil(); }
+    QLineEdit *meslek;
+
+  protected:
+    void ListeDegisti() override;
+};
