@@ -1,0 +1,37 @@
+#pragma once
+#include "Prepared.h"
+
+#include <QStringList>
+
+class QPrinter;
+
+// Printing and the export filters. Every one draws from the same prepared
+// pages; a file that cannot be written throws Error.
+namespace rapor {
+
+// The name produced files carry as their creator.
+inline constexpr auto kCreator = "Velmira";
+
+enum class ExportFormat { Pdf, Html, Xlsx, Rtf, Jpeg, Txt };
+
+void exportPdf(const PreparedReport &report, const QString &path);
+// All pages in one HTML file, each page laid out as printed.
+void exportHtml(const PreparedReport &report, const QString &path);
+// One sheet; the objects of each page go into a grid of rows and columns,
+// with a page break between pages. Cells hold text as printed.
+void exportXlsx(const PreparedReport &report, const QString &path);
+void exportRtf(const PreparedReport &report, const QString &path);
+// One image per page: `path` for the first, "name.2.jpg" and so on for the
+// others. Returns the files written.
+QStringList exportJpeg(const PreparedReport &report, const QString &path, double dpi = 150, int quality = 90);
+void exportTxt(const PreparedReport &report, const QString &path);
+// The plain-text form of the pages, as the TXT export writes it.
+QString toText(const PreparedReport &report);
+
+QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path);
+QString fileSuffix(ExportFormat format);
+
+// Prints pages `from` to `to` (1-based, inclusive; 0 = to the last page).
+void print(const PreparedReport &report, QPrinter &printer, int from = 1, int to = 0);
+
+} // namespace rapor

@@ -1,0 +1,84 @@
+#pragma once
+#include "Report.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// The report laid out over pages: every object placed at its final position
+// with its final text. The screen, the printer and every export draw from this
+// same list, so what is previewed is what is printed and exported.
+namespace rapor {
+
+struct TextStyle {
+    Font font;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    Frame frame;
+    QColor fill;
+    double lineHeight = 0; // mm
+};
+
+// Inner distance between a memo's edge and its text.
+constexpr double kGapX = 0.6, kGapY = 0.3;
+
+struct Item {
+    enum class Kind { Text, Bars, Image, Line };
+    Kind kind = Kind::Text;
+    QRectF rect; // mm from the paper's top-left corner
+    // Text: the wrapped lines as laid out and the style; `clip` when the text
+    // does not fit its box and has to be cut at the edge.
+    int style = -1;
+    QStringList lines;
+    bool clip = false;
+    // Bars: the barcode's bars, each relative to `rect` as fractions (0..1).
+    std::shared_ptr<const std::vector<QRectF>> bars;
+    // Image: the picture, drawn into `rect`.
+    QImage image;
+    // Line: from rect.topLeft() to rect.bottomRight().
+    double lineWidth = 0; // points
+    QColor color;
+
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+    QLineF line() const { return QLineF(rect.topLeft(), rect.bottomRight()); }
+};
+
+struct PreparedPage {
+    QSizeF size; // mm
+    std::vector<Item> items;
+};
+
+struct PreparedReport {
+    QString title;
+    std::vector<TextStyle> styles;
+    std::vector<PreparedPage> pages;
+};
+
+struct PrepareOptions {
+    // Where a relative database file name of the template is looked up.
+    QString programFolder;
+    // The date and time that [Date] and [Time] print.
+    QDateTime now = QDateTime::currentDateTime();
+};
+
+// Reads the template's queries and lays its bands out over as many pages as
+// the rows need. Throws Error for a failed query, a field reference to a
+// missing column or a database other than the report table file.
+PreparedReport prepare(const Report &report, const PrepareOptions &options);
+
+// Draws one page with its top-left corner at `origin`, at `dpi` device units
+// per inch. `highlight` marks one item of the page (a search hit).
+void renderPage(const PreparedReport &report, int page, QPainter &painter, double dpi, QPointF origin = {},
+                const Item *highlight = nullptr);
+// One page as an image on white paper.
+QImage renderPageImage(const PreparedReport &report, int page, double dpi);
+// A barcode's bars as an image (for exports that carry pictures, not drawings).
+QImage renderItemImage(const Item &item, double dpi);
+
+} // namespace rapor

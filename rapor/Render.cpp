@@ -1,0 +1,150 @@
+#include "Prepared.h"
+#include "TextMeasure.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace rapor {
+
+namespace {
+
+Qt::Alignment horizontal(HAlign a) {
+    switch (a) {
+    case HAlign::Center:
+        return Qt::AlignHCenter;
+    case HAlign::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void drawBars(QPainter &p, const Item &item, const QRectF &r) {
+    for (const QRectF &b : *item.bars)
+        p.fillRect(QRectF(r.x() + b.x() * r.width(), r.y() + b.y() * r.height(), b.width() * r.width(),
+                          b.height() * r.height()),
+                   Qt::black);
+}
+
+} // namespace
+
+void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi, QPointF origin,
+                const Item *highlight) {
+    if (index < 0 || index >= int(report.pages.size()))
+        return;
+    const PreparedPage &page = report.pages[index];
+    const double k = dpi / 25.4; // device units per mm
+    const double deviceDpi = p.device() ? p.device()->logicalDpiY() : dpi;
+    auto dev = [&](const QRectF &r) {
+        return QRectF(origin.x() + r.x() * k, origin.y() + r.y() * k, r.width() * k, r.height() * k);
+    };
+    auto penWidth = [&](double points) { return std::max(1.0, points * dpi / 72.0); };
+
+    // Fonts are made once per style for this device and scale.
+    std::vector<QFont> fonts(report.styles.size());
+    std::vector<bool> made(report.styles.size(), false);
+    QRectF visible = p.hasClipping() ? p.clipBoundingRect() : QRectF();
+
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    int current = -1;
+    for (const Item &item : page.items) {
+        const QRectF r = dev(item.rect);
+        if (!visible.isNull() && !r.normalized().adjusted(-2, -2, 2, 2).intersects(visible))
+            continue;
+        switch (item.kind) {
+        case Item::Kind::Text: {
+            const TextStyle &st = report.styles[item.style];
+            if (st.fill.isValid())
+                p.fillRect(r, st.fill);
+            if (!item.lines.isEmpty()) {
+                if (!made[item.style]) {
+                    fonts[item.style] = TextMeasure::qfont(st.font, st.font.size * dpi / deviceDpi);
+                    made[item.style] = true;
+                }
+                if (item.clip) {
+                    p.save();
+                    p.setClipRect(r, Qt::IntersectClip);
+                }
+                if (current != item.style || item.clip) {
+                    p.setFont(fonts[item.style]);
+                    p.setPen(st.font.color);
+                    current = item.style;
+                }
+                const double lh = st.lineHeight * k;
+                const double total = item.lines.size() * lh;
+                double top = r.top() + kGapY * k;
+                if (st.vAlign == VAlign::Center)
+                    top = r.top() + (r.height() - total) / 2;
+                else if (st.vAlign == VAlign::Bottom)
+                    top = r.bottom() - kGapY * k - total;
+                const int flags = int(horizontal(st.hAlign)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+                const double x = r.left() + kGapX * k, w = std::max(0.0, r.width() - 2 * kGapX * k);
+                for (int i = 0; i < item.lines.size(); ++i)
+                    p.drawText(QRectF(x, top + i * lh, w, lh), flags, item.lines[i]);
+                if (item.clip) {
+                    p.restore();
+                    current = -1;
+                }
+            }
+            if (st.frame.any()) {
+                p.setPen(QPen(st.frame.color, penWidth(st.frame.width), Qt::SolidLine, Qt::SquareCap));
+                if (st.frame.top)
+                    p.drawLine(r.topLeft(), r.topRight());
+                if (st.frame.bottom)
+                    p.drawLine(r.bottomLeft(), r.bottomRight());
+                if (st.frame.left)
+                    p.drawLine(r.topLeft(), r.bottomLeft());
+                if (st.frame.right)
+                    p.drawLine(r.topRight(), r.bottomRight());
+                current = -1;
+            }
+            break;
+        }
+        case Item::Kind::Bars:
+            drawBars(p, item, r);
+            break;
+        case Item::Kind::Image:
+            p.drawImage(r, item.image);
+            break;
+        case Item::Kind::Line:
+            p.setPen(QPen(item.color, penWidth(item.lineWidth), Qt::SolidLine, Qt::SquareCap));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            current = -1;
+            break;
+        }
+    }
+    if (highlight)
+        p.fillRect(dev(highlight->rect), QColor(255, 190, 0, 110));
+    p.restore();
+}
+
+QImage renderPageImage(const PreparedReport &report, int index, double dpi) {
+    const QSizeF mm = report.pages.at(index).size;
+    QImage img(qRound(mm.width() * dpi / 25.4), qRound(mm.height() * dpi / 25.4), QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    renderPage(report, index, p, dpi);
+    return img;
+}
+
+QImage renderItemImage(const Item &item, double dpi) {
+    const double k = dpi / 25.4;
+    QImage img(std::max(1, qRound(item.rect.width() * k)), std::max(1, qRound(item.rect.height() * k)),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (item.kind == Item::Kind::Bars && item.bars) {
+        QPainter p(&img);
+        drawBars(p, item, QRectF(0, 0, img.width(), img.height()));
+    } else if (item.kind == Item::Kind::Image) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, img.width(), img.height()), item.image);
+    }
+    return img;
+}
+
+} // namespace rapor
