@@ -4,6 +4,7 @@
 #include "Hareket.h"
 #include "Pencereler.h"
 #include "SesCal.h"
+#include "SuperAdmin.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Parola.h"
@@ -132,6 +133,7 @@ Form88::Form88() {
         Programa_Gir();
     });
     connect(Button2, &QPushButton::clicked, this, [] { ProgramiSonlandir(); });
+    connect(Button3, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>()); });
     xpText1->installEventFilter(this);
 
     // Load, in this order: company name, the main window (loaded hidden), the
