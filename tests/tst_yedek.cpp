@@ -1,0 +1,311 @@
+// Backup and restore: the backup window driven as a user would, the archives
+// it writes read back with libzip, and the program folder read after a restore.
+#include "Pencereler.h"
+#include "Servis.h"
+#include "TestOrtam.h"
+#include "Yedek_Al_2012.h"
+#include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+#include <zip.h>
+
+namespace {
+
+QByteArray oku(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void yaz(const QString &yol, const QByteArray &icerik) {
+    QDir().mkpath(QFileInfo(yol).path());
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+
+QStringList arsivGirdileri(const QString &arsiv) {
+    QStringList adlar;
+    zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_RDONLY, nullptr);
+    if (!z) return adlar;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) adlar.append(QString::fromUtf8(zip_get_name(z, i, 0)));
+    zip_discard(z);
+    return adlar;
+}
+
+// An archive with the given entries, in order, as another tool could make it.
+void arsivYap(const QString &arsiv, const QList<QPair<QByteArray, QByteArray>> &girdiler) {
+    zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    QVERIFY(z);
+    for (const auto &[ad, icerik] : girdiler) {
+        zip_source_t *s = zip_source_buffer(z, icerik.constData(), zip_uint64_t(icerik.size()), 0);
+        QVERIFY(zip_file_add(z, ad.constData(), s, ZIP_FL_ENC_RAW) >= 0);
+    }
+    QCOMPARE(zip_close(z), 0);
+}
+
+QStringList yedekArsivleri(const QString &klasor) {
+    return QDir(klasor).entryList({"QDX*.zip"}, QDir::Files, QDir::Name);
+}
+
+QString firma() { return Baglanti("parola.db").Deger("select firma from FIRMA_ADI"); }
+
+void dugmelerAcik(Yedek_Al_2012 *w, bool acik) {
+    for (QPushButton *b : {w->Button1, w->Button2, w->Button3, w->Button4}) QCOMPARE(b->isEnabled(), acik);
+}
+
+const QString kKlasorMesaji =
+    QString::fromUtf8("LÜTFEN YEDEK ALACAĞINIZ BİR KLASÖR SEÇİNİZ. PROGRAMIN KURULU OLDUĞU KLASÖRÜ SEÇMEYİNİZ.");
+
+} // namespace
+
+class YedekTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Yedek_Al_2012::KlasorSecici = nullptr;
+        Yedek_Al_2012::DosyaSecici = nullptr;
+    }
+
+    void arsivAdi() {
+        QCOMPARE(YedekArsivAdi(QDateTime(QDate(2025, 2, 3), QTime(14, 5, 9))), QString("QDX03022025140509.zip"));
+    }
+
+    // A backup holds the program folder's database files and photos but no
+    // earlier archive; restoring it into the changed folder brings the old
+    // data back.
+    void yedekVeGeriYukleme() {
+        TestOrtam ortam;
+        const QString yedekKlasoru = ortam.Dosya("yedekler");
+        yaz(ortam.Dosya("myPic/Pic7.jpg"), "eski fotoğraf");
+        yaz(ortam.Dosya("QDX02022020000000.zip"), "önceki yedek");
+        yaz(yedekKlasoru + "/QDX01012020000000.zip", "daha önceki yedek");
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Eski Salon"});
+
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        QVERIFY(w->Text1->text().isEmpty());
+        QString sorulanBaslik;
+        Yedek_Al_2012::KlasorSecici = [&](const QString &baslik) {
+            sorulanBaslik = baslik;
+            return yedekKlasoru;
+        };
+        w->Button4->click();
+        QCOMPARE(sorulanBaslik, QString::fromUtf8("NEREYE YEDEK ALINACAK?"));
+        QCOMPARE(w->Text1->text(), yedekKlasoru);
+        QCOMPARE(Baglanti("parola.db").Deger("select YedekYolu from Yedek_Adresi"), yedekKlasoru);
+
+        const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
+        w->Button1->click();
+        const QDateTime sonra = QDateTime::currentDateTime();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+        QCOMPARE(w->Label3->text(), QString::fromUtf8("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
+        dugmelerAcik(w, false);
+
+        QStringList arsivler = yedekArsivleri(yedekKlasoru);
+        arsivler.removeOne("QDX01012020000000.zip");
+        QCOMPARE(arsivler.size(), 1);
+        const QDateTime an = QDateTime::fromString(arsivler[0].mid(3, 14), "ddMMyyyyHHmmss");
+        QVERIFY(an >= once.addMSecs(-once.time().msec()) && an <= sonra);
+        const QString arsiv = yedekKlasoru + "/" + arsivler[0];
+        const QStringList girdiler = arsivGirdileri(arsiv);
+        for (const char *ad : {"data.db", "musteriler.db", "parola.db", "tanimlar.db", "FRData.db", "tus.ses",
+                               "myPic/Pic7.jpg"})
+            QVERIFY2(girdiler.contains(ad), ad);
+        for (const QString &g : girdiler) QVERIFY2(!g.contains("QDX", Qt::CaseInsensitive), qPrintable(g));
+
+        // The program goes on after a restart and changes its data.
+        Pencereler::HepsiniKaldir();
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Yeni Salon"});
+        Baglanti("data.db").Calistir("insert into CARIKART(uye_adi, fiyat) values(?, ?)", {"AYŞE", "100,00"});
+        yaz(ortam.Dosya("myPic/Pic7.jpg"), "yeni fotoğraf");
+
+        Servis::Test() = Servis::TestDurumu{};
+        Servis::TestModunaGec();
+        Servis::Test().cevaplar = {true};
+        QString secilenBaslik, secilenSuzgec;
+        Yedek_Al_2012::DosyaSecici = [&](const QString &baslik, const QString &suzgec) {
+            secilenBaslik = baslik;
+            secilenSuzgec = suzgec;
+            return arsiv;
+        };
+        w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        QCOMPARE(w->Text1->text(), yedekKlasoru);
+        w->Button3->click();
+        QCOMPARE(secilenBaslik, QString::fromUtf8("YEDEK DOSYASI SEÇ"));
+        QCOMPARE(secilenSuzgec, QString("*.zip"));
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 2);
+        QVERIFY(m[0].soruMu);
+        QCOMPARE(m[0].metin, QString::fromUtf8("BU YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"));
+        QCOMPARE(m[1].metin, QString::fromUtf8("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! ŞİMDİ PROGRAMI YENİDEN BAŞLATIN!"));
+        QCOMPARE(m[1].baslik, QString::fromUtf8("BAŞARILI"));
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+
+        QCOMPARE(firma(), QString("Eski Salon"));
+        QCOMPARE(Baglanti("data.db").Deger("select count(*) from CARIKART"), QString("0"));
+        QCOMPARE(oku(ortam.Dosya("myPic/Pic7.jpg")), QByteArray("eski fotoğraf"));
+        QCOMPARE(QDir(ortam.Klasor()).entryList({".geriyukleme*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    }
+
+    // An archive with an entry that would land outside the program folder is
+    // refused as a whole: not even its harmless entries are written.
+    void disariCikanArsivReddedilir_data() {
+        QTest::addColumn<QString>("girdi"); // "@" stands for an outside folder
+        QTest::newRow("üst klasör") << "../kacak.txt";
+        QTest::newRow("içeriden üste") << "myPic/../../kacak.txt";
+        QTest::newRow("ters bölü") << "..\\kacak.txt";
+        QTest::newRow("mutlak yol") << "@/kacak.txt";
+    }
+    void disariCikanArsivReddedilir() {
+        QFETCH(QString, girdi);
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        girdi.replace("@", disari.path());
+        const QString hedef = girdi.startsWith('/')
+                                  ? girdi
+                                  : QDir::cleanPath(ortam.Klasor() + "/" + QString(girdi).replace('\\', '/'));
+        const QByteArray dataOnce = oku(ortam.Dosya("data.db"));
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        arsivYap(arsiv, {{"data.db", "bozuk içerik"}, {"myPic/Pic1.jpg", "foto"}, {girdi.toUtf8(), "kaçak"}});
+
+        Servis::Test().cevaplar = {true};
+        Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        QVERIFY(!w->GeriYuklemeBaslasin());
+
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
+        QVERIFY2(m[1].metin.contains(QString::fromUtf8("DIŞINA")), qPrintable(m[1].metin));
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QVERIFY(!QFile::exists(hedef));
+        QCOMPARE(oku(ortam.Dosya("data.db")), dataOnce);
+        QVERIFY(!QFile::exists(ortam.Dosya("myPic/Pic1.jpg")));
+        QCOMPARE(QDir(ortam.Klasor()).entryList({".geriyukleme*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+        dugmelerAcik(w, true);
+    }
+
+    // Cancelling the file choice asks nothing; No to the question changes nothing.
+    void iptalVeHayirHicbirSeyDegistirmez() {
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        arsivYap(arsiv, {{"data.db", "başka içerik"}});
+        const QByteArray dataOnce = oku(ortam.Dosya("data.db"));
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+
+        QString secim;
+        Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return secim; };
+        w->Button3->click();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+
+        secim = arsiv;
+        Servis::Test().cevaplar = {false};
+        w->Button3->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QVERIFY(Servis::Test().mesajlar[0].soruMu);
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QCOMPARE(oku(ortam.Dosya("data.db")), dataOnce);
+        QVERIFY(w->isVisible());
+        dugmelerAcik(w, true);
+    }
+
+    // A backup that cannot write its archive says so and does not end the program.
+    void yazilamayanKlasoreYedekBasarisiz_data() {
+        QTest::addColumn<QString>("klasor");
+        QTest::newRow("olmayan klasör") << "yok/alt";
+        QTest::newRow("dosyanın altı") << "tus.ses/alt";
+    }
+    void yazilamayanKlasoreYedekBasarisiz() {
+        QFETCH(QString, klasor);
+        TestOrtam ortam;
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        const QString talimat = w->Label3->text();
+        w->Text1->setText(ortam.Dosya(klasor));
+        w->Button1->click();
+
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].baslik, QString::fromUtf8("HATA OLUŞTU"));
+        QVERIFY(m[0].metin.startsWith(QString::fromUtf8("YEDEK ALINAMADI!\n")));
+        QVERIFY(m[0].metin.size() > QString::fromUtf8("YEDEK ALINAMADI!\n").size());
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QCOMPARE(w->Label3->text(), talimat);
+        dugmelerAcik(w, true);
+        QCOMPARE(Baglanti("parola.db").Deger("select YedekYolu from Yedek_Adresi"), QString(""));
+    }
+
+    // The safe exit's backup: nothing without the marker, the folder message
+    // without a stored folder, otherwise an archive and the end of the program.
+    void cikistakiOtomatikYedek() {
+        TestOrtam ortam;
+        QVERIFY(OtomatikYedekAl());
+        QVERIFY(!Pencereler::YukluMu<Yedek_Al_2012>());
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+
+        yaz(ortam.Dosya("yedek.oto"), {});
+        const QStringList kokteOnce = yedekArsivleri("/");
+        QVERIFY(!OtomatikYedekAl());
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin, kKlasorMesaji);
+        QCOMPARE(Servis::Test().mesajlar[0].baslik, QString::fromUtf8("KLASÖR SEÇ"));
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QCOMPARE(yedekArsivleri("/"), kokteOnce);
+
+        Pencereler::HepsiniKaldir();
+        Servis::Test().mesajlar.clear();
+        QTemporaryDir hedef;
+        Baglanti("parola.db").Calistir("update Yedek_Adresi set YedekYolu = ?", {hedef.path()});
+        Form1 *ana = Pencereler::Pencere<Form1>();
+        QVERIFY(OtomatikYedekAl());
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+        QCOMPARE(yedekArsivleri(hedef.path()).size(), 1);
+        QVERIFY(Pencereler::YukluMu<Yedek_Al_2012>());
+        QVERIFY(Pencereler::Pencere<Yedek_Al_2012>()->isHidden());
+        if (auto *ipucu = ana->findChild<QLabel *>("ipucu"))
+            QCOMPARE(ipucu->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı."));
+    }
+
+    // Cancelling the folder chooser clears the stored folder, so the next
+    // backup asks for one; the close button ends the program.
+    void klasorIptaliVeKapat() {
+        TestOrtam ortam;
+        Baglanti("parola.db").Calistir("update Yedek_Adresi set YedekYolu = ?", {ortam.Klasor()});
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        QCOMPARE(w->Text1->text(), ortam.Klasor());
+        Yedek_Al_2012::KlasorSecici = [](const QString &) { return QString(); };
+        w->Button4->click();
+        QVERIFY(w->Text1->text().isEmpty());
+        QCOMPARE(Baglanti("parola.db").Deger("select YedekYolu from Yedek_Adresi"), QString(""));
+        w->Button1->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin, kKlasorMesaji);
+        QCOMPARE(Servis::Test().mesajlar[0].simge, Servis::Simge::Dur);
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QVERIFY(yedekArsivleri(ortam.Klasor()).isEmpty());
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].metin, QString::fromUtf8("ŞİMDİ PROGRAMI YENİDEN BAŞLATIN!"));
+        QCOMPARE(Servis::Test().mesajlar[1].baslik, QString::fromUtf8("İŞLEM TAMAM"));
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+    }
+};
+
+QTEST_MAIN(YedekTesti)
+#include "tst_yedek.moc"
