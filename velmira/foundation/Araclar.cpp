@@ -1,0 +1,217 @@
+#include "Araclar.h"
+
+#include "Pencereler.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TurkceMetin.h"
+#include "members/Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+std::function<QString(const QString &, const QString &)> KlasorSecici;
+
+// ---- column widths ----------------------------------------------------------
+
+void SutunlariSigdir(QTreeWidget *liste) {
+    const int sutunSayisi = liste->columnCount();
+    if (sutunSayisi < 1) return;
+    const QFontMetricsF fm(liste->font());
+    // Summing cached advances of single characters is cheap enough for lists of
+    // tens of thousands of rows; the widest estimate is then measured exactly.
+    float genislikler[0x200];
+    std::fill(std::begin(genislikler), std::end(genislikler), -1.0f);
+    auto tahmin = [&](const QString &s) {
+        qreal t = 0;
+        for (QChar c : s) {
+            const ushort u = c.unicode();
+            if (u < 0x200) {
+                if (genislikler[u] < 0) genislikler[u] = float(fm.horizontalAdvance(c));
+                t += genislikler[u];
+            } else {
+                t += fm.horizontalAdvance(c);
+            }
+        }
+        return t;
+    };
+    const int kenar = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 6;
+    const int simge = liste->iconSize().isValid() ? liste->iconSize().width()
+                                                   : liste->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QTreeWidgetItem *baslik = liste->headerItem();
+    const int n = liste->topLevelItemCount();
+    for (int c = 0; c < sutunSayisi; ++c) {
+        qreal enGenis = -1;
+        QString enGenisMetin;
+        bool simgeVar = false;
+        for (int r = 0; r < n; ++r) {
+            const QTreeWidgetItem *it = liste->topLevelItem(r);
+            const QString s = it->text(c);
+            const qreal t = tahmin(s);
+            if (t > enGenis) {
+                enGenis = t;
+                enGenisMetin = s;
+            }
+            if (c == 0 && !simgeVar && !it->icon(0).isNull()) simgeVar = true;
+        }
+        int hucre = 0;
+        if (enGenis >= 0)
+            hucre = int(std::ceil(std::max(enGenis, fm.horizontalAdvance(enGenisMetin)))) + kenar +
+                    (simgeVar ? simge + 4 : 0);
+        const QString baslikMetni = baslik->text(c) + QStringLiteral("  ");
+        int ust = int(std::ceil(fm.horizontalAdvance(baslikMetni))) + kenar;
+        if (!liste->header()->isHidden()) ust = std::max(ust, liste->header()->sectionSizeHint(c));
+        liste->setColumnWidth(c, std::max(hucre, ust));
+    }
+}
+
+// ---- sorting ------------------------------------------------------------------
+
+namespace {
+
+struct Parcalar {
+    QString ad, uzanti;
+};
+
+Parcalar parcala(const QString &metin) {
+    qsizetype ayrac = metin.lastIndexOf(QLatin1Char('\\'));
+    if (ayrac < 0) ayrac = metin.lastIndexOf(QLatin1Char('/'));
+    const qsizetype nokta = metin.lastIndexOf(QLatin1Char('.'));
+    if (nokta >= 0 && nokta > ayrac) return {metin.left(nokta), metin.mid(nokta + 1)};
+    return {metin, QString()};
+}
+
+bool rakamMi(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+int enUzunRakamDizisi(const QString &s) {
+    int enUzun = 0, su = 0;
+    for (QChar c : s) {
+        su = rakamMi(c) ? su + 1 : 0;
+        enUzun = std::max(enUzun, su);
+    }
+    return enUzun;
+}
+
+// A number of a cell: nothing for an empty or unreadable cell, which sorts
+// before every readable one.
+std::optional<double> sayiOku(const QString &s) { return Bicim::TutarOku(s.trimmed()); }
+
+std::optional<double> tarihOku(const QString &s) {
+    const QDateTime an = Bicim::TarihOku(s.trimmed());
+    if (!an.isValid()) return std::nullopt;
+    return double(an.toMSecsSinceEpoch());
+}
+
+int sayiKarsilastir(const std::optional<double> &a, const std::optional<double> &b) {
+    if (!a || !b) return int(bool(a)) - int(bool(b));
+    return *a < *b ? -1 : *a > *b ? 1 : 0;
+}
+
+} // namespace
+
+QString DogalSiraAnahtari(const QString &metin, int rakamGenisligi, int uzantiGenisligi) {
+    const Parcalar p = parcala(metin);
+    QString anahtar = p.uzanti.leftJustified(uzantiGenisligi, QLatin1Char(' '));
+    anahtar.reserve(uzantiGenisligi + p.ad.size() + 16);
+    qsizetype i = 0;
+    while (i < p.ad.size()) {
+        if (!rakamMi(p.ad.at(i))) {
+            anahtar += p.ad.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < p.ad.size() && rakamMi(p.ad.at(j))) ++j;
+        anahtar += p.ad.mid(i, j - i).rightJustified(rakamGenisligi, QLatin1Char('0'));
+        i = j;
+    }
+    return anahtar;
+}
+
+int DogalKarsilastir(const QString &a, const QString &b) {
+    const Parcalar pa = parcala(a), pb = parcala(b);
+    const int w = 1 + std::max(enUzunRakamDizisi(pa.ad), enUzunRakamDizisi(pb.ad));
+    const int e = 1 + int(std::max(pa.uzanti.size(), pb.uzanti.size()));
+    return TurkceKarsilastir(DogalSiraAnahtari(a, w, e), DogalSiraAnahtari(b, w, e));
+}
+
+void SutunaGoreSirala(QTreeWidget *liste, int sutun, int tur) {
+    static const char *kYon = "velmiraSiralamaYonu";
+    const int yon = (liste->property(kYon).toInt() + 1) % 2; // 0 ascending, 1 descending
+    liste->setProperty(kYon, yon);
+    if (tur != SayiSirasi && tur != TarihSirasi) tur = MetinSirasi;
+    liste->setSortingEnabled(false);
+    const int c = sutun - 1;
+    if (c < 0 || c >= liste->columnCount()) return;
+
+    QTreeWidgetItem *gecerli = liste->currentItem();
+    const QList<QTreeWidgetItem *> secili = liste->selectedItems();
+    QList<QTreeWidgetItem *> satirlar = liste->invisibleRootItem()->takeChildren();
+    const int n = int(satirlar.size());
+
+    // Each row's key is worked out once; the sort then compares keys only. A
+    // consistent order (equal cells compare equal) keeps the sort well defined.
+    std::vector<int> sira(n);
+    std::iota(sira.begin(), sira.end(), 0);
+    std::function<int(int, int)> karsilastir;
+    std::vector<QString> metinAnahtari;
+    std::vector<std::optional<double>> deger;
+    if (tur == MetinSirasi) {
+        // One digit width and one extension width for the whole list give the
+        // same order as working them out pair by pair.
+        int w = 0, e = 0;
+        for (QTreeWidgetItem *it : satirlar) {
+            const Parcalar p = parcala(it->text(c));
+            w = std::max(w, enUzunRakamDizisi(p.ad));
+            e = std::max(e, int(p.uzanti.size()));
+        }
+        metinAnahtari.reserve(n);
+        for (QTreeWidgetItem *it : satirlar) metinAnahtari.push_back(DogalSiraAnahtari(it->text(c), w + 1, e + 1));
+        karsilastir = [&](int a, int b) { return TurkceKarsilastir(metinAnahtari[a], metinAnahtari[b]); };
+    } else {
+        deger.reserve(n);
+        for (QTreeWidgetItem *it : satirlar)
+            deger.push_back(tur == SayiSirasi ? sayiOku(it->text(c)) : tarihOku(it->text(c)));
+        karsilastir = [&](int a, int b) { return sayiKarsilastir(deger[a], deger[b]); };
+    }
+    if (yon == 0)
+        std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) { return karsilastir(a, b) < 0; });
+    else
+        std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) { return karsilastir(a, b) > 0; });
+
+    QList<QTreeWidgetItem *> sirali;
+    sirali.reserve(n);
+    for (int i : sira) sirali.append(satirlar[i]);
+    liste->addTopLevelItems(sirali);
+    if (gecerli) liste->setCurrentItem(gecerli, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem *it : secili) it->setSelected(true);
+}
+
+// ---- folder choice ------------------------------------------------------------
+
+QString KlasorSec(const QString &baslangic) {
+    const QString baslik = QStringLiteral("AKTARIM İÇİN HEDEF SEÇİN");
+    QString secilen;
+    if (KlasorSecici) {
+        secilen = KlasorSecici(baslik, baslangic);
+    } else {
+        QWidget *sahip = Pencereler::VarsaPencere<Form1>();
+        if (!sahip) sahip = QApplication::activeWindow();
+        secilen = QFileDialog::getExistingDirectory(sahip, baslik, baslangic);
+    }
+    if (secilen.isEmpty()) return {};
+    // Only a real folder of the file system is an answer.
+    const QFileInfo bilgi(secilen);
+    if (!bilgi.isDir()) return {};
+    QString yol = QDir::cleanPath(bilgi.absoluteFilePath());
+    return yol;
+}
