@@ -180,10 +180,9 @@ private slots:
         QVERIFY(qobject_cast<Yedek_Al_2012 *>(Servis::Test().modalGosterilenler[0]));
         Pencereler::Pencere<Yedek_Al_2012>()->close();
 
-        Ayarlar::Yaz("adresler/uzak_destek", "https://destek.example.org/baglan");
         a->Button5->click();
-        Ayarlar::Yaz("adresler/uzak_destek", QVariant());
-        QCOMPARE(Servis::Test().acilanAdresler, QStringList{"https://destek.example.org/baglan"});
+        QVERIFY(!UzakDestekAdresi().isEmpty());
+        QCOMPARE(Servis::Test().acilanAdresler, QStringList{UzakDestekAdresi()});
         QVERIFY(a->isVisible());
 
         const QString once = Baglanti("parola.db").Deger("select count(*) from KULLANICI_HAREKETLER");

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString UzakDestekAdresi() { return Ayarlar::Oku(QStringLiteral("adresler/uzak_destek")).toString(); }
+QString UzakDestekAdresi() {
+    return Ayarlar::Oku(QStringLiteral("UzakDestekAdresi"), QStringLiteral("https://www.durnava.com.tr/uzak-destek"))
+        .toString();
+}
 
 Araclarim::Araclarim() {
     setObjectName(QStringLiteral("Araclarim"));

@@ -5,7 +5,7 @@ class QCheckBox;
 class QPushButton;
 
 // The address of the remote-support web page, a setting of the installation
-// ("adresler/uzak_destek"); the empty text while none is set.
+// ("UzakDestekAdresi"), the same page the main window's help item opens.
 QString UzakDestekAdresi();
 
 // The tools menu: compaction of the database files, the backup window, the
