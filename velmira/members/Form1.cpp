@@ -2,9 +2,12 @@
 
 #include "Form77.h"
 #include "Hareket.h"
+#include "KullaniciRaporla.h"
 #include "Pencereler.h"
+#include "Raporlamalar.h"
 #include "Servis.h"
 #include "Simgeler.h"
+#include "TanimListesi.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -442,6 +445,17 @@ void Form1::DigerPencereleriBagla() {
     // Timer4 (one shot, started at sign-in) opens the member reminders.
     // OtomatikYedekle() below holds the safe exit's backup.
     // ===========================================================================
+
+    // Definition lists, the activity-log report and the reports menu.
+    connect(uygulamalar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form5>()); });
+    connect(bolgeler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form6>()); });
+    connect(estetisyenler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form7>()); });
+    connect(seanslar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form9>()); });
+    connect(gruplar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form12>()); });
+    connect(meslekler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form13>()); });
+    connect(kullrapors, &QAction::triggered, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
+    connect(Button8, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Raporlamalar>()); });
 }
 
 void Form1::OtomatikYedekle() {
