@@ -51,6 +51,7 @@ SuperAdminAyar::SuperAdminAyar() {
     ListView1->setColumnCount(3);
     ListView1->setHeaderLabels({QStringLiteral("KULLANICI ADI"), QStringLiteral("KULLANICI ŞİFRESİ"), QString()});
     ListView1->setRootIsDecorated(false);
+    ListView1->header()->setStretchLastSection(false);
     ListView1->setGeometry(0, 0, 940, 530);
 
     Picture1 = adla(new QWidget(this), "Picture1");
