@@ -258,7 +258,10 @@ private:
         if (it != memos_.end())
             return it->second;
         MemoInfo info;
-        info.segments = parse(memo.text, memo.name);
+        if (memo.allowExpressions)
+            info.segments = parse(memo.text, memo.name);
+        else if (!memo.text.isEmpty())
+            info.segments.emplace_back(Segment::Literal, memo.text);
         for (const Segment &s : info.segments) {
             if (s.kind != Segment::Literal && s.kind != Segment::Date && s.kind != Segment::Time)
                 info.constant = false;

@@ -309,6 +309,7 @@ private:
                 m->fill = o.color("Fill", QColor());
                 m->wordWrap = o.flag("WordWrap", true);
                 m->autoHeight = o.flag("AutoHeight", false);
+                m->allowExpressions = o.flag("AllowExpressions", true);
                 o.finish();
                 m->text = text();
                 b->add(std::move(m));
@@ -528,6 +529,8 @@ private:
                 flag("WordWrap", false);
             if (m.autoHeight)
                 flag("AutoHeight", true);
+            if (!m.allowExpressions)
+                flag("AllowExpressions", false);
             w_.writeCharacters(m.text);
             w_.writeEndElement();
             break;

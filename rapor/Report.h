@@ -94,6 +94,9 @@ public:
     QColor fill; // invalid = transparent
     bool wordWrap = true;
     bool autoHeight = false;
+    // Off: the text prints as written, brackets and all (texts a program
+    // writes into a memo are never read as field references).
+    bool allowExpressions = true;
 };
 
 class Barcode : public Placed {

@@ -1,0 +1,71 @@
+#pragma once
+#include <Export.h>
+#include <Report.h>
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSpinBox;
+class QToolBar;
+class QTreeWidget;
+class SayfaGorunumu;
+
+// The preview: the prepared report's pages with print, export, zoom, find,
+// outline, page setup and page navigation. Closing it ends the program.
+class OnizlemePenceresi : public QMainWindow {
+    Q_OBJECT
+public:
+    // `programKlasoru` is where a template's relative database name is found.
+    OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const QString &programKlasoru);
+    ~OnizlemePenceresi() override;
+
+    // Lays the report out; a failure is shown and false returned.
+    bool Hazirla();
+    int SayfaSayisi() const { return int(hazir_.pages.size()); }
+
+    static const QString kBaslik;
+
+protected:
+    void closeEvent(QCloseEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void AraclariKur();
+    void SayfaBilgisiYaz();
+    void SayfayaGit(int sayfa);
+    int GecerliSayfa() const;
+    void YakinlikSec(int sira);
+    void YakinlikUygula();
+    void Yazdir();
+    void DisaAktar(rapor::ExportFormat bicim);
+    void HizliDisaAktar();
+    void Aktar(rapor::ExportFormat bicim, const QString &yol);
+    void Bul();
+    void SayfaYapisi();
+    void AnahatDoldur();
+
+    std::unique_ptr<rapor::Report> rapor_;
+    QString programKlasoru_;
+    rapor::PreparedReport hazir_;
+
+    QScrollArea *kaydirma_ = nullptr;
+    SayfaGorunumu *gorunum_ = nullptr;
+    QToolBar *araclar_ = nullptr;
+    QComboBox *yakinlik_ = nullptr;
+    QSpinBox *sayfaNo_ = nullptr;
+    QLabel *sayfaToplam_ = nullptr;
+    QLineEdit *bulMetni_ = nullptr;
+    QToolBar *bulCubugu_ = nullptr;
+    QDockWidget *anahat_ = nullptr;
+    QTreeWidget *anahatListesi_ = nullptr;
+
+    // Where the last search hit is: page and item.
+    int bulunanSayfa_ = -1;
+    int bulunanOge_ = -1;
+};

@@ -1,0 +1,112 @@
+#include "SayfaGorunumu.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kAralik = 14; // desk between pages, in pixels
+}
+
+SayfaGorunumu::SayfaGorunumu(QWidget *ust) : QWidget(ust) {
+    setObjectName(QStringLiteral("SayfaGorunumu"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SayfaGorunumu::RaporAyarla(const rapor::PreparedReport *rapor) {
+    rapor_ = rapor;
+    isaretliSayfa_ = -1;
+    isaretliOge_ = nullptr;
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+void SayfaGorunumu::YakinlikAyarla(double yakinlik) {
+    yakinlik_ = std::clamp(yakinlik, 0.1, 8.0);
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+double SayfaGorunumu::MmBasinaNokta() const { return yakinlik_ * logicalDpiX() / 25.4; }
+
+double SayfaGorunumu::GenislikYakinligi(int genislik) const {
+    double enGenis = 210;
+    if (rapor_)
+        for (const auto &s : rapor_->pages)
+            enGenis = std::max(enGenis, s.size.width());
+    return std::max(0.1, double(genislik - 2 * kAralik) / (enGenis * logicalDpiX() / 25.4));
+}
+
+double SayfaGorunumu::SayfaYakinligi(const QSize &alan) const {
+    double yukseklik = 297;
+    if (rapor_ && !rapor_->pages.empty())
+        yukseklik = rapor_->pages.front().size.height();
+    const double dikey = double(alan.height() - 2 * kAralik) / (yukseklik * logicalDpiY() / 25.4);
+    return std::max(0.1, std::min(GenislikYakinligi(alan.width()), dikey));
+}
+
+QRect SayfaGorunumu::SayfaAlani(int sayfa) const {
+    if (!rapor_ || sayfa < 0 || sayfa >= int(rapor_->pages.size()))
+        return {};
+    const double k = MmBasinaNokta();
+    int y = kAralik;
+    for (int i = 0; i < sayfa; ++i)
+        y += qRound(rapor_->pages[i].size.height() * k) + kAralik;
+    const QSizeF mm = rapor_->pages[sayfa].size;
+    const int w = qRound(mm.width() * k), h = qRound(mm.height() * k);
+    return QRect(std::max(kAralik, (width() - w) / 2), y, w, h);
+}
+
+QPoint SayfaGorunumu::Nokta(int sayfa, const QPointF &mm) const {
+    const QRect r = SayfaAlani(sayfa);
+    return r.topLeft() + QPoint(qRound(mm.x() * MmBasinaNokta()), qRound(mm.y() * MmBasinaNokta()));
+}
+
+int SayfaGorunumu::SayfaNo(int y) const {
+    if (!rapor_ || rapor_->pages.empty())
+        return 0;
+    for (int i = 0; i < int(rapor_->pages.size()); ++i)
+        if (y < SayfaAlani(i).bottom() + kAralik)
+            return i;
+    return int(rapor_->pages.size()) - 1;
+}
+
+void SayfaGorunumu::Isaretle(int sayfa, const rapor::Item *oge) {
+    isaretliSayfa_ = sayfa;
+    isaretliOge_ = oge;
+    update();
+}
+
+QSize SayfaGorunumu::sizeHint() const {
+    if (!rapor_)
+        return {400, 300};
+    const double k = MmBasinaNokta();
+    int w = 0, h = kAralik;
+    for (const auto &s : rapor_->pages) {
+        w = std::max(w, qRound(s.size.width() * k));
+        h += qRound(s.size.height() * k) + kAralik;
+    }
+    return {w + 2 * kAralik, h};
+}
+
+void SayfaGorunumu::paintEvent(QPaintEvent *olay) {
+    QPainter p(this);
+    p.fillRect(olay->rect(), QColor(0x80, 0x80, 0x80));
+    if (!rapor_)
+        return;
+    const double dpi = yakinlik_ * logicalDpiX();
+    for (int i = 0; i < int(rapor_->pages.size()); ++i) {
+        const QRect r = SayfaAlani(i);
+        if (r.top() > olay->rect().bottom())
+            break;
+        if (!r.adjusted(0, 0, 4, 4).intersects(olay->rect()))
+            continue;
+        p.fillRect(r.translated(3, 3), QColor(0x50, 0x50, 0x50));
+        p.fillRect(r, Qt::white);
+        p.save();
+        p.setClipRect(r.intersected(olay->rect()));
+        rapor::renderPage(*rapor_, i, p, dpi, r.topLeft(), i == isaretliSayfa_ ? isaretliOge_ : nullptr);
+        p.restore();
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <Prepared.h>
+
+#include <QWidget>
+
+// The prepared pages one under the other on a grey desk, drawn at the chosen
+// zoom. Only the pages in view are drawn.
+class SayfaGorunumu : public QWidget {
+    Q_OBJECT
+public:
+    explicit SayfaGorunumu(QWidget *ust = nullptr);
+
+    void RaporAyarla(const rapor::PreparedReport *rapor);
+    double Yakinlik() const { return yakinlik_; }
+    void YakinlikAyarla(double yakinlik);
+    // The zoom at which a page fills the given width, or the whole given area.
+    double GenislikYakinligi(int genislik) const;
+    double SayfaYakinligi(const QSize &alan) const;
+
+    // Top-left corner of a page and of a point of it (mm) in widget coordinates.
+    QRect SayfaAlani(int sayfa) const;
+    QPoint Nokta(int sayfa, const QPointF &mm) const;
+    // The page under the given height of the widget.
+    int SayfaNo(int y) const;
+
+    void Isaretle(int sayfa, const rapor::Item *oge);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    double MmBasinaNokta() const;
+
+    const rapor::PreparedReport *rapor_ = nullptr;
+    double yakinlik_ = 1.0;
+    int isaretliSayfa_ = -1;
+    const rapor::Item *isaretliOge_ = nullptr;
+};

@@ -1,0 +1,96 @@
+// raporla: shows one prepared report template with print and export, and
+// ends when the preview is closed. The main program starts it with the path
+// of the template it has just prepared; nothing goes back to it.
+#include "OnizlemePenceresi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+// Where a template's relative database name is found: the program folder,
+// which is this program's own folder unless VELMIRA_KLASOR names another.
+QString ProgramKlasoru() {
+    const QString ortam = qEnvironmentVariable("VELMIRA_KLASOR");
+    return ortam.isEmpty() ? QCoreApplication::applicationDirPath() : ortam;
+}
+
+// For automated tests: with RAPORLA_KAPAT set, every window that shows is
+// written to standard output and closed, so a test can see what a person
+// would see without the program waiting for one.
+void KendiniKapatmayiKur(QApplication &uygulama) {
+    if (!qEnvironmentVariableIsSet("RAPORLA_KAPAT"))
+        return;
+    auto *zamanlayici = new QTimer(&uygulama);
+    zamanlayici->setInterval(100);
+    QObject::connect(zamanlayici, &QTimer::timeout, [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            QString satir;
+            if (auto *kutu = qobject_cast<QMessageBox *>(w)) {
+                satir = QStringLiteral("MESAJ\t%1\t%2").arg(kutu->windowTitle(), kutu->text());
+            } else {
+                QStringList eylemler;
+                for (QAction *a : w->findChildren<QAction *>())
+                    if (!a->objectName().isEmpty() && !a->objectName().startsWith(QLatin1Char('_')))
+                        eylemler << a->objectName();
+                satir = QStringLiteral("PENCERE\t%1\tbuyuk=%2\tsayfa=%3\t%4")
+                            .arg(w->windowTitle())
+                            .arg(w->isMaximized() ? 1 : 0)
+                            .arg(w->property("sayfaSayisi").toInt())
+                            .arg(eylemler.join(QLatin1Char(',')));
+            }
+            std::fprintf(stdout, "%s\n", satir.toUtf8().constData());
+            std::fflush(stdout);
+            w->close();
+        }
+    });
+    zamanlayici->start();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication uygulama(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmira"));
+    QCoreApplication::setApplicationName(QStringLiteral("raporla"));
+
+    // Standard buttons and dialogs speak Turkish, like the rest of the system.
+    QTranslator ceviri;
+    if (ceviri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        uygulama.installTranslator(&ceviri);
+
+    const QStringList argumanlar = uygulama.arguments();
+    if (argumanlar.size() < 2 || argumanlar.at(1).isEmpty())
+        return 0;
+    KendiniKapatmayiKur(uygulama);
+
+    // A path that names no file leaves the report as it starts out: one empty page.
+    const QString yol = argumanlar.at(1);
+    std::unique_ptr<rapor::Report> rapor;
+    if (!QFileInfo(yol).isFile()) {
+        rapor = rapor::Report::createDefault();
+    } else {
+        try {
+            rapor = rapor::Report::load(yol);
+        } catch (const rapor::Error &e) {
+            QMessageBox::critical(nullptr, OnizlemePenceresi::kBaslik, e.text());
+            return 0;
+        }
+    }
+
+    OnizlemePenceresi onizleme(std::move(rapor), ProgramKlasoru());
+    if (!onizleme.Hazirla())
+        return 0;
+    onizleme.showMaximized();
+    uygulama.exec();
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "Fr_raport_module.h"
+
+#include "Servis.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Veritabani.h"
+
+#include <Report.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <optional>
+
+namespace Fr_raport_module {
+
+namespace {
+
+const QString kRaporDosyasi = QStringLiteral("FRData.db");
+const QString kHazirSablon = QStringLiteral("temp_report.fr3");
+
+struct Durum {
+    std::optional<Baglanti> baglanti;   // open from TabloOlustur to RaporGoster
+    std::optional<QStringList> tablolar; // report tables of this print
+    QStringList alanlar, degerler;       // the row being built
+    std::unique_ptr<rapor::Report> rapor;
+    bool vazgecildi = false; // a failure ended this print; the rest of its calls do nothing
+};
+
+Durum &durum() {
+    static Durum d;
+    return d;
+}
+
+void Sifirla() {
+    Durum &d = durum();
+    d.baglanti.reset();
+    d.tablolar.reset();
+    d.alanlar.clear();
+    d.degerler.clear();
+    d.rapor.reset();
+}
+
+// Runs one step of a print. A failure is shown with its text and drops the
+// whole print, so that a half-made report is never previewed.
+template <class Islev> void Adim(Islev islev) {
+    if (durum().vazgecildi)
+        return;
+    try {
+        islev();
+    } catch (const VeriHatasi &h) {
+        Sifirla();
+        durum().vazgecildi = true;
+        Servis::VeriHatasiGoster(h);
+    } catch (const rapor::Error &e) {
+        Sifirla();
+        durum().vazgecildi = true;
+        Servis::Mesaj(e.text(), QString(), Servis::Simge::Dur);
+    }
+}
+
+QString Ad(const QString &ad) {
+    QString a = ad;
+    a.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + a + QLatin1Char('"');
+}
+
+Baglanti &MotorBaglantisi() {
+    Durum &d = durum();
+    if (!d.baglanti)
+        throw rapor::Error(QStringLiteral("RAPOR TABLOSU OLUŞTURULMADAN KAYIT EKLENEMEZ."));
+    return *d.baglanti;
+}
+
+rapor::Report &Rapor() {
+    if (!durum().rapor)
+        throw rapor::Error(QStringLiteral("RAPOR ŞABLONU YÜKLENMEDİ."));
+    return *durum().rapor;
+}
+
+template <class T> T *Nesne(const QString &ad) {
+    rapor::Object *o = Rapor().findObject(ad);
+    T *t = dynamic_cast<T *>(o);
+    if (!t)
+        throw rapor::Error(o ? QStringLiteral("RAPOR ŞABLONUNDAKİ \"%1\" NESNESİ BU İŞE UYGUN DEĞİL.").arg(ad)
+                             : QStringLiteral("RAPOR ŞABLONUNDA \"%1\" NESNESİ BULUNAMADI.").arg(ad));
+    return t;
+}
+
+bool TabloVarmiIc(const QString &tablo) {
+    if (durum().baglanti)
+        return durum().baglanti->TabloVarMi(tablo);
+    Baglanti b(kRaporDosyasi);
+    return b.TabloVarMi(tablo);
+}
+
+void TabloSilIc(const QString &tablo) {
+    if (!TabloVarmiIc(tablo))
+        return;
+    Baglanti b(kRaporDosyasi);
+    b.Calistir(QStringLiteral("DROP TABLE ") + Ad(tablo));
+}
+
+} // namespace
+
+bool TabloVarmi(const QString &tablo) {
+    bool var = false;
+    Adim([&] { var = TabloVarmiIc(tablo); });
+    return var;
+}
+
+void TabloSil(const QString &tablo) {
+    Adim([&] { TabloSilIc(tablo); });
+}
+
+void TabloOlustur(const QString &tablo, const QString &sutunlar) {
+    // Every print starts here, also after a print that a failure ended.
+    durum().vazgecildi = false;
+    Adim([&] {
+        Durum &d = durum();
+        d.tablolar.emplace();
+        d.baglanti.emplace(kRaporDosyasi);
+        // The table is scratch, made again for every print: losing it in a
+        // power cut costs nothing, waiting for the disk on every row does.
+        d.baglanti->Calistir(QStringLiteral("PRAGMA synchronous = OFF"));
+        QString liste = sutunlar.toUpper() + QStringLiteral("#/");
+        liste.replace(QStringLiteral("#/#/"), QStringLiteral("#/"));
+        d.tablolar->append(tablo);
+        QStringList sutunTanimlari;
+        for (const QString &ad : liste.split(QStringLiteral("#/"), Qt::SkipEmptyParts))
+            sutunTanimlari << Ad(ad) + QStringLiteral(" TEXT");
+        TabloSilIc(tablo);
+        d.baglanti->Calistir(QStringLiteral("CREATE TABLE %1 (%2)").arg(Ad(tablo.toUpper()), sutunTanimlari.join(QLatin1Char(','))));
+    });
+}
+
+void AlanEkle(const QString &alan, const QString &deger, bool ilkAlan) {
+    Adim([&] {
+        Durum &d = durum();
+        if (ilkAlan) {
+            d.alanlar.clear();
+            d.degerler.clear();
+        }
+        d.alanlar << alan;
+        d.degerler << deger;
+    });
+}
+
+void KayitEkle(const QString &tablo) {
+    Adim([&] {
+        Durum &d = durum();
+        Baglanti &b = MotorBaglantisi();
+        if (d.alanlar.isEmpty()) {
+            b.Calistir(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Ad(tablo.toUpper())));
+            return;
+        }
+        QStringList adlar, yerler;
+        QVariantList degerler;
+        for (int i = 0; i < d.alanlar.size(); ++i) {
+            adlar << Ad(d.alanlar[i]);
+            yerler << QStringLiteral("?");
+            degerler << d.degerler[i];
+        }
+        b.Calistir(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(Ad(tablo.toUpper()), adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(','))),
+                   degerler);
+    });
+}
+
+void RaporYukle(const QString &sablon, const QString &sayfa) {
+    Q_UNUSED(sayfa); // the callers pass "Page1"; the template's pages are all printed
+    Adim([&] {
+        Durum &d = durum();
+        d.rapor.reset();
+        const QString yol = QDir::isAbsolutePath(sablon) ? sablon : Ayarlar::ProgramDosyasi(sablon);
+        d.rapor = rapor::Report::load(yol);
+        // A print without report tables keeps the template's data objects as designed.
+        if (!d.tablolar)
+            return;
+        rapor::Report &r = *d.rapor;
+        Nesne<rapor::DataPage>(QStringLiteral("Data"));
+        rapor::Database *db = r.findObject(QStringLiteral("Baglanti"))
+                                  ? Nesne<rapor::Database>(QStringLiteral("Baglanti"))
+                                  : r.createDatabase(QStringLiteral("Data"), QStringLiteral("Baglanti"));
+        // Re-pointed on every print, so a template follows the program folder.
+        db->loginPrompt = false;
+        db->databaseName = Baglanti::Yol(kRaporDosyasi);
+        db->connected = true;
+        for (const QString &tablo : *d.tablolar) {
+            if (r.findObject(tablo))
+                continue;
+            rapor::Query *q = r.createQuery(QStringLiteral("Data"), tablo);
+            q->sql = QStringLiteral("Select * from ") + tablo.toUpper();
+            q->database = QStringLiteral("Baglanti");
+        }
+    });
+}
+
+void BantBagla(const QString &bant, const QString &tablo) {
+    Adim([&] {
+        rapor::Query *sorgu = Nesne<rapor::Query>(tablo.toUpper());
+        rapor::Band *b = Nesne<rapor::Band>(bant);
+        if (b->bandType != rapor::BandType::MasterData)
+            throw rapor::Error(QStringLiteral("RAPOR ŞABLONUNDAKİ \"%1\" BİR VERİ BANDI DEĞİL.").arg(bant));
+        b->dataSet = sorgu->name;
+    });
+}
+
+void AlanBagla(const QString &memo, const QString &tablo, const QString &alan) {
+    Adim([&] {
+        rapor::Memo *m = Nesne<rapor::Memo>(memo);
+        m->text = QStringLiteral("[%1.\"%2\"]").arg(tablo.toUpper(), alan.toUpper());
+        m->allowExpressions = true;
+    });
+}
+
+void MemoYaz(const QString &memo, const QString &metin) {
+    Adim([&] {
+        rapor::Memo *m = Nesne<rapor::Memo>(memo);
+        m->text = metin;
+        m->allowExpressions = false;
+    });
+}
+
+void BarkodBagla(const QString &tablo, const QString &barkod, const QString &alan) {
+    Adim([&] {
+        rapor::Barcode *b = Nesne<rapor::Barcode>(barkod);
+        b->barType = rapor::Barcode::Code128;
+        b->expression = QStringLiteral("<%1.\"%2\">").arg(tablo, alan);
+    });
+}
+
+void ResimYaz(const QString &resim, const QImage &kaynak) {
+    Adim([&] { Nesne<rapor::Picture>(resim)->image = kaynak; });
+}
+
+QString HazirSablonYolu() {
+    QString kok = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (kok.isEmpty())
+        kok = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return QDir(kok).filePath(QStringLiteral("velmira/") + kHazirSablon);
+}
+
+void RaporGoster() {
+    if (durum().vazgecildi) {
+        durum().vazgecildi = false;
+        return;
+    }
+    Adim([&] {
+        Durum &d = durum();
+        d.baglanti.reset();
+        d.tablolar.reset();
+        const QString eski = Ayarlar::ProgramDosyasi(kHazirSablon);
+        if (QFile::exists(eski))
+            QFile::remove(eski);
+        const QString yol = HazirSablonYolu();
+        const QString klasor = QFileInfo(yol).absolutePath();
+        if (!QDir().mkpath(klasor) ||
+            !QFile::setPermissions(klasor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            throw rapor::Error(QStringLiteral("%1 KLASÖRÜ HAZIRLANAMADI.").arg(klasor));
+        Rapor().save(yol);
+        d.rapor.reset();
+        const QString program = Ayarlar::ProgramDosyasi(QStringLiteral("raporla"));
+        if (!Servis::ProgramBaslat(program, {yol}))
+            throw rapor::Error(QStringLiteral("RAPOR ÖNİZLEME PROGRAMI BAŞLATILAMADI:\n%1").arg(program));
+    });
+    durum().vazgecildi = false;
+}
+
+bool BostaMi() {
+    const Durum &d = durum();
+    return !d.baglanti && !d.tablolar && !d.rapor;
+}
+
+} // namespace Fr_raport_module
