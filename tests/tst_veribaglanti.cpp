@@ -370,6 +370,8 @@ private slots:
         QVERIFY(v.VeriTablosunuGuncelle("UYE", "anahtar", k, 0));
         QCOMPARE(v.TEK_DEGER_OKU("UYE", "ad", "anahtar", k), QString("Gülün"));
         QVERIFY(mesajlar().isEmpty());
+        QCOMPARE(v.BaglantiyiKes(), short(0));
+        QVERIFY(!v.BagliMi());
         // A failing data source: an unknown driver.
         VeriBaglanti w;
         w.setBaglantiSekli(3);

@@ -168,6 +168,12 @@ public:
     }
     ~OdbcKaynagi() override { birak(); }
 
+    void Kapat() override {
+        if (!bagli_) return;
+        if (!SQL_SUCCEEDED(SQLDisconnect(dbc_))) throw tani(SQL_HANDLE_DBC, dbc_);
+        bagli_ = false;
+    }
+
     Sonuc Calistir(const QString &sql, const QVariantList &degerler) override {
         Deyim d(dbc_);
         QByteArray s = sql.toUtf8();
@@ -490,8 +496,17 @@ short VeriBaglanti::VeriTabaninaBaglan() {
 short VeriBaglanti::BaglantiyiKes() {
     kayitlar_.reset();
     Kayit_Sayisi = 0;
+    if (!kaynak_) return 0;
+    short sonuc = 0;
+    try {
+        kaynak_->Kapat();
+    } catch (const VeriHatasi &h) {
+        sonHata_ = h.aciklama();
+        Servis::Mesaj(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + h.aciklama(), {}, Servis::Simge::Dur);
+        sonuc = 1;
+    }
     kaynak_.reset();
-    return 0;
+    return sonuc;
 }
 
 short VeriBaglanti::KayitDizisiOLUSTUR(const QString &SQL_KOMUT) {

@@ -27,6 +27,8 @@ public:
     virtual QStringList Tablolar() = 0;
     // A table or column name written so that the engine reads it as a name.
     virtual QString Ad(const QString &ad) const = 0;
+    // Closes the connection; throws VeriHatasi when the engine refuses.
+    virtual void Kapat() {}
     // Inserts one row with these columns and values.
     virtual void SatirEkle(const QString &tablo, const QStringList &sutunlar, const QVariantList &degerler);
 };
