@@ -8,6 +8,8 @@
 #include "Servis.h"
 #include "Simgeler.h"
 #include "TanimListesi.h"
+#include "members/Form2.h"
+#include "members/UyesilFrm.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -376,7 +378,6 @@ void Form1::OlaylariBagla() {
     connect(gcikis2, &QAction::triggered, Button14, &QPushButton::click);
 
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
-    connect(Button5, &QPushButton::clicked, this, &Form1::KisiSil);
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);
     connect(Button19, &QToolButton::clicked, this, &Form1::EkraniKilitle);
     connect(locked, &QAction::triggered, this, &Form1::EkraniKilitle);
@@ -456,6 +457,15 @@ void Form1::DigerPencereleriBagla() {
     connect(kullrapors, &QAction::triggered, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
     connect(Button8, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Raporlamalar>()); });
+
+    // Member add; the delete asks the signed-in user's own password first and
+    // runs KisiSil only after it.
+    connect(Button3, &QPushButton::clicked, this, [] {
+        Form2 *f = Pencereler::Pencere<Form2>();
+        f->ISLEM_TURU->setText(QStringLiteral("EKLE"));
+        Servis::ModalGoster(f);
+    });
+    connect(Button5, &QPushButton::clicked, this, [] { UyesilFrm::Ac(); });
 }
 
 void Form1::OtomatikYedekle() {
