@@ -123,6 +123,36 @@ private slots:
         kontrolleriDogrula(ana, {"smsgonder"});
     }
 
+    void digerPencerelerinSatirlari() {
+        TestOrtam o;
+        kullaniciEkle("Deneme", "123456", {{"urunekle", "0"}, {"islemsilme", "0"}});
+        anaPencere("Deneme");
+        // A window loaded anew applies its own rows.
+        QWidget urunler;
+        urunler.setObjectName("Form21");
+        auto *ekleDugmesi = new QPushButton(&urunler);
+        ekleDugmesi->setObjectName("Button16");
+        auto *ekleMenusu = new QAction(&urunler);
+        ekleMenusu->setObjectName("urunekle");
+        auto *duzenle = new QPushButton(&urunler);
+        duzenle->setObjectName("Button3");
+        YetkileriUygula(&urunler);
+        QVERIFY(!ekleDugmesi->isEnabled());
+        QVERIFY(!ekleMenusu->isEnabled());
+        QVERIFY(duzenle->isEnabled());
+        // A loaded, hidden window meets the main window's passes.
+        QWidget satislar;
+        satislar.setObjectName("Form17");
+        auto *iptal = new QPushButton(&satislar);
+        iptal->setObjectName("Button4");
+        Pencereler::Pencere<Form1>()->YetkileriYukle();
+        QVERIFY(!iptal->isEnabled());
+        Baglanti("parola.db").Calistir("update KULLANICILAR set islemsilme = '1'");
+        YetkileriAc();
+        QVERIFY(iptal->isEnabled());
+        QVERIFY(!ekleDugmesi->isEnabled());
+    }
+
     void kilitlenirVeBaskasiAcar() {
         TestOrtam o;
         kullaniciEkle("Berna", "424242", {{"uyeekle", "0"}, {"smsgonder", "0"}, {"araclar", "0"}});

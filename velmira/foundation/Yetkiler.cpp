@@ -112,12 +112,12 @@ void etkinlestir(QObject *o, bool etkin) {
     }
 }
 
-// The windows of a class that are loaded now; the passes load none.
+// The loaded windows of a design name (class or object name); the passes load none.
 QList<QWidget *> yukluPencereler(const QString &sinif, QWidget *yalniz) {
     QList<QWidget *> sonuc;
     const QList<QWidget *> adaylar = yalniz ? QList<QWidget *>{yalniz} : QApplication::topLevelWidgets();
     for (QWidget *w : adaylar)
-        if (QLatin1String(w->metaObject()->className()) == sinif) sonuc.append(w);
+        if (QLatin1String(w->metaObject()->className()) == sinif || w->objectName() == sinif) sonuc.append(w);
     return sonuc;
 }
 

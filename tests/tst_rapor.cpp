@@ -1,0 +1,698 @@
+// The printing road up to the preview: the report engine fills TABLO_GLR and
+// prepares a template; the report library reads templates, lays the rows out
+// over pages and exports them. Exported files are read back with outside
+// tools (pdftotext, the XLSX's own XML) the way a user's program would.
+#include "Fr_raport_module.h"
+#include "Servis.h"
+#include "TestOrtam.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Veritabani.h"
+
+#include <Export.h>
+#include <Prepared.h>
+#include <Report.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QtTest>
+#include <zip.h>
+
+using namespace Fr_raport_module;
+
+namespace {
+
+const QString kSutunlar = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/");
+
+// The rows of the activity-log print: quotes, commas, leading zeros and
+// Turkish letters must come out exactly as they went in.
+const QList<QStringList> kSatirlar = {
+    {QStringLiteral("AYŞE YILMAZ"), QStringLiteral("ÜYE KARTI"), QStringLiteral("01.03.2024 10:20:00")},
+    {QStringLiteral("O'NEİL, ÇAĞRI"), QStringLiteral("ÖDEME,, İPTAL"), QStringLiteral("02.03.2024 11:21:00")},
+    {QStringLiteral("007"), QStringLiteral("05321234567"), QStringLiteral("03.03.2024 12:22:00")},
+};
+// A company name that looks like a field reference prints as written.
+const QString kFirma = QStringLiteral("SALON \"IŞIL\" [TABLO_GLR.\"S1\"]");
+
+QStringList mesajlar() {
+    QStringList m;
+    for (const auto &k : Servis::Test().mesajlar)
+        m << k.metin;
+    return m;
+}
+
+// The activity-log report printed the way its window prints it.
+void kullaniciRaporuBas(const QList<QStringList> &satirlar, const QString &kullanici = QStringLiteral("ŞÜKRÜ İNCE")) {
+    TabloOlustur(QStringLiteral("tablo_glr"), kSutunlar);
+    for (const QStringList &s : satirlar) {
+        AlanEkle(QStringLiteral("S1"), s[0], true);
+        AlanEkle(QStringLiteral("S2"), s[1], false);
+        AlanEkle(QStringLiteral("S3"), s[2], false);
+        KayitEkle(QStringLiteral("tablo_glr"));
+    }
+    RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("kullanici_raporu.fr3")), QStringLiteral("Page1"));
+    BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+    AlanBagla(QStringLiteral("Memo1"), QStringLiteral("tablo_glr"), QStringLiteral("s1"));
+    AlanBagla(QStringLiteral("Memo2"), QStringLiteral("tablo_glr"), QStringLiteral("s2"));
+    AlanBagla(QStringLiteral("Memo3"), QStringLiteral("tablo_glr"), QStringLiteral("s3"));
+    MemoYaz(QStringLiteral("Memo7"), kullanici);
+    MemoYaz(QStringLiteral("Memo12"), QString::number(satirlar.size()));
+    MemoYaz(QStringLiteral("Memo13"), QStringLiteral("01.03.2024"));
+    MemoYaz(QStringLiteral("Memo14"), QStringLiteral("31.03.2024"));
+    MemoYaz(QStringLiteral("Memo8"), kFirma);
+    RaporGoster();
+}
+
+QList<QStringList> tabloSatirlari() {
+    Baglanti b(QStringLiteral("FRData.db"));
+    QList<QStringList> out;
+    for (const Satir &s : b.Sec(QStringLiteral("SELECT S1, S2, S3 FROM TABLO_GLR")))
+        out << QStringList{s.deger(0), s.deger(1), s.deger(2)};
+    return out;
+}
+
+// A template made in the test's program folder.
+QString sablonYaz(const TestOrtam &o, const QString &ad, const QByteArray &xml) {
+    QFile f(o.Dosya(ad));
+    f.open(QIODevice::WriteOnly);
+    f.write(xml);
+    return f.fileName();
+}
+
+std::unique_ptr<rapor::Report> hazirSablon() { return rapor::Report::load(HazirSablonYolu()); }
+
+rapor::PreparedReport hazirla(const rapor::Report &r, const TestOrtam &o) {
+    rapor::PrepareOptions s;
+    s.programFolder = o.Klasor();
+    return rapor::prepare(r, s);
+}
+
+QStringList sayfaMetinleri(const rapor::PreparedPage &p) {
+    QStringList m;
+    for (const auto &it : p.items)
+        if (it.kind == rapor::Item::Kind::Text)
+            m << it.text();
+    return m;
+}
+
+QString calistir(const QString &program, const QStringList &argumanlar) {
+    QProcess p;
+    p.start(program, argumanlar);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 çalışmadı: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray zipOku(const QString &yol, const char *ad) {
+    int hata = 0;
+    zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
+    if (!z)
+        return {};
+    QByteArray veri;
+    zip_stat_t st;
+    if (zip_stat(z, ad, 0, &st) == 0) {
+        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
+            veri.resize(qsizetype(st.size));
+            zip_fread(f, veri.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return veri;
+}
+
+QString xmlCoz(QString s) {
+    s.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    s.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    s.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    s.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return s;
+}
+
+// The cells of the first sheet: "B7" -> text.
+QHash<QString, QString> xlsxHucreleri(const QString &yol) {
+    QStringList ortak;
+    const QString sst = QString::fromUtf8(zipOku(yol, "xl/sharedStrings.xml"));
+    static const QRegularExpression si(QStringLiteral("<si>(.*?)</si>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression t(QStringLiteral("<t[^>]*>(.*?)</t>"), QRegularExpression::DotMatchesEverythingOption);
+    for (auto m = si.globalMatch(sst); m.hasNext();) {
+        QString metin;
+        for (auto p = t.globalMatch(m.next().captured(1)); p.hasNext();)
+            metin += xmlCoz(p.next().captured(1));
+        ortak << metin;
+    }
+    QHash<QString, QString> hucreler;
+    const QString sayfa = QString::fromUtf8(zipOku(yol, "xl/worksheets/sheet1.xml"));
+    static const QRegularExpression c(QStringLiteral("<c r=\"([A-Z]+\\d+)\"([^>/]*)>(.*?)</c>"));
+    static const QRegularExpression v(QStringLiteral("<v>(.*?)</v>"));
+    for (auto m = c.globalMatch(sayfa); m.hasNext();) {
+        const auto h = m.next();
+        const auto d = v.match(h.captured(3));
+        if (!d.hasMatch())
+            continue;
+        hucreler[h.captured(1)] =
+            h.captured(2).contains(QLatin1String("t=\"s\"")) ? ortak.value(d.captured(1).toInt()) : d.captured(1);
+    }
+    return hucreler;
+}
+
+// The readable text of an RTF file: Unicode escapes decoded, control words dropped.
+QString rtfMetni(const QByteArray &rtf) {
+    QString s = QString::fromLatin1(rtf);
+    static const QRegularExpression u(QStringLiteral("\\\\u(-?\\d+)\\?"));
+    QString out;
+    int son = 0;
+    for (auto m = u.globalMatch(s); m.hasNext();) {
+        const auto e = m.next();
+        out += s.mid(son, e.capturedStart() - son);
+        out += QChar(ushort(e.captured(1).toShort()));
+        son = e.capturedEnd();
+    }
+    out += s.mid(son);
+    out.replace(QRegularExpression(QStringLiteral("\\\\line ?")), QStringLiteral("\n"));
+    out.replace(QRegularExpression(QStringLiteral("\\\\[a-z]+-?\\d* ?")), QString());
+    out.remove(QLatin1Char('{'));
+    out.remove(QLatin1Char('}'));
+    return out;
+}
+
+} // namespace
+
+class RaporTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- the engine ----------------------------------------------------
+
+    void tabloOlusturSutunlari_data() {
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("sutunlar");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("ayraçla biten") << "tablo_glr" << "S1#/S2#/" << QStringList{"S1", "S2"};
+        QTest::newRow("son ayraç yok") << "tablo_glr" << "S1#/S2" << QStringList{"S1", "S2"};
+        QTest::newRow("küçük harf") << "Tablo_Glr" << "s1#/s2#/" << QStringList{"S1", "S2"};
+        QTest::newRow("çift ayraç") << "TABLO_GLR" << "S1#/#/S2#/" << QStringList{"S1", "S2"};
+        QTest::newRow("on iki sütun") << "tablo_glr" << kSutunlar
+                                      << QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10",
+                                                     "S11", "S12"};
+    }
+    void tabloOlusturSutunlari() {
+        QFETCH(QString, tablo);
+        QFETCH(QString, sutunlar);
+        QFETCH(QStringList, beklenen);
+        TestOrtam ortam;
+        TabloOlustur(tablo, sutunlar);
+        RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("kullanici_raporu.fr3")), QStringLiteral("Page1"));
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        Baglanti b(QStringLiteral("FRData.db"));
+        QCOMPARE(b.Deger(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")), QStringLiteral("TABLO_GLR"));
+        QStringList adlar;
+        for (const Satir &s : b.Sec(QStringLiteral("PRAGMA table_info(TABLO_GLR)"))) {
+            adlar << s.deger(QStringLiteral("name"));
+            QCOMPARE(s.deger(QStringLiteral("type")), QStringLiteral("TEXT"));
+        }
+        QCOMPARE(adlar, beklenen);
+        QVERIFY(TabloVarmi(QStringLiteral("tablo_glr")));
+        QVERIFY(!TabloVarmi(QStringLiteral("tablo_yok")));
+    }
+
+    void degerlerAynenSaklanir() {
+        TestOrtam ortam;
+        kullaniciRaporuBas(kSatirlar);
+        QCOMPARE(mesajlar(), QStringList());
+        QCOMPARE(tabloSatirlari(), kSatirlar);
+        // Columns no caller filled stay empty.
+        Baglanti b(QStringLiteral("FRData.db"));
+        QCOMPARE(b.Deger(QStringLiteral("SELECT count(*) FROM TABLO_GLR WHERE S4 IS NULL AND S12 IS NULL")),
+                 QStringLiteral("3"));
+    }
+
+    void hazirSablonVeOnizlemeBaslatma() {
+        TestOrtam ortam;
+        // A stray prepared template in the program folder is removed by the next print.
+        QFile artik(ortam.Dosya(QStringLiteral("temp_report.fr3")));
+        QVERIFY(artik.open(QIODevice::WriteOnly));
+        artik.close();
+
+        kullaniciRaporuBas(kSatirlar, QStringLiteral("BİRİNCİ"));
+        kullaniciRaporuBas({kSatirlar[2]}, QStringLiteral("İKİNCİ"));
+        QCOMPARE(mesajlar(), QStringList());
+        QVERIFY(!QFile::exists(ortam.Dosya(QStringLiteral("temp_report.fr3"))));
+        QVERIFY(BostaMi());
+
+        // Both prints started raporla of the program folder with the prepared template.
+        const QString yol = HazirSablonYolu();
+        const QList<QStringList> beklenen(2, QStringList{ortam.Dosya(QStringLiteral("raporla")), yol});
+        QCOMPARE(Servis::Test().baslatilanlar, beklenen);
+        // Private to the user, outside the program folder.
+        QVERIFY(!yol.startsWith(ortam.Klasor()));
+        QCOMPARE(QFileInfo(QFileInfo(yol).absolutePath()).permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                      QFile::ExeOther),
+                 QFile::Permissions());
+
+        // The second print replaced the first: template and table.
+        auto r = hazirSablon();
+        QCOMPARE(r->find<rapor::Memo>(QStringLiteral("Memo7"))->text, QStringLiteral("İKİNCİ"));
+        QCOMPARE(r->find<rapor::Memo>(QStringLiteral("Memo1"))->text, QStringLiteral("[TABLO_GLR.\"S1\"]"));
+        QCOMPARE(r->find<rapor::Band>(QStringLiteral("MasterData1"))->dataSet, QStringLiteral("tablo_glr"));
+        auto *db = r->find<rapor::Database>(QStringLiteral("Baglanti"));
+        QCOMPARE(db->databaseName, ortam.Dosya(QStringLiteral("FRData.db")));
+        QVERIFY(!db->loginPrompt);
+        QVERIFY(db->connected);
+        QCOMPARE(tabloSatirlari(), QList<QStringList>{kSatirlar[2]});
+    }
+
+    void sablonunVeriNesneleri_data() {
+        QTest::addColumn<QString>("veriSayfasi"); // the template's data page
+        QTest::addColumn<QString>("sorgu");       // expected SQL of tablo_glr afterwards
+        QTest::addColumn<QString>("veritabani");  // expected database of tablo_glr
+        QTest::newRow("kendi sorgusu korunur")
+            << "<Database Name='Baglanti' DatabaseName='eski/FRData.db'/>"
+               "<Query Name='tablo_glr' Database='Baglanti'>Select S1, S2, S3 from TABLO_GLR where S1 &lt;&gt; ''</Query>"
+            << "Select S1, S2, S3 from TABLO_GLR where S1 <> ''" << "Baglanti";
+        QTest::newRow("eksikler yaratılır") << "" << "Select * from TABLO_GLR" << "Baglanti";
+    }
+    void sablonunVeriNesneleri() {
+        QFETCH(QString, veriSayfasi);
+        QFETCH(QString, sorgu);
+        QFETCH(QString, veritabani);
+        TestOrtam ortam;
+        const QString sablon = sablonYaz(
+            ortam, QStringLiteral("deneme.fr3"),
+            QStringLiteral("<Report><DataPage Name='Data'>%1</DataPage><Page Name='Page1'>"
+                           "<MasterData Name='MasterData1' Height='6'><Memo Name='Memo1' Width='50' Height='6'/>"
+                           "</MasterData></Page></Report>")
+                .arg(veriSayfasi)
+                .toUtf8());
+        TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/S3#/"));
+        AlanEkle(QStringLiteral("S1"), QStringLiteral("x"), true);
+        KayitEkle(QStringLiteral("tablo_glr"));
+        RaporYukle(sablon, QStringLiteral("Page1"));
+        BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+        AlanBagla(QStringLiteral("Memo1"), QStringLiteral("tablo_glr"), QStringLiteral("s1"));
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        auto r = hazirSablon();
+        auto *q = r->find<rapor::Query>(QStringLiteral("TABLO_GLR"));
+        QVERIFY(q);
+        QCOMPARE(q->sql, sorgu);
+        QCOMPARE(q->database, veritabani);
+        QCOMPARE(r->queries().size(), size_t(1));
+        // "Baglanti" always follows the program folder.
+        QCOMPARE(r->find<rapor::Database>(QStringLiteral("Baglanti"))->databaseName,
+                 ortam.Dosya(QStringLiteral("FRData.db")));
+        // And the prepared template previews the row.
+        const auto hazir = hazirla(*r, ortam);
+        QVERIFY(sayfaMetinleri(hazir.pages.at(0)).contains(QStringLiteral("x")));
+    }
+
+    void tablosuzBaskiSablonaDokunmaz() {
+        TestOrtam ortam;
+        const QString sablon = sablonYaz(
+            ortam, QStringLiteral("sozlesme.fr3"),
+            "<Report><DataPage Name='Data'><Database Name='Baglanti' DatabaseName='FRData.db' Connected='false'/>"
+            "<Query Name='tablo_glr' Database='Baglanti'>Select * from TABLO_GLR</Query></DataPage>"
+            "<Page Name='Page1'><ReportTitle Height='20'><Memo Name='Memo5' Width='100' Height='8'/>"
+            "<Picture Name='Picture1' Top='8' Width='40' Height='10'/></ReportTitle></Page></Report>");
+        // A list print earlier since the program started changes nothing.
+        kullaniciRaporuBas(kSatirlar);
+        Servis::Test().baslatilanlar.clear();
+        QImage grafik(80, 20, QImage::Format_RGB32);
+        grafik.fill(Qt::blue);
+        RaporYukle(sablon, QStringLiteral("Page1"));
+        MemoYaz(QStringLiteral("Memo5"), QStringLiteral("HİZMET SÖZLEŞMESİ"));
+        ResimYaz(QStringLiteral("Picture1"), grafik);
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        QCOMPARE(Servis::Test().baslatilanlar.size(), 1);
+        auto r = hazirSablon();
+        auto *db = r->find<rapor::Database>(QStringLiteral("Baglanti"));
+        QCOMPARE(db->databaseName, QStringLiteral("FRData.db"));
+        QVERIFY(!db->connected);
+        QCOMPARE(r->queries().size(), size_t(1));
+        QCOMPARE(r->find<rapor::Memo>(QStringLiteral("Memo5"))->text, QStringLiteral("HİZMET SÖZLEŞMESİ"));
+        QCOMPARE(r->find<rapor::Picture>(QStringLiteral("Picture1"))->image.size(), grafik.size());
+        QCOMPARE(r->find<rapor::Picture>(QStringLiteral("Picture1"))->image.pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void barkodBaglanir() {
+        TestOrtam ortam;
+        const QString sablon = sablonYaz(
+            ortam, QStringLiteral("etiket.fr3"),
+            "<Report><DataPage Name='Data'/><Page><MasterData Name='MasterData1' Height='20'>"
+            "<Barcode Name='BarCode1' Width='50' Height='15' BarType='5' Expression='x'/><Memo Name='Memo3' Top='15' "
+            "Width='50' Height='5'/></MasterData></Page></Report>");
+        TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/"));
+        AlanEkle(QStringLiteral("S1"), QStringLiteral("8690000000017"), true);
+        KayitEkle(QStringLiteral("tablo_glr"));
+        RaporYukle(sablon, QStringLiteral("Page1"));
+        BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+        BarkodBagla(QStringLiteral("tablo_glr"), QStringLiteral("BarCode1"), QStringLiteral("s1"));
+        MemoYaz(QStringLiteral("Memo3"), QStringLiteral("FİRMA"));
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        auto r = hazirSablon();
+        auto *kod = r->find<rapor::Barcode>(QStringLiteral("barcode1"));
+        QCOMPARE(kod->barType, 5);
+        QCOMPARE(kod->expression, QStringLiteral("<tablo_glr.\"s1\">"));
+        const auto hazir = hazirla(*r, ortam);
+        bool cubuk = false;
+        for (const auto &it : hazir.pages.at(0).items)
+            cubuk = cubuk || (it.kind == rapor::Item::Kind::Bars && it.bars && it.bars->size() > 10);
+        QVERIFY(cubuk);
+        QVERIFY(sayfaMetinleri(hazir.pages.at(0)).contains(QStringLiteral("8690000000017")));
+    }
+
+    void hatalar_data() {
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<QString>("beklenen"); // a part of the message
+        QTest::newRow("şablon yok") << 0 << "yok.fr3";
+        QTest::newRow("bant yok") << 1 << "MasterData9";
+        QTest::newRow("sorgu yok") << 2 << "TABLO_XYZ";
+        QTest::newRow("memo yok") << 3 << "Memo99";
+        QTest::newRow("veritabanı bozuk") << 4 << "HATA NO";
+    }
+    void hatalar() {
+        QFETCH(int, adim);
+        QFETCH(QString, beklenen);
+        TestOrtam ortam;
+        if (adim == 4) {
+            Baglanti::HepsiniKapat();
+            QFile f(ortam.Dosya(QStringLiteral("FRData.db")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+            f.close();
+        }
+        TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/"));
+        AlanEkle(QStringLiteral("S1"), QStringLiteral("a"), true);
+        KayitEkle(QStringLiteral("tablo_glr"));
+        RaporYukle(adim == 0 ? ortam.Dosya(QStringLiteral("yok.fr3"))
+                             : Ayarlar::ProgramDosyasi(QStringLiteral("kullanici_raporu.fr3")),
+                   QStringLiteral("Page1"));
+        BantBagla(adim == 1 ? QStringLiteral("MasterData9") : QStringLiteral("MasterData1"),
+                  adim == 2 ? QStringLiteral("tablo_xyz") : QStringLiteral("tablo_glr"));
+        MemoYaz(adim == 3 ? QStringLiteral("Memo99") : QStringLiteral("Memo7"), QStringLiteral("X"));
+        MemoYaz(QStringLiteral("Memo8"), QStringLiteral("FİRMA"));
+        RaporGoster();
+        // One message with the error text, no preview, and the engine idle.
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QVERIFY2(mesajlar().first().contains(beklenen), qPrintable(mesajlar().first()));
+        QCOMPARE(Servis::Test().mesajlar.first().simge, Servis::Simge::Dur);
+        QVERIFY(Servis::Test().baslatilanlar.isEmpty());
+        QVERIFY(BostaMi());
+        if (adim == 4)
+            return;
+        // The next print starts clean.
+        kullaniciRaporuBas(kSatirlar);
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().baslatilanlar.size(), 1);
+        QCOMPARE(tabloSatirlari(), kSatirlar);
+    }
+
+    // ---- the prepared template, exported ---------------------------------
+
+    void disaAktarimlarAyniMetni() {
+        TestOrtam ortam;
+        kullaniciRaporuBas(kSatirlar);
+        QCOMPARE(mesajlar(), QStringList());
+        const auto hazir = hazirla(*hazirSablon(), ortam);
+        QCOMPARE(hazir.pages.size(), size_t(1));
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("rapor.pdf")), html = dizin.filePath(QStringLiteral("rapor.html")),
+                      xlsx = dizin.filePath(QStringLiteral("rapor.xlsx")), rtf = dizin.filePath(QStringLiteral("rapor.rtf")),
+                      txt = dizin.filePath(QStringLiteral("rapor.txt")), jpg = dizin.filePath(QStringLiteral("rapor.jpg"));
+        rapor::exportPdf(hazir, pdf);
+        rapor::exportHtml(hazir, html);
+        rapor::exportXlsx(hazir, xlsx);
+        rapor::exportRtf(hazir, rtf);
+        rapor::exportTxt(hazir, txt);
+        QCOMPARE(rapor::exportJpeg(hazir, jpg), QStringList{jpg});
+
+        auto oku = [](const QString &yol) {
+            QFile f(yol);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        };
+        const QString pdfMetni = calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString htmlMetni = QTextDocumentFragment::fromHtml(QString::fromUtf8(oku(html))).toPlainText();
+        const QString rtfMetin = rtfMetni(oku(rtf));
+        const QString txtMetni = QString::fromUtf8(oku(txt));
+        const QStringList basliklar{kFirma, QStringLiteral("ŞÜKRÜ İNCE"), QStringLiteral("01.03.2024"),
+                                    QStringLiteral("31.03.2024"), QStringLiteral("Kullanıcı Adı"),
+                                    QStringLiteral("Sayfa 1 / 1")};
+        for (const auto &[ad, metin] : {std::pair{"pdf", pdfMetni}, std::pair{"html", htmlMetni},
+                                         std::pair{"rtf", rtfMetin}, std::pair{"txt", txtMetni}}) {
+            for (const QString &b : basliklar)
+                QVERIFY2(metin.contains(b), qPrintable(QStringLiteral("%1: %2 yok\n%3").arg(ad, b, metin)));
+            for (const QStringList &s : kSatirlar)
+                for (const QString &d : s)
+                    QVERIFY2(metin.contains(d), qPrintable(QStringLiteral("%1: %2 yok").arg(ad, d)));
+        }
+        // In the text forms a row stays on one line, its columns in order.
+        for (const QString &metin : {pdfMetni, txtMetni})
+            for (const QStringList &s : kSatirlar) {
+                const QRegularExpression satir(QRegularExpression::escape(s[0]) + QStringLiteral(" +") +
+                                               QRegularExpression::escape(s[1]) + QStringLiteral(" +") +
+                                               QRegularExpression::escape(s[2]));
+                QVERIFY2(satir.match(metin).hasMatch(), qPrintable(s.join(QLatin1Char('|')) + "\n" + metin));
+            }
+        QVERIFY(calistir(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Creator: +Velmira"))));
+
+        // The spreadsheet: each row's values in cells of one row, in column
+        // order, held as text ("007" stays "007").
+        const auto hucreler = xlsxHucreleri(xlsx);
+        QVERIFY(!hucreler.isEmpty());
+        auto hucre = [&](const QString &deger) { return hucreler.key(deger); };
+        static const QRegularExpression ref(QStringLiteral("^([A-Z]+)(\\d+)$"));
+        for (const QStringList &s : kSatirlar) {
+            QStringList sutunlar;
+            QString satirNo;
+            for (const QString &d : s) {
+                const auto m = ref.match(hucre(d));
+                QVERIFY2(m.hasMatch(), qPrintable(d));
+                sutunlar << m.captured(1);
+                if (satirNo.isEmpty())
+                    satirNo = m.captured(2);
+                QCOMPARE(m.captured(2), satirNo);
+            }
+            QVERIFY(sutunlar[0] < sutunlar[1] && sutunlar[1] < sutunlar[2]);
+        }
+        QVERIFY(!hucre(kFirma).isEmpty());
+
+        // The JPEG is the page as an image at 150 dpi, with print on it.
+        QImage resim(jpg);
+        QCOMPARE(resim.size(), QSize(1240, 1754));
+        int koyu = 0;
+        for (int y = 0; y < resim.height(); y += 3)
+            for (int x = 0; x < resim.width(); x += 3)
+                koyu += qGray(resim.pixel(x, y)) < 100;
+        QVERIFY(koyu > 500);
+    }
+
+    // ---- the library -----------------------------------------------------
+
+    void sablonKaydetVeOku() {
+        auto r = rapor::Report::createDefault();
+        r->name = QStringLiteral("deneme");
+        auto *sayfa = r->pages().front();
+        sayfa->landscape = true;
+        sayfa->paperWidth = 100;
+        sayfa->paperHeight = 150;
+        sayfa->leftMargin = 7.5;
+        auto *bant = sayfa->add(std::make_unique<rapor::Band>(rapor::BandType::MasterData));
+        bant->name = QStringLiteral("MasterData1");
+        bant->dataSet = QStringLiteral("tablo_glr");
+        bant->columns = 3;
+        bant->columnWidth = 30;
+        bant->columnGap = 2.5;
+        auto *m = bant->add(std::make_unique<rapor::Memo>());
+        m->name = QStringLiteral("Memo1");
+        m->text = QStringLiteral("Çok satırlı\n<metin> & \"tırnak\" [TABLO_GLR.\"S1\"]");
+        m->font = {QStringLiteral("DejaVu Serif"), 12.5, true, true, true, QColor(0x11, 0x22, 0x33)};
+        m->hAlign = rapor::HAlign::Right;
+        m->vAlign = rapor::VAlign::Bottom;
+        m->frame = {true, false, true, false, 1.5, Qt::red};
+        m->fill = QColor(0xEE, 0xEE, 0xEE);
+        m->wordWrap = false;
+        m->autoHeight = true;
+        m->allowExpressions = false;
+        auto *c = bant->add(std::make_unique<rapor::Barcode>());
+        c->name = QStringLiteral("BarCode1");
+        c->expression = QStringLiteral("<tablo_glr.\"s1\">");
+        c->showText = false;
+        auto *p = bant->add(std::make_unique<rapor::Picture>());
+        p->name = QStringLiteral("Picture1");
+        p->image = QImage(8, 4, QImage::Format_RGB32);
+        p->image.fill(Qt::green);
+        auto *l = bant->add(std::make_unique<rapor::Line>());
+        l->width = 50;
+        l->lineWidth = 2;
+        r->createDatabase(QStringLiteral("data"), QStringLiteral("Baglanti"))->databaseName = QStringLiteral("FRData.db");
+        r->createQuery(QStringLiteral("Data"), QStringLiteral("tablo_glr"))->sql = QStringLiteral("Select * from TABLO_GLR");
+        QVERIFY_THROWS_EXCEPTION(rapor::Error, r->createQuery(QStringLiteral("Page1"), QStringLiteral("q")));
+
+        const QByteArray xml = r->toXml();
+        auto geri = rapor::Report::fromXml(xml);
+        QCOMPARE(geri->toXml(), xml);
+        auto *m2 = geri->find<rapor::Memo>(QStringLiteral("MEMO1"));
+        QVERIFY(m2);
+        QCOMPARE(m2->text, m->text);
+        QCOMPARE(m2->font, m->font);
+        QCOMPARE(m2->frame, m->frame);
+        QCOMPARE(geri->find<rapor::Picture>(QStringLiteral("picture1"))->image.pixelColor(1, 1), QColor(Qt::green));
+        QCOMPARE(geri->find<rapor::Band>(QStringLiteral("masterdata1"))->columns, 3);
+        QCOMPARE(geri->pages().front()->size(), QSizeF(150, 100));
+        QVERIFY(!geri->findObject(QStringLiteral("yok")));
+    }
+
+    void bozukSablonlar_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("boş") << QByteArray() << "boş";
+        QTest::newRow("XML değil") << QByteArray("merhaba") << "satır 1";
+        QTest::newRow("başka kök") << QByteArray("<html/>") << "<Report>";
+        QTest::newRow("bilinmeyen öğe") << QByteArray("<Report>\n<Page>\n<Script/></Page></Report>") << "satır 3";
+        QTest::newRow("bilinmeyen özellik") << QByteArray("<Report><Page Nme='x'/></Report>") << "Nme";
+        QTest::newRow("sayı değil") << QByteArray("<Report><Page><PageHeader Height='on'/></Page></Report>") << "Height";
+        QTest::newRow("yarım") << QByteArray("<Report><Page>") << "XML";
+        QTest::newRow("barkod türü") << QByteArray("<Report><Page><PageHeader><Barcode BarType='9'/></PageHeader></Page></Report>")
+                                     << "barkod türü";
+    }
+    void bozukSablonlar() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, beklenen);
+        try {
+            rapor::Report::fromXml(xml, QStringLiteral("x.fr3"));
+            QFAIL("okundu");
+        } catch (const rapor::Error &e) {
+            QVERIFY2(e.text().contains(beklenen), qPrintable(e.text()));
+            QVERIFY(e.text().startsWith(QStringLiteral("x.fr3")));
+        }
+    }
+
+    void yalnizcaRaporTablosuOkunur_data() {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("sorgu");
+        QTest::newRow("başka veritabanı") << "data.db" << "Select * from TABLO_GLR";
+        QTest::newRow("silme") << "FRData.db" << "delete from TABLO_GLR";
+        QTest::newRow("iki komut") << "FRData.db" << "Select * from TABLO_GLR; delete from TABLO_GLR";
+        QTest::newRow("başka dosya ekleme") << "FRData.db" << "attach database 'data.db' as d";
+        QTest::newRow("ayar") << "FRData.db" << "pragma writable_schema = 1";
+    }
+    void yalnizcaRaporTablosuOkunur() {
+        QFETCH(QString, dosya);
+        QFETCH(QString, sorgu);
+        TestOrtam ortam;
+        kullaniciRaporuBas(kSatirlar);
+        Baglanti::HepsiniKapat();
+        auto r = hazirSablon();
+        r->find<rapor::Database>(QStringLiteral("Baglanti"))->databaseName = ortam.Dosya(dosya);
+        r->find<rapor::Query>(QStringLiteral("tablo_glr"))->sql = sorgu;
+        QVERIFY_THROWS_EXCEPTION(rapor::Error, hazirla(*r, ortam));
+        QCOMPARE(tabloSatirlari(), kSatirlar);
+    }
+
+    void sayfalaraBolunur() {
+        TestOrtam ortam;
+        QList<QStringList> satirlar;
+        for (int i = 0; i < 120; ++i)
+            satirlar << QStringList{QStringLiteral("KULLANICI %1").arg(i, 3, 10, QLatin1Char('0')),
+                                    i % 7 == 0 ? QStringLiteral("UZUN BİR İŞLEM ADI ").repeated(6) : QStringLiteral("GİRİŞ"),
+                                    QStringLiteral("01.03.2024")};
+        kullaniciRaporuBas(satirlar);
+        const auto r = hazirSablon();
+        const auto hazir = hazirla(*r, ortam);
+        const int n = int(hazir.pages.size());
+        QVERIFY(n >= 3);
+        const rapor::Page &tasarim = *r->pages().front();
+        QStringList sirayla;
+        for (int s = 0; s < n; ++s) {
+            const auto &sayfa = hazir.pages[s];
+            const QStringList metinler = sayfaMetinleri(sayfa);
+            // Title once, column heads and page number on every page.
+            QCOMPARE(metinler.contains(kFirma), s == 0);
+            QVERIFY(metinler.contains(QStringLiteral("Kullanıcı Adı")));
+            QVERIFY(metinler.contains(QStringLiteral("Sayfa %1 / %2").arg(s + 1).arg(n)));
+            for (const auto &it : sayfa.items) {
+                QVERIFY(it.rect.bottom() <= sayfa.size.height() - tasarim.bottomMargin + 0.01);
+                if (it.kind == rapor::Item::Kind::Text && it.text().startsWith(QStringLiteral("KULLANICI 0")) ||
+                    it.text().startsWith(QStringLiteral("KULLANICI 1")))
+                    sirayla << it.text();
+            }
+        }
+        QStringList beklenen;
+        for (const auto &s : satirlar)
+            beklenen << s[0];
+        QCOMPARE(sirayla, beklenen);
+    }
+
+    void bantUzar() {
+        TestOrtam ortam;
+        kullaniciRaporuBas({{QStringLiteral("A"), QStringLiteral("UZUN İŞLEM ").repeated(20), QStringLiteral("B")}});
+        const auto hazir = hazirla(*hazirSablon(), ortam);
+        const rapor::Item *a = nullptr, *uzun = nullptr, *b = nullptr;
+        for (const auto &it : hazir.pages.at(0).items) {
+            if (it.kind != rapor::Item::Kind::Text)
+                continue;
+            if (it.text() == QStringLiteral("A"))
+                a = &it;
+            else if (it.text().startsWith(QStringLiteral("UZUN")))
+                uzun = &it;
+            else if (it.text() == QStringLiteral("B"))
+                b = &it;
+        }
+        QVERIFY(a && uzun && b);
+        QVERIFY(uzun->lines.size() >= 3);
+        QVERIFY(uzun->rect.height() > 6 * 2);
+        // The neighbours grow with the row, so the row's frames stay even.
+        QCOMPARE(a->rect.bottom(), uzun->rect.bottom());
+        QCOMPARE(b->rect.bottom(), uzun->rect.bottom());
+        QVERIFY(!uzun->clip);
+    }
+
+    void etiketSutunlari() {
+        TestOrtam ortam;
+        TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/"));
+        for (int i = 1; i <= 7; ++i) {
+            AlanEkle(QStringLiteral("S1"), QStringLiteral("86900000%1").arg(i), true);
+            KayitEkle(QStringLiteral("tablo_glr"));
+        }
+        RaporYukle(sablonYaz(ortam, QStringLiteral("a4.fr3"),
+                             "<Report><DataPage Name='Data'/><Page LeftMargin='10' TopMargin='10'>"
+                             "<MasterData Name='MasterData1' Height='25' Columns='3' ColumnWidth='60' ColumnGap='5'>"
+                             "<Barcode Name='BarCode1' Left='5' Top='2' Width='50' Height='18'/>"
+                             "</MasterData></Page></Report>"),
+                   QStringLiteral("Page1"));
+        BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+        BarkodBagla(QStringLiteral("tablo_glr"), QStringLiteral("BarCode1"), QStringLiteral("s1"));
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        const auto hazir = hazirla(*hazirSablon(), ortam);
+        QCOMPARE(hazir.pages.size(), size_t(1));
+        std::vector<QRectF> kodlar;
+        for (const auto &it : hazir.pages[0].items)
+            if (it.kind == rapor::Item::Kind::Bars)
+                kodlar.push_back(it.rect);
+        QCOMPARE(kodlar.size(), size_t(7));
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(kodlar[i].left(), 10 + 5 + (i % 3) * 65.0);
+            QCOMPARE(kodlar[i].top(), 10 + 2 + (i / 3) * 25.0);
+        }
+        // The bars are drawn: the barcode's area of the page image is not blank.
+        const QImage sayfa = rapor::renderPageImage(hazir, 0, 100);
+        const QRectF kod = kodlar[4];
+        int siyah = 0;
+        for (int x = int(kod.left() * 100 / 25.4); x < int(kod.right() * 100 / 25.4); ++x)
+            siyah += qGray(sayfa.pixel(x, int(kod.center().y() * 100 / 25.4))) < 60;
+        QVERIFY(siyah > 40);
+    }
+};
+
+QTEST_MAIN(RaporTesti)
+#include "tst_rapor.moc"
