@@ -1,7 +1,10 @@
 // The activity-log report and the reports menu that opens it, driven through
 // their controls and read back from parola.db.
+#include "Export.h"
+#include "Form88.h"
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
+#include "Prepared.h"
 #include "Raporlamalar.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -12,7 +15,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -112,6 +117,57 @@ class KullaniciRaporTesti : public QObject {
         QCOMPARE(SonMesaj().metin, QString("KULLANICI SEÇİNİZ"));
         QCOMPARE(SonMesaj().baslik, QString("UYARI"));
         QCOMPARE(f->focusWidget(), f->Combo1);
+    }
+
+    // The print fills the report table with the listed rows and starts the
+    // preview with a prepared template; exported, it shows rows and header.
+    void dokum() {
+        TestOrtam ortam;
+        OrnekGunluk();
+        HareketEkle(kKullanici, "ADRES 'A;B',,C", "04.03.2026 08:00:00");
+        Form88::firma = "GÜL GÜZELLİK";
+        KullaniciRaporla *f = Ac();
+        f->Combo1->setCurrentIndex(0);
+        f->DTPicker1->setDate(QDate(2026, 2, 28));
+        f->DTPicker2->setDate(QDate(2026, 3, 5));
+        f->Button5->click();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(Servis::Test().baslatilanlar.size(), 1);
+        const QString sablon = Servis::Test().baslatilanlar[0].value(1);
+        QVERIFY(QFileInfo::exists(sablon));
+
+        const QList<Satir> satirlar = Baglanti("FRData.db").Sec("select S1, S2, S3, S4, S12 from TABLO_GLR");
+        QCOMPARE(satirlar.size(), 4);
+        QCOMPARE(satirlar[3].degerler(),
+                 QStringList({kKullanici, "SON GUN", "05.03.2026 23:59:59", QString(), QString()}));
+        QCOMPARE(satirlar[2].deger(1), QString("ADRES 'A;B',,C"));
+
+        auto rapor = rapor::Report::load(sablon);
+        const rapor::PreparedReport hazir = rapor::prepare(*rapor, {.programFolder = ortam.Klasor()});
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath("rapor.pdf");
+        rapor::exportPdf(hazir, pdf);
+        QProcess metin;
+        metin.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(metin.waitForFinished());
+        const QString yazi = QString::fromUtf8(metin.readAllStandardOutput());
+        for (const char *parca : {"GÜL GÜZELLİK", "TEST-1", "28.02.2026", "05.03.2026", "ILK GUN", "ORTA",
+                                  "ADRES 'A;B',,C", "SON GUN", "05.03.2026 23:59:59"})
+            QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);
+        QVERIFY(!yazi.contains("ONCESI"));
+        QVERIFY(!yazi.contains("BASKASI"));
+        QVERIFY(QRegularExpression("İşlem Sayısı:\\s+4").match(yazi).hasMatch());
+    }
+
+    void bosListeDokumu() {
+        TestOrtam ortam;
+        KullaniciRaporla *f = Ac();
+        f->Combo1->setCurrentIndex(0);
+        f->DTPicker1->setDate(QDate(2020, 1, 1));
+        f->DTPicker2->setDate(QDate(2020, 1, 1));
+        f->Button5->click();
+        QCOMPARE(Servis::Test().baslatilanlar.size(), 1);
+        QCOMPARE(Baglanti("FRData.db").Deger("select count(*) from TABLO_GLR"), QString("0"));
     }
 
     // The delete asks for the password and the user first, refuses a wrong

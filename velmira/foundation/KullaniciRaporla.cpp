@@ -1,7 +1,10 @@
 #include "KullaniciRaporla.h"
 
+#include "Araclar.h"
 #include "Form88.h"
+#include "Fr_raport_module.h"
 #include "Servis.h"
+#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
@@ -165,6 +168,28 @@ void KullaniciRaporla::Button5_Click() {
         Combo1->setFocus();
         return;
     }
+    namespace fr = Fr_raport_module;
+    const QString tablo = QStringLiteral("tablo_glr");
+    fr::TabloOlustur(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/"));
+    // Every listed row is printed: the list has no tick boxes.
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *oge = ListView1->topLevelItem(i);
+        fr::AlanEkle(QStringLiteral("S1"), oge->text(0), true);
+        fr::AlanEkle(QStringLiteral("S2"), oge->text(1), false);
+        fr::AlanEkle(QStringLiteral("S3"), oge->text(2), false);
+        fr::KayitEkle(tablo);
+    }
+    fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("kullanici_raporu.fr3")), QStringLiteral("Page1"));
+    fr::BantBagla(QStringLiteral("MasterData1"), tablo);
+    fr::AlanBagla(QStringLiteral("Memo1"), tablo, QStringLiteral("s1"));
+    fr::AlanBagla(QStringLiteral("Memo2"), tablo, QStringLiteral("s2"));
+    fr::AlanBagla(QStringLiteral("Memo3"), tablo, QStringLiteral("s3"));
+    fr::MemoYaz(QStringLiteral("Memo7"), Combo1->currentText());
+    fr::MemoYaz(QStringLiteral("Memo12"), Label3->text());
+    fr::MemoYaz(QStringLiteral("Memo13"), Bicim::Tarih(DTPicker1->date()));
+    fr::MemoYaz(QStringLiteral("Memo14"), Bicim::Tarih(DTPicker2->date()));
+    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::RaporGoster();
 }
 
 void KullaniciRaporla::Button3_Click() {
