@@ -5,6 +5,9 @@
 #include "TanimListesi.h"
 #include "TestOrtam.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form2.h"
+
+#include <QComboBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +238,39 @@ class TanimTesti : public QObject {
         f->Button11->click();
         QCOMPARE(Adlar(t), QStringList({"ZEYNEP", "ÖZGE"}));
         QCOMPARE(ListeMetinleri(f->ListView2), QStringList({"ÖZGE", "ZEYNEP"}));
+    }
+
+    // The member window's choice lists follow an add and a delete in the
+    // group and profession lists; a member window that is not loaded stays so.
+    void uyePenceresiIzler_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<bool>("grupMu");
+        QTest::newRow("gruplar") << "Form12" << true;
+        QTest::newRow("meslekler") << "Form13" << false;
+    }
+    void uyePenceresiIzler() {
+        QFETCH(QString, pencere);
+        QFETCH(bool, grupMu);
+        TestOrtam ortam;
+        TanimListesi *f = Ac(pencere);
+        f->AdKutusu->setText("öğrenci");
+        Servis::Test().cevaplar = {true};
+        f->Button10->click();
+        QVERIFY(!Pencereler::YukluMu<Form2>());
+
+        Form2 *uye = Pencereler::Pencere<Form2>();
+        QComboBox *kutu = grupMu ? uye->Combo1 : uye->Combo2;
+        QVERIFY(kutu->findText("ÖĞRENCİ") >= 0);
+        f->AdKutusu->setText("çiftçi");
+        Servis::Test().cevaplar = {true};
+        f->Button10->click();
+        QVERIFY(kutu->findText("ÇİFTÇİ") >= 0);
+        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(0));
+        QCOMPARE(f->ListView2->currentItem()->text(0), QString("ÇİFTÇİ"));
+        Servis::Test().cevaplar = {true};
+        f->Button11->click();
+        QCOMPARE(kutu->findText("ÇİFTÇİ"), -1);
+        QVERIFY(kutu->findText("ÖĞRENCİ") >= 0);
     }
 
     // The price box takes digits and one comma, shows "#,##0.00" when it is

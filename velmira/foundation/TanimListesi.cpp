@@ -1,10 +1,12 @@
 #include "TanimListesi.h"
 
 #include "Form88.h"
+#include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form2.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -313,7 +315,12 @@ Form12::Form12()
                     .silSorusu = QStringLiteral("GRUP SİLMEK İSTİYOR MUSUNUZ?")}),
       grup(AdKutusu) {}
 
-void Form12::ListeDegisti() {}
+// An open member window shows the new group list at once; one that is not
+// loaded reads the list itself when it is next opened.
+void Form12::ListeDegisti() {
+    if (Form2 *uye = Pencereler::VarsaPencere<Form2>())
+        uye->GrupYukle();
+}
 
 Form13::Form13()
     : TanimListesi({.pencereAdi = "Form13",
@@ -330,4 +337,7 @@ Form13::Form13()
                     .silSorusu = QStringLiteral("MESLEK SİLMEK İSTİYOR MUSUNUZ?")}),
       meslek(AdKutusu) {}
 
-void Form13::ListeDegisti() {}
+void Form13::ListeDegisti() {
+    if (Form2 *uye = Pencereler::VarsaPencere<Form2>())
+        uye->MeslekYukle();
+}
