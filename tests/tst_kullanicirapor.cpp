@@ -9,7 +9,9 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -213,6 +215,21 @@ class KullaniciRaporTesti : public QObject {
         QCOMPARE(f->Label3->text(), QString("0"));
         QVERIFY(f->xpText1->text().isEmpty());
         QVERIFY(!f->Frame1->isHidden());
+    }
+
+    // The main window opens the report from its menu and the reports menu
+    // from Button8.
+    void anaPenceredenAcilir() {
+        TestOrtam ortam;
+        Form1 *ana = Pencereler::Pencere<Form1>();
+        QStringList acilanlar;
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            acilanlar << w->objectName();
+            w->close();
+        };
+        ana->findChild<QAction *>("kullrapors")->trigger();
+        ana->findChild<QPushButton *>("Button8")->click();
+        QCOMPARE(acilanlar, QStringList({"KullaniciRaporla", "Raporlamalar"}));
     }
 
     void menuRaporuAcar() {

@@ -5,8 +5,10 @@
 #include "TanimListesi.h"
 #include "TestOrtam.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
 #include "members/Form2.h"
 
+#include <QAction>
 #include <QComboBox>
 
 #include <QLabel>
@@ -105,6 +107,37 @@ class TanimTesti : public QObject {
         QCOMPARE(f->ListView2->columnWidth(0), 200);
         QCOMPARE(f->Label16->text(), t.pencere == "Form12" ? QString("KAYITLI GRUPLAR") : f->windowTitle());
         QCOMPARE(TestOrtam::Bul<QLineEdit>(f, "fiyat") != nullptr, t.pencere == "Form5");
+    }
+
+    // The main window's "Tanımlamalar" items open the editors modally.
+    void menudenAcilir_data() {
+        QTest::addColumn<QString>("oge");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("uygulamalar1") << "uygulamalar1"
+                                      << "Form5";
+        QTest::newRow("bolgeler1") << "bolgeler1"
+                                   << "Form6";
+        QTest::newRow("estetisyenler1") << "estetisyenler1"
+                                        << "Form7";
+        QTest::newRow("seanslar1") << "seanslar1"
+                                   << "Form9";
+        QTest::newRow("gruplar1") << "gruplar1"
+                                  << "Form12";
+        QTest::newRow("meslekler1") << "meslekler1"
+                                    << "Form13";
+    }
+    void menudenAcilir() {
+        QFETCH(QString, oge);
+        QFETCH(QString, pencere);
+        TestOrtam ortam;
+        Form1 *ana = Pencereler::Pencere<Form1>();
+        QString acilan;
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            acilan = w->objectName();
+            w->close();
+        };
+        ana->findChild<QAction *>(oge)->trigger();
+        QCOMPARE(acilan, pencere);
     }
 
     // Empty name (and price), then No, then Yes twice: the same name is stored
