@@ -204,6 +204,33 @@ private slots:
         QCOMPARE(f->Text1->text(), QString("ali veli"));
     }
 
+    void yanDugmelerVeKapanis() {
+        TestOrtam ortam;
+        Pencereler::Pencere<Form1>()->Kullanici_Kim->setText(QStringLiteral("TEST-1"));
+        Form2 *f = eklemePenceresi();
+        QVERIFY(f);
+        f->Button13->click();
+        f->Button4->click();
+        const auto &acilan = Servis::Test().modalGosterilenler;
+        QVERIFY(acilan.size() >= 3);
+        QCOMPARE(acilan.at(acilan.size() - 2)->objectName(), QString("Form12"));
+        QCOMPARE(acilan.last()->objectName(), QString("Form13"));
+        QTest::mouseClick(f->Label13, Qt::LeftButton);
+        QCOMPARE(sonMesaj(), QString("DOĞUM GÜNÜ GELEN ÜYELER OTOMATİK OLARAK LİSTELENİR VE HATIRLATILIR."));
+        QCOMPARE(Servis::Test().mesajlar.last().baslik, QString("BİLGİ"));
+        // Esc closes without asking or saving, and the closing is logged.
+        const auto hareketler = [] {
+            return Baglanti("parola.db")
+                .Deger("select count(*) from KULLANICI_HAREKETLER where yapilan_islem = ?",
+                       {QString("ÜYE İŞLEMLERİ")})
+                .toInt();
+        };
+        QTest::keyClick(f->Text1, Qt::Key_Escape);
+        QTRY_VERIFY(!Pencereler::YukluMu<Form2>());
+        QCOMPARE(hareketler(), 1);
+        QCOMPARE(uyeSayisi(), QString("0"));
+    }
+
     void sonrakiKod_data() {
         QTest::addColumn<QStringList>("kodlar");
         QTest::addColumn<QString>("beklenen");
