@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Araclarim.h"
 #include "Form77.h"
 #include "Hareket.h"
 #include "KullaniciRaporla.h"
@@ -8,6 +9,9 @@
 #include "Servis.h"
 #include "Simgeler.h"
 #include "TanimListesi.h"
+#include "VeritabaniSikistir.h"
+#include "Yedek_Al_2012.h"
+#include "Yetkiler.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
 #include "cekirdek/Ayarlar.h"
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -66,7 +71,8 @@ Form1::Form1() {
     PanelleriKur();
     OlaylariBagla();
     DigerPencereleriBagla();
-    KullaniciKaynagi([this] { return Kullanici_Kim->text(); });
+    // The label may outlive no one: once the window is gone there is no signed-in user.
+    KullaniciKaynagi([etiket = QPointer<QLabel>(Kullanici_Kim)] { return etiket ? etiket->text() : QString(); });
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(1280, 800); // the size it returns to when un-maximized
 
@@ -466,6 +472,17 @@ void Form1::DigerPencereleriBagla() {
         Servis::ModalGoster(f);
     });
     connect(Button5, &QPushButton::clicked, this, [] { UyesilFrm::Ac(); });
+
+    // Tools menu, compaction, backup and restore.
+    connect(Button13, &QPushButton::clicked, this, [] {
+        if (YetkiVarMi(QStringLiteral("araclar"))) Servis::ModalGoster(Pencereler::Pencere<Araclarim>());
+    });
+    connect(yedekelemun, &QAction::triggered, this, [] {
+        if (YetkiVarMi(QStringLiteral("araclar"))) Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>());
+    });
+    connect(bakimyap, &QAction::triggered, this, [] {
+        if (YetkiVarMi(QStringLiteral("araclar"))) VeritabanlarinaBakimYap();
+    });
 }
 
 void Form1::OtomatikYedekle() {
@@ -473,6 +490,8 @@ void Form1::OtomatikYedekle() {
     // The backup procedure of the backup window runs here; it ends the
     // program itself when the archive is written.
     // ===========================================================================
+    // A failed backup has shown why; the safe exit then ends the program.
+    OtomatikYedekAl();
 }
 
 void Form1::OturumAcildi() {
