@@ -3,12 +3,15 @@
 #include "Araclarim.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "SuperAdmin.h"
 #include "TestOrtam.h"
 #include "VeritabaniSikistir.h"
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -179,6 +182,10 @@ private slots:
         QCOMPARE(Servis::Test().modalGosterilenler.size(), 1);
         QVERIFY(qobject_cast<Yedek_Al_2012 *>(Servis::Test().modalGosterilenler[0]));
         Pencereler::Pencere<Yedek_Al_2012>()->close();
+        a->Button8->click();
+        QCOMPARE(Servis::Test().modalGosterilenler.size(), 2);
+        QVERIFY(qobject_cast<SuperAdmin *>(Servis::Test().modalGosterilenler[1]));
+        Pencereler::Pencere<SuperAdmin>()->close();
 
         a->Button5->click();
         QVERIFY(!UzakDestekAdresi().isEmpty());
@@ -191,6 +198,49 @@ private slots:
         QCOMPARE(Baglanti("parola.db").Deger("select count(*) from KULLANICI_HAREKETLER").toInt(), once.toInt() + 1);
         QCOMPARE(Baglanti("parola.db").Deger("select yapilan_islem from KULLANICI_HAREKETLER order by rowid desc"),
                  QString::fromUtf8("ARAÇLAR MENÜSÜ"));
+    }
+
+    // The main window reaches the tools window, the backup window and the
+    // compaction run, and its safe exit runs the automatic backup.
+    void anaPencereden() {
+        TestOrtam ortam;
+        Form1 *ana = Pencereler::Pencere<Form1>();
+        ana->Button13->click();
+        ana->yedekelemun->trigger();
+        const auto &modal = Servis::Test().modalGosterilenler;
+        QCOMPARE(modal.size(), 2);
+        QVERIFY(qobject_cast<Araclarim *>(modal[0]));
+        QVERIFY(qobject_cast<Yedek_Al_2012 *>(modal[1]));
+
+        const int personelKalan = seyrekDoldur("personel.db", "DATA", "adisoyadi");
+        Baglanti::HepsiniKapat();
+        const qint64 once = QFileInfo(ortam.Dosya("personel.db")).size();
+        ana->bakimyap->trigger();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR."));
+        QVERIFY(QFileInfo(ortam.Dosya("personel.db")).size() < once);
+        QCOMPARE(Baglanti("personel.db").Deger("select count(*) from DATA").toInt(), personelKalan);
+        QVERIFY(ana->isEnabled());
+
+        // Safe exit with the switch on but no backup folder: the folder
+        // message, then the end of the program; nothing is written.
+        Servis::Test().mesajlar.clear();
+        QFile(ortam.Dosya("yedek.oto")).open(QIODevice::WriteOnly);
+        Servis::Test().cevaplar = {true};
+        ana->guvenlicikis();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].baslik, QString::fromUtf8("KLASÖR SEÇ"));
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+
+        // With a folder the archive is written.
+        QTemporaryDir hedef;
+        Baglanti("parola.db").Calistir("update Yedek_Adresi set YedekYolu = ?", {hedef.path()});
+        Pencereler::Pencere<Yedek_Al_2012>()->Yolu_Bul();
+        Servis::Test().cevaplar = {true};
+        ana->guvenlicikis();
+        QCOMPARE(Servis::Test().mesajlar.size(), 3);
+        QCOMPARE(QDir(hedef.path()).entryList({"QDX*.zip"}, QDir::Files).size(), 1);
+        QCOMPARE(ana->ipucu->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı."));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Pencereler.h"
 #include "Servis.h"
+#include "SuperAdmin.h"
 #include "VeritabaniSikistir.h"
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
@@ -60,6 +61,7 @@ Araclarim::Araclarim() {
     });
     connect(Button4, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>()); });
+    connect(Button8, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>()); });
     connect(Button5, &QPushButton::clicked, this, [] {
         const QString adres = UzakDestekAdresi();
         if (!adres.isEmpty()) Servis::AdresAc(adres);
