@@ -111,7 +111,7 @@ void exportHtml(const PreparedReport &report, const QString &path) {
                         "<meta name=\"generator\" content=\"%1\">\n<title>%2</title>\n<style>\n")
              .arg(QLatin1String(kCreator), htmlEscape(report.title));
     h += QStringLiteral("body{background:#888;margin:0;padding:8px}\n"
-                        ".p{position:relative;background:#fff;margin:0 auto 8px auto;overflow:hidden}\n"
+                        ".p{position:relative;background:#fff;margin:0 0 8px 0;overflow:hidden}\n"
                         ".p div{position:absolute;box-sizing:border-box;overflow:hidden;white-space:pre;"
                         "display:flex;flex-direction:column;padding:%1 %2}\n"
                         ".p img,.p svg{position:absolute}\n"

@@ -73,7 +73,11 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                     current = item.style;
                 }
                 const double lh = st.lineHeight * k;
-                const double total = item.lines.size() * lh;
+                // A box too low for its text shows the lines that fit whole.
+                int shown = int(item.lines.size());
+                if (item.clip && lh > 0)
+                    shown = std::clamp(int((r.height() - 2 * kGapY * k) / lh + 0.01), 1, shown);
+                const double total = shown * lh;
                 double top = r.top() + kGapY * k;
                 if (st.vAlign == VAlign::Center)
                     top = r.top() + (r.height() - total) / 2;
@@ -81,7 +85,7 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                     top = r.bottom() - kGapY * k - total;
                 const int flags = int(horizontal(st.hAlign)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
                 const double x = r.left() + kGapX * k, w = std::max(0.0, r.width() - 2 * kGapX * k);
-                for (int i = 0; i < item.lines.size(); ++i)
+                for (int i = 0; i < shown; ++i)
                     p.drawText(QRectF(x, top + i * lh, w, lh), flags, item.lines[i]);
                 if (item.clip) {
                     p.restore();

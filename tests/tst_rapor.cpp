@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -455,14 +456,27 @@ private slots:
                     QVERIFY2(metin.contains(d), qPrintable(QStringLiteral("%1: %2 yok").arg(ad, d)));
         }
         // In the text forms a row stays on one line, its columns in order.
-        for (const QString &metin : {pdfMetni, txtMetni})
+        auto satirlarSirali = [](const QString &metin) {
             for (const QStringList &s : kSatirlar) {
                 const QRegularExpression satir(QRegularExpression::escape(s[0]) + QStringLiteral(" +") +
                                                QRegularExpression::escape(s[1]) + QStringLiteral(" +") +
                                                QRegularExpression::escape(s[2]));
-                QVERIFY2(satir.match(metin).hasMatch(), qPrintable(s.join(QLatin1Char('|')) + "\n" + metin));
+                if (!satir.match(metin).hasMatch())
+                    return false;
             }
+            return true;
+        };
+        QVERIFY2(satirlarSirali(pdfMetni), qPrintable(pdfMetni));
+        QVERIFY2(satirlarSirali(txtMetni), qPrintable(txtMetni));
         QVERIFY(calistir(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Creator: +Velmira"))));
+        // Printing draws the same page: a printer writing to a file shows it.
+        QPrinter yazici(QPrinter::HighResolution);
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setOutputFileName(dizin.filePath(QStringLiteral("yazici.pdf")));
+        rapor::print(hazir, yazici);
+        const QString basilan =
+            calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yazici.outputFileName(), QStringLiteral("-")});
+        QVERIFY2(satirlarSirali(basilan), qPrintable(basilan));
 
         // The spreadsheet: each row's values in cells of one row, in column
         // order, held as text ("007" stays "007").
