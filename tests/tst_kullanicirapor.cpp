@@ -2,6 +2,7 @@
 // their controls and read back from parola.db.
 #include "Export.h"
 #include "Form88.h"
+#include "Hareket.h"
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
 #include "Prepared.h"
@@ -71,6 +72,10 @@ class KullaniciRaporTesti : public QObject {
     Q_OBJECT
 
   private slots:
+    // The main window names the signed-in user for the log through itself;
+    // once a case has deleted it, no later case may ask it.
+    void cleanup() { KullaniciKaynagi(nullptr); }
+
     void acilistaBosKullanici() {
         TestOrtam ortam;
         HareketEkle("", "ADSIZ", QDateTime::currentDateTime().toString("dd.MM.yyyy HH:mm:ss"));

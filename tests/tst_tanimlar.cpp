@@ -1,5 +1,6 @@
 // The six definition-list editors, driven through their controls and read
 // back from tanimlar.db.
+#include "Hareket.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimListesi.h"
@@ -93,6 +94,10 @@ class TanimTesti : public QObject {
     }
 
   private slots:
+    // The main window names the signed-in user for the log through itself;
+    // once a case has deleted it, no later case may ask it.
+    void cleanup() { KullaniciKaynagi(nullptr); }
+
     void pencereAdlari_data() { tanimVerisi(); }
     void pencereAdlari() {
         QFETCH(int, sira);
