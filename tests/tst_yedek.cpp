@@ -85,6 +85,10 @@ private slots:
         TestOrtam ortam;
         const QString yedekKlasoru = ortam.Dosya("yedekler");
         yaz(ortam.Dosya("myPic/Pic7.jpg"), "eski fotoğraf");
+        const auto calisir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        yaz(ortam.Dosya("raporla"), "program");
+        QVERIFY(QFile::setPermissions(ortam.Dosya("raporla"), calisir));
         yaz(ortam.Dosya("QDX02022020000000.zip"), "önceki yedek");
         yaz(yedekKlasoru + "/QDX01012020000000.zip", "daha önceki yedek");
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Eski Salon"});
@@ -127,6 +131,7 @@ private slots:
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Yeni Salon"});
         Baglanti("data.db").Calistir("insert into CARIKART(uye_adi, fiyat) values(?, ?)", {"AYŞE", "100,00"});
         yaz(ortam.Dosya("myPic/Pic7.jpg"), "yeni fotoğraf");
+        QFile::remove(ortam.Dosya("raporla"));
 
         Servis::Test() = Servis::TestDurumu{};
         Servis::TestModunaGec();
@@ -154,6 +159,7 @@ private slots:
         QCOMPARE(firma(), QString("Eski Salon"));
         QCOMPARE(Baglanti("data.db").Deger("select count(*) from CARIKART"), QString("0"));
         QCOMPARE(oku(ortam.Dosya("myPic/Pic7.jpg")), QByteArray("eski fotoğraf"));
+        QCOMPARE(QFile::permissions(ortam.Dosya("raporla")) & 0x7077, calisir); // owner, group, others
         QCOMPARE(QDir(ortam.Klasor()).entryList({".geriyukleme*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 

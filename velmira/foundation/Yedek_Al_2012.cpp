@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <qplatformdefs.h>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -91,10 +93,16 @@ QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
         if (YedekArsiviMi(f.fileName())) continue;
         zip_source_t *kaynak = zip_source_file(z, QFile::encodeName(f.absoluteFilePath()).constData(), 0, -1);
         if (!kaynak) return f.absoluteFilePath() + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z));
-        if (zip_file_add(z, ad.constData(), kaynak, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t sira = zip_file_add(z, ad.constData(), kaynak, ZIP_FL_ENC_UTF_8);
+        if (sira < 0) {
             zip_source_free(kaynak);
             return QString::fromLocal8Bit(zip_strerror(z));
         }
+        // The file's mode goes with it, so that the programs stay runnable after a restore.
+        QT_STATBUF durum;
+        if (QT_STAT(QFile::encodeName(f.absoluteFilePath()).constData(), &durum) == 0)
+            zip_file_set_external_attributes(z, zip_uint64_t(sira), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(S_IFREG | (durum.st_mode & 0777)) << 16);
     }
     // The archive is written under a temporary name and renamed when whole.
     if (zip_close(z) != 0) return QString::fromLocal8Bit(zip_strerror(z));
@@ -154,6 +162,11 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor) {
         zip_fclose(girdi);
         if (hata.isEmpty() && !cikti.flush()) hata = cikti.errorString();
         if (!hata.isEmpty()) return k.yol + QStringLiteral(": ") + hata;
+        zip_uint8_t sistem = 0;
+        zip_uint32_t nitelik = 0;
+        if (zip_file_get_external_attributes(z, k.sira, 0, &sistem, &nitelik) == 0 && sistem == ZIP_OPSYS_UNIX &&
+            ((nitelik >> 16) & 0777) != 0)
+            ::fchmod(cikti.handle(), mode_t((nitelik >> 16) & 0777));
     }
 
     QSet<QString> yerlesen;
