@@ -39,8 +39,6 @@ class TanimListesi : public Pencere {
     // The delete procedure: asks, then deletes the selected entry.
     void Sil();
 
-    const TanimAyari &Ayar() const { return ayar_; }
-
     QLabel *Label16, *Label19;
     QLabel *Label1 = nullptr; // price label (treatment catalogue only)
     QLineEdit *AdKutusu;      // the name box, under its own design name
