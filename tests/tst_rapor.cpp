@@ -186,7 +186,13 @@ QString rtfMetni(const QByteArray &rtf) {
 class RaporTesti : public QObject {
     Q_OBJECT
 
+    // Other test programs print at the same time: this one keeps its prepared
+    // templates in a runtime folder of its own.
+    QTemporaryDir calisma_;
+
 private slots:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma_.path())); }
+
     // ---- the engine ----------------------------------------------------
 
     void tabloOlusturSutunlari_data() {
@@ -252,6 +258,7 @@ private slots:
         QCOMPARE(Servis::Test().baslatilanlar, beklenen);
         // Private to the user, outside the program folder.
         QVERIFY(!yol.startsWith(ortam.Klasor()));
+        QVERIFY(yol.startsWith(calisma_.path()));
         QCOMPARE(QFileInfo(QFileInfo(yol).absolutePath()).permissions() &
                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
                       QFile::ExeOther),
@@ -635,8 +642,8 @@ private slots:
             QVERIFY(metinler.contains(QStringLiteral("Sayfa %1 / %2").arg(s + 1).arg(n)));
             for (const auto &it : sayfa.items) {
                 QVERIFY(it.rect.bottom() <= sayfa.size.height() - tasarim.bottomMargin + 0.01);
-                if (it.kind == rapor::Item::Kind::Text && it.text().startsWith(QStringLiteral("KULLANICI 0")) ||
-                    it.text().startsWith(QStringLiteral("KULLANICI 1")))
+                if (it.kind == rapor::Item::Kind::Text &&
+                    it.text().contains(QRegularExpression(QStringLiteral("^KULLANICI \\d"))))
                     sirayla << it.text();
             }
         }

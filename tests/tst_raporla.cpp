@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Fr_raport_module;
@@ -69,7 +70,13 @@ QString hazirRapor(int n) {
 class RaporlaTesti : public QObject {
     Q_OBJECT
 
+    // Other test programs print at the same time: this one keeps its prepared
+    // templates in a runtime folder of its own.
+    QTemporaryDir calisma_;
+
 private slots:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma_.path())); }
+
     void onizlemeAcilir() {
         TestOrtam ortam;
         const QString sablon = hazirRapor(150);
