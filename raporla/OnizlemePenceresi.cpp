@@ -82,6 +82,9 @@ OnizlemePenceresi::OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
     kaydirma_->setBackgroundRole(QPalette::Dark);
+    QPalette masa = kaydirma_->palette();
+    masa.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80)); // the same desk as between the pages
+    kaydirma_->setPalette(masa);
     kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     gorunum_ = new SayfaGorunumu;
     kaydirma_->setWidget(gorunum_);
@@ -416,8 +419,10 @@ void OnizlemePenceresi::Aktar(rapor::ExportFormat bicim, const QString &yol) {
 namespace {
 QString SonKlasor() {
     const QString k = Ayarlar().value(QStringLiteral("DisaAktar/Klasor")).toString();
-    return !k.isEmpty() && QFileInfo(k).isDir() ? k
-                                                 : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!k.isEmpty() && QFileInfo(k).isDir())
+        return k;
+    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(belgeler).isDir() ? belgeler : QDir::homePath();
 }
 } // namespace
 
