@@ -209,19 +209,17 @@ void Form1::PanelleriKur() {
     Button9->setDefault(true);
 
     auto *secenekler = new QHBoxLayout;
+    secenekler->setSpacing(12);
     for (QRadioButton *r : {Option1, Option2, Option3, Option4}) secenekler->addWidget(r);
     secenekler->addStretch(1);
     secenekler->addWidget(Label2);
     secenekler->addWidget(Label1);
-    auto *gonder = new QHBoxLayout;
-    gonder->addWidget(Button2);
-    gonder->addWidget(Button6);
-    gonder->addStretch(1);
     arama->addWidget(Text1, 0, 0);
     arama->addWidget(Button9, 0, 1);
     arama->addWidget(Button1, 0, 2);
     arama->addLayout(secenekler, 1, 0);
-    arama->addLayout(gonder, 1, 1, 1, 2);
+    arama->addWidget(Button2, 1, 1);
+    arama->addWidget(Button6, 1, 2);
     arama->addWidget(Button19, 0, 3, 2, 1, Qt::AlignCenter);
     arama->setColumnStretch(0, 1);
     ust->addWidget(Frame4, 1);
@@ -302,17 +300,19 @@ void Form1::PanelleriKur() {
     // Bottom panel: the large buttons.
     ALTPANEL = adli(new QFrame(merkez), "ALTPANEL");
     ALTPANEL->setFrameShape(QFrame::StyledPanel);
-    auto *alt = new QHBoxLayout(ALTPANEL);
+    auto *alt = new QGridLayout(ALTPANEL);
     alt->setContentsMargins(4, 4, 4, 4);
     alt->setSpacing(4);
+    int sira = 0;
     auto dugme = [&](const char *ad, const QString &baslik) {
         auto *b = adli(new QPushButton(baslik, ALTPANEL), ad);
         b->setAutoDefault(false);
-        b->setMinimumHeight(46);
+        b->setMinimumHeight(36);
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
-        alt->addWidget(b);
+        alt->addWidget(b, sira / 6, sira % 6);
+        ++sira;
         return b;
     };
     Button3 = dugme("Button3", QStringLiteral("ÜYE &EKLE"));

@@ -68,8 +68,6 @@ void Form1::ListeyiKur() {
     ListView1->header()->setSectionsMovable(false);
     ListView1->header()->setSectionsClickable(true);
     ListView1->header()->setStretchLastSection(false);
-    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #e4e4e4; "
-                                            "border-bottom: 1px solid #e4e4e4; }"));
 
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int bolum) {
         const int tur = siralamaTuru(bolum + 1);

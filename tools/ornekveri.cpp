@@ -1,0 +1,36 @@
+// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [program folder]
+// Fills a program folder with a generated salon (see ornekveri.h).
+#include "ornekveri.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    OrnekVeri::Secenekler s;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--uye") && i + 1 < args.size()) s.uyeSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--tohum") && i + 1 < args.size()) s.tohum = args.at(++i).toUInt();
+        else if (a == QLatin1String("--temizle")) s.temizle = true;
+        else if (!a.startsWith(QLatin1String("--"))) qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
+        else {
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] [program klasörü]\n");
+            return 2;
+        }
+    }
+    try {
+        QElapsedTimer sure;
+        sure.start();
+        const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
+        std::printf("%d üye, %d cari satırı, %d randevu yazıldı (%lld ms)\n", o.uye, o.cari, o.randevu,
+                    static_cast<long long>(sure.elapsed()));
+    } catch (const VeriHatasi &h) {
+        std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
+        return 1;
+    }
+    return 0;
+}

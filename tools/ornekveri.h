@@ -1,0 +1,273 @@
+#pragma once
+// A large, realistic salon for benchmarks and for looking at the windows:
+// members with Turkish names, phones, dates, groups and professions, their
+// ledger rows with the stored balance, and appointments around today. Written
+// through the data layer into the program folder the data layer points at.
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TurkceMetin.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace OrnekVeri {
+
+struct Secenekler {
+    int uyeSayisi = 500;
+    quint32 tohum = 2024;
+    bool temizle = false; // empty the member, ledger and appointment tables first
+};
+
+struct Ozet {
+    int uye = 0, cari = 0, randevu = 0;
+};
+
+namespace ayrinti {
+
+inline const QStringList &kadinAdlari() {
+    static const QStringList l = {"Ayşe", "Fatma", "Emine", "Hatice", "Zeynep", "Elif", "Meryem", "Şerife",
+                                  "Zehra", "Sultan", "Hanife", "Merve", "Özlem", "Esra", "Büşra", "Gül",
+                                  "Yasemin", "Derya", "Ebru", "Işıl", "İpek", "Çiğdem", "Gökçe", "Şule",
+                                  "Ümran", "Nur", "Dilek", "Sevgi", "Tuğba", "Aslı", "Damla", "Ece",
+                                  "Irmak", "Gizem", "Sibel", "Pınar", "Öykü", "Cansu", "Buket", "Nazlı"};
+    return l;
+}
+inline const QStringList &erkekAdlari() {
+    static const QStringList l = {"Mehmet", "Mustafa", "Ahmet", "Ali", "Hüseyin", "Hasan", "İbrahim",
+                                  "İsmail", "Osman", "Yusuf", "Murat", "Ömer", "Emre", "Burak", "Çağrı",
+                                  "Oğuz", "Serkan", "Uğur", "Kağan", "Tolga"};
+    return l;
+}
+inline const QStringList &soyadlari() {
+    static const QStringList l = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Yıldız", "Yıldırım", "Öztürk",
+                                  "Aydın", "Özdemir", "Arslan", "Doğan", "Kılıç", "Aslan", "Çetin", "Kara",
+                                  "Koç", "Kurt", "Özkan", "Şimşek", "Polat", "Öz", "Korkmaz", "Çakır",
+                                  "Erdoğan", "Yavuz", "Can", "Acar", "Şen", "Aktaş", "Güler", "Yalçın",
+                                  "Güneş", "Bozkurt", "Bulut", "Keskin", "Ünal", "Turan", "Gül", "Özer",
+                                  "İnce", "Işık", "Uçar", "Ekinci", "Sarı", "Tekin", "Ağca", "Çınar"};
+    return l;
+}
+inline const QStringList &gruplar() {
+    static const QStringList l = {"GENEL", "VIP", "ÖĞRENCİ", "KURUMSAL", "PAKET ÜYE", "İNDİRİMLİ"};
+    return l;
+}
+inline const QStringList &meslekler() {
+    static const QStringList l = {"ÖĞRETMEN", "MÜHENDİS", "DOKTOR", "HEMŞİRE", "AVUKAT", "MUHASEBECİ",
+                                  "EV HANIMI", "ÖĞRENCİ", "SERBEST MESLEK", "BANKACI", "ECZACI", "MİMAR",
+                                  "MEMUR", "ESNAF", "EMEKLİ", "GRAFİKER", "AŞÇI", "KUAFÖR"};
+    return l;
+}
+inline const QStringList &ilceler() {
+    static const QStringList l = {"Kadıköy/İSTANBUL", "Beşiktaş/İSTANBUL", "Şişli/İSTANBUL",
+                                  "Üsküdar/İSTANBUL", "Bakırköy/İSTANBUL", "Çankaya/ANKARA",
+                                  "Keçiören/ANKARA",  "Karşıyaka/İZMİR",   "Bornova/İZMİR",
+                                  "Nilüfer/BURSA",    "Muratpaşa/ANTALYA", "Seyhan/ADANA"};
+    return l;
+}
+inline const QStringList &mahalleler() {
+    static const QStringList l = {"Cumhuriyet", "Atatürk", "Fatih", "Yenişehir", "Gülbahçe", "Çamlık",
+                                  "Bahçelievler", "Esentepe", "Göztepe", "Ihlamur", "Köşk", "Şirinevler"};
+    return l;
+}
+inline const QStringList &sokaklar() {
+    static const QStringList l = {"Lale", "Menekşe", "Papatya", "Gül", "Çınar", "Ihlamur", "Söğüt",
+                                  "Zambak", "Karanfil", "Nergis", "Orkide", "Şebboy"};
+    return l;
+}
+inline const QStringList &uygulamalar() {
+    static const QStringList l = {"LAZER EPİLASYON", "CİLT BAKIMI", "KALICI MAKYAJ", "MANİKÜR", "PEDİKÜR",
+                                  "KAŞ ALIMI", "BÖLGESEL İNCELME", "SAÇ BAKIMI", "AĞDA", "MASAJ"};
+    return l;
+}
+inline const QStringList &bolgeler() {
+    static const QStringList l = {"YÜZ", "KOL", "BACAK", "KOLTUK ALTI", "SIRT", "GÖBEK", "TÜM VÜCUT"};
+    return l;
+}
+inline const QStringList &estetisyenler() {
+    static const QStringList l = {"SEDA ÖZGÜR", "GÜLŞEN ARI", "MELİS ÇAKIR", "İREM TAŞ"};
+    return l;
+}
+inline const QStringList &seanslar() {
+    static const QStringList l = {"1. SEANS", "2. SEANS", "3. SEANS", "4. SEANS", "5. SEANS", "6. SEANS"};
+    return l;
+}
+inline const QStringList &randevuDurumlari() {
+    static const QStringList l = {"BEKLİYOR", "GELDİ", "GELMEDİ", "İPTAL"};
+    return l;
+}
+
+// Lower-case Latin letters for e-mail addresses.
+inline QString ePostaParcasi(const QString &s) {
+    QString o;
+    for (QChar c : s.toLower()) {
+        switch (c.unicode()) {
+        case u'ç': o += 'c'; break;
+        case u'ğ': o += 'g'; break;
+        case u'ı': o += 'i'; break;
+        case u'i': o += 'i'; break;
+        case u'ö': o += 'o'; break;
+        case u'ş': o += 's'; break;
+        case u'ü': o += 'u'; break;
+        default:
+            if (c.unicode() < 128 && c.isLetter()) o += c;
+            break;
+        }
+    }
+    return o;
+}
+
+class Zar {
+public:
+    explicit Zar(quint32 tohum) : r_(tohum) {}
+    int arasi(int a, int b) { return a + int(r_.bounded(quint32(b - a + 1))); } // a..b
+    bool olasilik(double p) { return r_.generateDouble() < p; }
+    const QString &sec(const QStringList &l) { return l.at(arasi(0, int(l.size()) - 1)); }
+    QString rakamlar(int n) {
+        QString s;
+        for (int i = 0; i < n; ++i) s += QChar('0' + arasi(0, 9));
+        return s;
+    }
+
+private:
+    QRandomGenerator r_;
+};
+
+inline void tanimDoldur(Baglanti &t, const QString &tablo, const QString &sutun, const QStringList &degerler) {
+    if (t.Deger(QStringLiteral("select count(*) from %1").arg(tablo)) != QLatin1String("0")) return;
+    for (const QString &d : degerler) t.Calistir(QStringLiteral("insert into %1(%2) values(?)").arg(tablo, sutun), {d});
+}
+
+} // namespace ayrinti
+
+inline Ozet Uret(const Secenekler &s) {
+    using namespace ayrinti;
+    Zar z(s.tohum);
+    Ozet ozet;
+    const QDate bugun = QDate::currentDate();
+
+    {
+        Baglanti t(QStringLiteral("tanimlar.db"));
+        t.Islem([&] {
+            tanimDoldur(t, QStringLiteral("GRUPLAR"), QStringLiteral("grup_adi"), gruplar());
+            tanimDoldur(t, QStringLiteral("MESLEKLER"), QStringLiteral("meslek_adi"), meslekler());
+            tanimDoldur(t, QStringLiteral("BOLGELER"), QStringLiteral("bolge_adi"), bolgeler());
+            tanimDoldur(t, QStringLiteral("ESTETISYENLER"), QStringLiteral("estetisyen_adi"), estetisyenler());
+            tanimDoldur(t, QStringLiteral("SEANSLAR"), QStringLiteral("seans_adi"), seanslar());
+            tanimDoldur(t, QStringLiteral("RANDEVULAR"), QStringLiteral("randevu_adi"), randevuDurumlari());
+            if (t.Deger(QStringLiteral("select count(*) from UYGULAMALAR")) == QLatin1String("0"))
+                for (const QString &u : uygulamalar())
+                    t.Calistir(QStringLiteral("insert into UYGULAMALAR(uygulama_adi, uygulama_fiyati) values(?, ?)"),
+                               {u, Bicim::Tutar(50.0 * z.arasi(2, 30))});
+        });
+    }
+
+    Baglanti m(QStringLiteral("musteriler.db"));
+    Baglanti d(QStringLiteral("data.db"));
+    if (s.temizle) {
+        m.Calistir(QStringLiteral("delete from KAYITLAR"));
+        d.Calistir(QStringLiteral("delete from CARIKART"));
+        d.Calistir(QStringLiteral("delete from RANDEVULAR"));
+    }
+    qint64 kod = m.Deger(QStringLiteral("select max(cast(manuel_kod as integer)) from KAYITLAR")).toLongLong();
+
+    m.Islem([&] {
+        d.Islem([&] {
+            for (int i = 0; i < s.uyeSayisi; ++i) {
+                const bool kadin = z.olasilik(0.85);
+                QString ad = z.sec(kadin ? kadinAdlari() : erkekAdlari());
+                if (z.olasilik(0.15)) ad += QLatin1Char(' ') + z.sec(kadin ? kadinAdlari() : erkekAdlari());
+                const QString soyad = z.sec(soyadlari());
+                const QString adSoyad = TurkceBuyukHarf(ad + QLatin1Char(' ') + soyad);
+                const QString manuel = QString::number(++kod);
+                const QDate dogum = QDate(z.arasi(1955, 2008), 1, 1).addDays(z.arasi(0, 364));
+                const QDate kayit = bugun.addDays(-z.arasi(0, 8 * 365));
+                const QString tc = QString::number(z.arasi(1, 9)) + z.rakamlar(10);
+                const QString cep = QStringLiteral("05%1 %2 %3 %4")
+                                        .arg(z.sec({"30", "32", "33", "35", "42", "44", "05", "52", "55"}))
+                                        .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2));
+                const QString ev = z.olasilik(0.5) ? QStringLiteral("0%1 %2 %3 %4")
+                                                         .arg(z.sec({"212", "216", "312", "232", "224"}))
+                                                         .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2))
+                                                   : QString();
+                const QString is = z.olasilik(0.25) ? QStringLiteral("0212 %1 %2 %3")
+                                                          .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2))
+                                                    : QString();
+                const QString eposta =
+                    z.olasilik(0.7) ? ePostaParcasi(ad.section(' ', 0, 0)) + QLatin1Char('.') + ePostaParcasi(soyad) +
+                                          QString::number(z.arasi(1, 99)) + QLatin1Char('@') +
+                                          z.sec({"gmail.com", "hotmail.com", "yandex.com", "outlook.com"})
+                                    : QString();
+                const QString adres = TurkceBuyukHarf(QStringLiteral("%1 Mah. %2 Sok. No:%3 D:%4 %5")
+                                                          .arg(z.sec(mahalleler()), z.sec(sokaklar()))
+                                                          .arg(z.arasi(1, 120))
+                                                          .arg(z.arasi(1, 24))
+                                                          .arg(z.sec(ilceler())));
+                m.Calistir(QStringLiteral("insert into KAYITLAR(manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, "
+                                          "email, kayit_tarihi, dogum_tarihi, grup, meslek, adres, son_bakiye) "
+                                          "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                           {manuel, adSoyad, tc, ev, is, cep, eposta, Bicim::Tarih(kayit), Bicim::Tarih(dogum),
+                            z.sec(gruplar()), z.sec(meslekler()), adres, Bicim::Tutar(0)});
+                const QString kodu = QString::number(m.SonEklenenKod());
+                ++ozet.uye;
+
+                // Ledger: treatments, then most of them paid in cash or by card.
+                double bakiye = 0;
+                const int islemSayisi = z.arasi(0, 5);
+                for (int j = 0; j < islemSayisi; ++j) {
+                    const QDate gun = kayit.addDays(z.arasi(0, int(kayit.daysTo(bugun))));
+                    const QString an = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                                               .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
+                                                               .arg(z.arasi(0, 3) * 15, 2, 10, QLatin1Char('0'));
+                    const double fiyat = 50.0 * z.arasi(2, 30);
+                    d.Calistir(QStringLiteral("insert into CARIKART(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
+                                              "seans_adi, estetisyen_adi, islemiyapan_adi, fiyat, tarih, uye_kodu, "
+                                              "uye_adi, islem_id) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
+                               {kodu, QStringLiteral("UYGULAMA"), z.sec(uygulamalar()), z.sec(bolgeler()),
+                                z.sec(seanslar()), z.sec(estetisyenler()), QString(), Bicim::Tutar(fiyat), an, manuel,
+                                adSoyad, QStringLiteral("5555")});
+                    bakiye += fiyat;
+                    ++ozet.cari;
+                    if (z.olasilik(0.8)) {
+                        const bool kart = z.olasilik(0.4);
+                        const double odeme = z.olasilik(0.85) ? fiyat : fiyat + 50.0 * z.arasi(-1, 2);
+                        d.Calistir(QStringLiteral("insert into CARIKART(access_kodu, islem_adi, fiyat, tarih, uye_kodu, "
+                                                  "uye_adi, islem_id) values(?,?,?,?,?,?,?)"),
+                                   {kodu, kart ? QStringLiteral("TAHSILAT-KREDI KARTI") : QStringLiteral("TAHSILAT"),
+                                    Bicim::Tutar(-odeme), an, manuel, adSoyad,
+                                    kart ? QStringLiteral("8888") : QStringLiteral("6666")});
+                        bakiye -= odeme;
+                        ++ozet.cari;
+                    }
+                }
+                m.Calistir(QStringLiteral("update KAYITLAR set son_bakiye = ? where kodu = ?"),
+                           {Bicim::Tutar(bakiye), kodu});
+
+                // Appointments within two months around today.
+                const int randevuSayisi = z.olasilik(0.3) ? z.arasi(1, 2) : 0;
+                for (int j = 0; j < randevuSayisi; ++j) {
+                    const QDate gun = bugun.addDays(z.arasi(-30, 30));
+                    const int saat = z.arasi(9, 19), dakika = z.arasi(0, 3) * 15;
+                    const QString bas = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                                                .arg(saat, 2, 10, QLatin1Char('0'))
+                                                                .arg(dakika, 2, 10, QLatin1Char('0'));
+                    const QString bit = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                                                .arg(saat + 1, 2, 10, QLatin1Char('0'))
+                                                                .arg(dakika, 2, 10, QLatin1Char('0'));
+                    const QString durum = gun < bugun ? z.sec(randevuDurumlari()) : QStringLiteral("BEKLİYOR");
+                    d.Calistir(QStringLiteral("insert into RANDEVULAR(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
+                                              "seans_adi, estetisyen_adi, fiyat, tarih, uye_kodu, uye_adi, islem_id, "
+                                              "randevu_durumu, randbitistarihi, ceptelefonu) "
+                                              "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                               {kodu, QStringLiteral("RANDEVU"), z.sec(uygulamalar()), z.sec(bolgeler()),
+                                z.sec(seanslar()), z.sec(estetisyenler()), Bicim::Tutar(50.0 * z.arasi(2, 30)), bas,
+                                manuel, adSoyad, QStringLiteral("1001"), durum, bit, cep});
+                    ++ozet.randevu;
+                }
+            }
+        });
+    });
+    return ozet;
+}
+
+} // namespace OrnekVeri
