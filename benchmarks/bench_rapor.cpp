@@ -21,13 +21,17 @@ namespace {
 constexpr int kSatir = 10000;
 
 void Doldur() {
-    TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/"));
+    TabloOlustur(QStringLiteral("tablo_glr"),
+                 QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/"));
     for (int i = 0; i < kSatir; ++i) {
-        AlanEkle(QStringLiteral("S1"), i % 2 ? QStringLiteral("AYŞE YILMAZ") : QStringLiteral("İSMAİL ÖZTÜRK"), true);
+        AlanEkle(QStringLiteral("S1"),
+                 i % 2 ? QStringLiteral("AYŞE YILMAZ") : QStringLiteral("İSMAİL ÖZTÜRK"), true);
         AlanEkle(QStringLiteral("S2"),
-                 i % 5 ? QStringLiteral("ÜYE KARTI") : QStringLiteral("RANDEVU LİSTESİ, TÜM RANDEVULAR VE DURUMLARI"),
+                 i % 5 ? QStringLiteral("ÜYE KARTI")
+                       : QStringLiteral("RANDEVU LİSTESİ, TÜM RANDEVULAR VE DURUMLARI"),
                  false);
-        AlanEkle(QStringLiteral("S3"), QStringLiteral("%1.03.2024 10:%2:00").arg(i % 28 + 1).arg(i % 60), false);
+        AlanEkle(QStringLiteral("S3"), QStringLiteral("%1.03.2024 10:%2:00").arg(i % 28 + 1).arg(i % 60),
+                 false);
         KayitEkle(QStringLiteral("tablo_glr"));
     }
 }

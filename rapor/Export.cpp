@@ -47,9 +47,13 @@ QImage itemPicture(const Item &item) {
     return renderItemImage(item, 192);
 }
 
-QString mm(double v) { return QString::number(v, 'f', 2) + QStringLiteral("mm"); }
+QString mm(double v) {
+    return QString::number(v, 'f', 2) + QStringLiteral("mm");
+}
 
-QString htmlEscape(const QString &s) { return s.toHtmlEscaped(); }
+QString htmlEscape(const QString &s) {
+    return s.toHtmlEscaped();
+}
 
 } // namespace
 
@@ -119,19 +123,20 @@ void exportHtml(const PreparedReport &report, const QString &path) {
              .arg(mm(kGapY), mm(kGapX));
     for (size_t i = 0; i < report.styles.size(); ++i) {
         const TextStyle &s = report.styles[i];
-        QString css = QStringLiteral(".s%1{font-family:'%2',sans-serif;font-size:%3pt;line-height:%4;color:%5")
-                          .arg(i)
-                          .arg(s.font.family)
-                          .arg(s.font.size)
-                          .arg(mm(s.lineHeight))
-                          .arg(s.font.color.name());
+        QString css =
+            QStringLiteral(".s%1{font-family:'%2',sans-serif;font-size:%3pt;line-height:%4;color:%5")
+                .arg(i)
+                .arg(s.font.family)
+                .arg(s.font.size)
+                .arg(mm(s.lineHeight))
+                .arg(s.font.color.name());
         if (s.font.bold)
             css += QStringLiteral(";font-weight:bold");
         if (s.font.italic)
             css += QStringLiteral(";font-style:italic");
         if (s.font.underline)
             css += QStringLiteral(";text-decoration:underline");
-        css += s.hAlign == HAlign::Center ? QStringLiteral(";text-align:center")
+        css += s.hAlign == HAlign::Center  ? QStringLiteral(";text-align:center")
                : s.hAlign == HAlign::Right ? QStringLiteral(";text-align:right")
                                            : QString();
         css += s.vAlign == VAlign::Center   ? QStringLiteral(";justify-content:center")
@@ -156,9 +161,9 @@ void exportHtml(const PreparedReport &report, const QString &path) {
                  .arg(mm(page.size.width()), mm(page.size.height()));
         QString lines;
         for (const Item &it : page.items) {
-            const QString box = QStringLiteral("left:%1;top:%2;width:%3;height:%4")
-                                    .arg(mm(it.rect.left()), mm(it.rect.top()), mm(it.rect.width()),
-                                         mm(it.rect.height()));
+            const QString box =
+                QStringLiteral("left:%1;top:%2;width:%3;height:%4")
+                    .arg(mm(it.rect.left()), mm(it.rect.top()), mm(it.rect.width()), mm(it.rect.height()));
             switch (it.kind) {
             case Item::Kind::Text: {
                 QStringList escaped;
@@ -189,11 +194,13 @@ void exportHtml(const PreparedReport &report, const QString &path) {
             }
         }
         if (!lines.isEmpty())
-            h += QStringLiteral("<svg style=\"left:0;top:0\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\">%5</svg>\n")
-                     .arg(mm(page.size.width()), mm(page.size.height()))
-                     .arg(page.size.width())
-                     .arg(page.size.height())
-                     .arg(lines);
+            h +=
+                QStringLiteral(
+                    "<svg style=\"left:0;top:0\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\">%5</svg>\n")
+                    .arg(mm(page.size.width()), mm(page.size.height()))
+                    .arg(page.size.width())
+                    .arg(page.size.height())
+                    .arg(lines);
         h += QStringLiteral("</section>\n");
     }
     h += QStringLiteral("</body>\n</html>\n");
@@ -225,7 +232,9 @@ QByteArray rtfText(const QString &s) {
     return out;
 }
 
-QByteArray twips(double millimetres) { return QByteArray::number(qRound(millimetres * 1440 / 25.4)); }
+QByteArray twips(double millimetres) {
+    return QByteArray::number(qRound(millimetres * 1440 / 25.4));
+}
 
 } // namespace
 
@@ -267,7 +276,8 @@ void exportRtf(const PreparedReport &report, const QString &path) {
                         r.translate(0, r.height() - textHeight);
                 }
                 format += s.hAlign == HAlign::Center ? "\\qc" : s.hAlign == HAlign::Right ? "\\qr" : "\\ql";
-                const QByteArray b = "\\brdrs\\brdrw" + QByteArray::number(qBound(1, qRound(s.frame.width * 20), 75)) +
+                const QByteArray b = "\\brdrs\\brdrw" +
+                                     QByteArray::number(qBound(1, qRound(s.frame.width * 20), 75)) +
                                      "\\brdrcf" + QByteArray::number(colorIndex(s.frame.color));
                 if (s.frame.top)
                     border += "\\brdrt" + b;
@@ -294,12 +304,13 @@ void exportRtf(const PreparedReport &report, const QString &path) {
             case Item::Kind::Bars:
             case Item::Kind::Image:
                 format += "\\qc";
-                content = "{\\pict\\pngblip\\picwgoal" + twips(r.width()) + "\\pichgoal" + twips(r.height()) + ' ' +
-                          png(itemPicture(it)).toHex() + '}';
+                content = "{\\pict\\pngblip\\picwgoal" + twips(r.width()) + "\\pichgoal" + twips(r.height()) +
+                          ' ' + png(itemPicture(it)).toHex() + '}';
                 break;
             case Item::Kind::Line: {
                 // Straight lines become the border of an empty frame.
-                const QByteArray b = "\\brdrs\\brdrw" + QByteArray::number(qBound(1, qRound(it.lineWidth * 20), 75)) +
+                const QByteArray b = "\\brdrs\\brdrw" +
+                                     QByteArray::number(qBound(1, qRound(it.lineWidth * 20), 75)) +
                                      "\\brdrcf" + QByteArray::number(colorIndex(it.color));
                 if (std::abs(r.height()) < 0.01) {
                     border = "\\brdrt" + b;
@@ -314,8 +325,9 @@ void exportRtf(const PreparedReport &report, const QString &path) {
                 break;
             }
             }
-            body += "{\\pard\\plain\\pvpg\\phpg\\posx" + twips(r.left()) + "\\posy" + twips(r.top()) + "\\absw" +
-                    twips(r.width()) + "\\absh-" + twips(r.height()) + border + format + content + "\\par}\n";
+            body += "{\\pard\\plain\\pvpg\\phpg\\posx" + twips(r.left()) + "\\posy" + twips(r.top()) +
+                    "\\absw" + twips(r.width()) + "\\absh-" + twips(r.height()) + border + format + content +
+                    "\\par}\n";
         }
         if (pi + 1 < report.pages.size())
             body += "\\pard\\plain\\page\n";
@@ -348,7 +360,8 @@ QStringList exportJpeg(const PreparedReport &report, const QString &path, double
     for (int i = 0; i < int(report.pages.size()); ++i) {
         const QString file =
             i == 0 ? path
-                   : fi.dir().filePath(QStringLiteral("%1.%2.%3").arg(fi.completeBaseName()).arg(i + 1).arg(fi.suffix()));
+                   : fi.dir().filePath(
+                         QStringLiteral("%1.%2.%3").arg(fi.completeBaseName()).arg(i + 1).arg(fi.suffix()));
         QByteArray data;
         QBuffer buf(&data);
         buf.open(QIODevice::WriteOnly);
@@ -471,7 +484,9 @@ QString toText(const PreparedReport &report) {
     return pages.join(QLatin1Char('\f'));
 }
 
-void exportTxt(const PreparedReport &report, const QString &path) { writeFile(path, toText(report).toUtf8()); }
+void exportTxt(const PreparedReport &report, const QString &path) {
+    writeFile(path, toText(report).toUtf8());
+}
 
 // ---- XLSX -------------------------------------------------------------------
 
@@ -562,9 +577,10 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
                     lxw_image_options opt{};
                     opt.x_scale = opt.y_scale = 0.5;
                     opt.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
-                    worksheet_insert_image_buffer_opt(ws, row, lxw_col_t(col),
-                                                      reinterpret_cast<const unsigned char *>(images.back().constData()),
-                                                      size_t(images.back().size()), &opt);
+                    worksheet_insert_image_buffer_opt(
+                        ws, row, lxw_col_t(col),
+                        reinterpret_cast<const unsigned char *>(images.back().constData()),
+                        size_t(images.back().size()), &opt);
                     height = std::max(height, it->rect.height());
                     continue;
                 }
@@ -578,7 +594,8 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
                     worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(last), text.constData(),
                                           format(it->style, wrap));
                 } else {
-                    worksheet_write_string(ws, row, lxw_col_t(col), text.constData(), format(it->style, wrap));
+                    worksheet_write_string(ws, row, lxw_col_t(col), text.constData(),
+                                           format(it->style, wrap));
                     columnWidths[col] = std::max(columnWidths[col], it->rect.width());
                 }
             }

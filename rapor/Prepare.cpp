@@ -45,9 +45,10 @@ int readOnlyAuthorizer(void *, int action, const char *, const char *, const cha
 }
 
 class Connection {
-public:
+  public:
     explicit Connection(const QString &path) {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        const int rc =
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
             const QString why = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
             sqlite3_close(db_);
@@ -97,7 +98,7 @@ public:
         return ds;
     }
 
-private:
+  private:
     [[noreturn]] static void fail(const Query &q, const QString &why) {
         throw Error(QStringLiteral("\"%1\" sorgusu çalıştırılamadı: %2").arg(q.name, why));
     }
@@ -112,8 +113,9 @@ QString databasePath(const Database &db, const QString &programFolder) {
     if (name.isEmpty())
         throw Error(QStringLiteral("\"%1\" veritabanı nesnesinin dosyası (DatabaseName) boş").arg(db.name));
     if (QFileInfo(name).fileName().compare(QLatin1String(kReportTableFile), Qt::CaseInsensitive) != 0)
-        throw Error(QStringLiteral("\"%1\": şablonlar yalnızca rapor tablosu dosyasını (%2) okuyabilir, \"%3\" değil")
-                        .arg(db.name, QLatin1String(kReportTableFile), name));
+        throw Error(
+            QStringLiteral("\"%1\": şablonlar yalnızca rapor tablosu dosyasını (%2) okuyabilir, \"%3\" değil")
+                .arg(db.name, QLatin1String(kReportTableFile), name));
     if (QDir::isRelativePath(name))
         name = QDir(programFolder).filePath(name);
     if (!QFileInfo::exists(name))
@@ -135,7 +137,7 @@ struct Segment {
 const QChar kTotalPagesMark(0xFFFC);
 
 class Layout {
-public:
+  public:
     Layout(const Report &report, const PrepareOptions &options) : report_(report), options_(options) {}
 
     PreparedReport run() {
@@ -147,7 +149,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     // ---- data sets ----
     int dataSetIndex(const QString &name, const QString &user) {
         for (size_t i = 0; i < dataSets_.size(); ++i)
@@ -162,10 +164,12 @@ private:
         const Database *db = nullptr;
         if (const DataPage *dp = report_.dataPage())
             for (const auto &c : dp->children())
-                if (c->type() == ObjectType::Database && c->name.compare(query->database, Qt::CaseInsensitive) == 0)
+                if (c->type() == ObjectType::Database &&
+                    c->name.compare(query->database, Qt::CaseInsensitive) == 0)
                     db = static_cast<const Database *>(c.get());
         if (!db)
-            throw Error(QStringLiteral("\"%1\" sorgusunun veritabanı \"%2\" şablonda yok").arg(query->name, query->database));
+            throw Error(QStringLiteral("\"%1\" sorgusunun veritabanı \"%2\" şablonda yok")
+                            .arg(query->name, query->database));
         const QString path = databasePath(*db, options_.programFolder);
         auto &conn = connections_[path];
         if (!conn)
@@ -195,7 +199,8 @@ private:
     }
 
     static QRegularExpression fieldPattern() {
-        static const QRegularExpression re(QStringLiteral(R"re(^\s*([^\s."<>\[\]]+)\s*\.\s*"([^"]*)"\s*$)re"));
+        static const QRegularExpression re(
+            QStringLiteral(R"re(^\s*([^\s."<>\[\]]+)\s*\.\s*"([^"]*)"\s*$)re"));
         return re;
     }
 
@@ -453,7 +458,8 @@ private:
             Item t;
             t.kind = Item::Kind::Text;
             t.style = info.textStyle;
-            t.rect = QRectF(area.left(), area.bottom() - ts.lineHeight - kGapY, area.width(), ts.lineHeight + kGapY);
+            t.rect = QRectF(area.left(), area.bottom() - ts.lineHeight - kGapY, area.width(),
+                            ts.lineHeight + kGapY);
             t.lines = QStringList{value};
             area.setBottom(t.rect.top());
             b.items.push_back(std::move(t));
@@ -478,8 +484,8 @@ private:
         sym->input_mode = UNICODE_MODE;
         sym->show_hrt = 0;
         const QByteArray data = value.toUtf8();
-        const int rc = ZBarcode_Encode_and_Buffer_Vector(sym, reinterpret_cast<const unsigned char *>(data.constData()),
-                                                         int(data.size()), 0);
+        const int rc = ZBarcode_Encode_and_Buffer_Vector(
+            sym, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()), 0);
         // A value Code 128 cannot carry prints as its text alone.
         if (rc < ZINT_ERROR && sym->vector && sym->vector->width > 0 && sym->vector->height > 0) {
             auto v = std::make_shared<std::vector<QRectF>>();
@@ -588,8 +594,8 @@ private:
                 rows = dataSets_[set].rows.size();
             }
             const int cols = master->columns;
-            const double colWidth =
-                master->columnWidth > 0 ? master->columnWidth : (width - master->columnGap * (cols - 1)) / cols;
+            const double colWidth = master->columnWidth > 0 ? master->columnWidth
+                                                            : (width - master->columnGap * (cols - 1)) / cols;
             for (size_t first = 0; first < rows; first += cols) {
                 std::vector<Built> group;
                 double height = 0;
@@ -631,7 +637,8 @@ private:
             QString text = it.text();
             text.replace(kTotalPagesMark, total);
             bool wide = false;
-            it.lines = measure_.wrap(text, out_.styles[it.style].font, p.source.width, p.source.wordWrap, &wide);
+            it.lines =
+                measure_.wrap(text, out_.styles[it.style].font, p.source.width, p.source.wordWrap, &wide);
             it.clip = it.clip || wide;
         }
     }
@@ -662,6 +669,8 @@ private:
 
 } // namespace
 
-PreparedReport prepare(const Report &report, const PrepareOptions &options) { return Layout(report, options).run(); }
+PreparedReport prepare(const Report &report, const PrepareOptions &options) {
+    return Layout(report, options).run();
+}
 
 } // namespace rapor

@@ -83,7 +83,8 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                     top = r.top() + (r.height() - total) / 2;
                 else if (st.vAlign == VAlign::Bottom)
                     top = r.bottom() - kGapY * k - total;
-                const int flags = int(horizontal(st.hAlign)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+                const int flags =
+                    int(horizontal(st.hAlign)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
                 const double x = r.left() + kGapX * k, w = std::max(0.0, r.width() - 2 * kGapX * k);
                 for (int i = 0; i < shown; ++i)
                     p.drawText(QRectF(x, top + i * lh, w, lh), flags, item.lines[i]);

@@ -17,9 +17,11 @@ struct PaperSize {
     const char *name;
     double width, height;
 };
-constexpr PaperSize kPapers[] = {{"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}};
+constexpr PaperSize kPapers[] = {
+    {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}};
 
-const char *const kBandElements[] = {"ReportTitle", "PageHeader", "MasterData", "PageFooter", "ReportSummary"};
+const char *const kBandElements[] = {"ReportTitle", "PageHeader", "MasterData", "PageFooter",
+                                     "ReportSummary"};
 
 QString number(double v) {
     QString s = QString::number(v, 'f', 3);
@@ -30,13 +32,15 @@ QString number(double v) {
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-QString colorText(const QColor &c) { return c.name(QColor::HexRgb).toUpper(); }
+QString colorText(const QColor &c) {
+    return c.name(QColor::HexRgb).toUpper();
+}
 
 // Reads the attributes of one element and refuses those the format does not
 // know, so that a typing error in a hand-edited template is reported, not
 // silently ignored.
 class Attributes {
-public:
+  public:
     Attributes(const QXmlStreamReader &r, const QString &origin)
         : attrs_(r.attributes()), element_(r.name().toString()), line_(r.lineNumber()), origin_(origin) {}
 
@@ -103,19 +107,21 @@ public:
                 return o.second;
             names << QLatin1String(o.first);
         }
-        fail(QStringLiteral("%1 şunlardan biri olmalı: %2").arg(QLatin1String(name), names.join(QStringLiteral(", "))));
+        fail(QStringLiteral("%1 şunlardan biri olmalı: %2")
+                 .arg(QLatin1String(name), names.join(QStringLiteral(", "))));
         return def;
     }
     void finish() const {
         for (const auto &a : attrs_)
             if (!used_.contains(a.name().toString()))
-                fail(QStringLiteral("<%1> öğesinde bilinmeyen özellik: %2").arg(element_, a.name().toString()));
+                fail(QStringLiteral("<%1> öğesinde bilinmeyen özellik: %2")
+                         .arg(element_, a.name().toString()));
     }
     [[noreturn]] void fail(const QString &what) const {
         throw Error(QStringLiteral("%1, satır %2: %3").arg(origin_).arg(line_).arg(what));
     }
 
-private:
+  private:
     QXmlStreamAttributes attrs_;
     QString element_;
     qint64 line_;
@@ -162,7 +168,7 @@ void readGeometry(Attributes &a, Placed &p) {
 }
 
 class Reader {
-public:
+  public:
     Reader(const QByteArray &xml, const QString &origin) : r_(xml), origin_(origin) {}
 
     std::unique_ptr<Report> read() {
@@ -198,7 +204,7 @@ public:
         return report;
     }
 
-private:
+  private:
     void readDataPage(Report &report) {
         auto page = std::make_unique<DataPage>();
         Attributes a(r_, origin_);
@@ -244,7 +250,8 @@ private:
                     found = true;
                 }
             if (!found)
-                a.fail(QStringLiteral("bilinmeyen kâğıt: \"%1\" (A3, A4, A5, Letter ya da PaperWidth/PaperHeight)")
+                a.fail(QStringLiteral(
+                           "bilinmeyen kâğıt: \"%1\" (A3, A4, A5, Letter ya da PaperWidth/PaperHeight)")
                            .arg(paper));
         }
         page->paperWidth = a.num("PaperWidth", page->paperWidth);
@@ -360,9 +367,7 @@ private:
         return t;
     }
 
-    [[noreturn]] void unknown() {
-        failHere(QStringLiteral("bilinmeyen öğe <%1>").arg(r_.name().toString()));
-    }
+    [[noreturn]] void unknown() { failHere(QStringLiteral("bilinmeyen öğe <%1>").arg(r_.name().toString())); }
     [[noreturn]] void failHere(const QString &what) {
         throw Error(QStringLiteral("%1, satır %2: %3").arg(origin_).arg(r_.lineNumber()).arg(what));
     }
@@ -378,7 +383,7 @@ private:
 };
 
 class Writer {
-public:
+  public:
     explicit Writer(QIODevice *out) : w_(out) {
         w_.setAutoFormatting(true);
         w_.setAutoFormattingIndent(2);
@@ -400,7 +405,7 @@ public:
         w_.writeEndDocument();
     }
 
-private:
+  private:
     void attr(const char *name, const QString &v) { w_.writeAttribute(QLatin1String(name), v); }
     void attr(const char *name, double v) { attr(name, number(v)); }
     void flag(const char *name, bool v) { attr(name, v ? QStringLiteral("true") : QStringLiteral("false")); }
@@ -591,7 +596,9 @@ void walk(const Object &o, const std::function<bool(Object &)> &visit) {
 
 } // namespace
 
-QString bandTypeName(BandType type) { return QLatin1String(kBandElements[static_cast<int>(type)]); }
+QString bandTypeName(BandType type) {
+    return QLatin1String(kBandElements[static_cast<int>(type)]);
+}
 
 std::unique_ptr<Report> Report::createDefault() {
     auto r = std::make_unique<Report>();

@@ -16,11 +16,11 @@ namespace rapor {
 // A template that cannot be read, an object that is missing, a query that
 // fails: the text is shown to the user as it is.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const QString &text) : std::runtime_error(text.toStdString()), text_(text) {}
     QString text() const { return text_; }
 
-private:
+  private:
     QString text_;
 };
 
@@ -48,7 +48,7 @@ struct Frame {
 };
 
 class Object {
-public:
+  public:
     virtual ~Object() = default;
     Object(const Object &) = delete;
     Object &operator=(const Object &) = delete;
@@ -65,10 +65,10 @@ public:
 
     QString name;
 
-protected:
+  protected:
     explicit Object(ObjectType type) : type_(type) {}
 
-private:
+  private:
     ObjectType type_;
     Object *parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
@@ -76,15 +76,15 @@ private:
 
 // An object placed in a band; its position is relative to the band.
 class Placed : public Object {
-public:
+  public:
     double left = 0, top = 0, width = 0, height = 0;
 
-protected:
+  protected:
     using Object::Object;
 };
 
 class Memo : public Placed {
-public:
+  public:
     Memo() : Placed(ObjectType::Memo) {}
     QString text;
     Font font;
@@ -100,7 +100,7 @@ public:
 };
 
 class Barcode : public Placed {
-public:
+  public:
     Barcode() : Placed(ObjectType::Barcode) {}
     static constexpr int Code128 = 5;
     int barType = Code128;
@@ -109,7 +109,7 @@ public:
 };
 
 class Picture : public Placed {
-public:
+  public:
     Picture() : Placed(ObjectType::Picture) {}
     QImage image;
     bool keepAspectRatio = true;
@@ -117,40 +117,42 @@ public:
 
 // A straight line from (left, top) to (left + width, top + height).
 class Line : public Placed {
-public:
+  public:
     Line() : Placed(ObjectType::Line) {}
     double lineWidth = 0.5; // points
     QColor color = Qt::black;
 };
 
 class Band : public Object {
-public:
+  public:
     explicit Band(BandType bandType) : Object(ObjectType::Band), bandType(bandType) {}
     BandType bandType;
     double height = 10;
-    QString dataSet;       // master data only: the query whose rows it repeats for
-    int columns = 1;       // master data only: rows laid side by side (label sheets)
+    QString dataSet;        // master data only: the query whose rows it repeats for
+    int columns = 1;        // master data only: rows laid side by side (label sheets)
     double columnWidth = 0; // 0 = the page width shared out evenly
     double columnGap = 0;
 };
 
 class Page : public Object {
-public:
+  public:
     Page() : Object(ObjectType::Page) {}
     double paperWidth = 210, paperHeight = 297; // portrait dimensions
     bool landscape = false;
     double leftMargin = 10, topMargin = 10, rightMargin = 10, bottomMargin = 10;
-    QSizeF size() const { return landscape ? QSizeF(paperHeight, paperWidth) : QSizeF(paperWidth, paperHeight); }
+    QSizeF size() const {
+        return landscape ? QSizeF(paperHeight, paperWidth) : QSizeF(paperWidth, paperHeight);
+    }
 };
 
 class DataPage : public Object {
-public:
+  public:
     DataPage() : Object(ObjectType::DataPage) {}
 };
 
 // The one connection a template may hold: the report table file, read only.
 class Database : public Object {
-public:
+  public:
     Database() : Object(ObjectType::Database) {}
     bool loginPrompt = false;
     QString databaseName; // the file; a relative name is looked up in the program folder
@@ -158,14 +160,14 @@ public:
 };
 
 class Query : public Object {
-public:
+  public:
     Query() : Object(ObjectType::Query) {}
     QString sql;
     QString database; // name of the database object
 };
 
 class Report : public Object {
-public:
+  public:
     Report() : Object(ObjectType::Report) {}
 
     // The report object's own design before a template is loaded: data page

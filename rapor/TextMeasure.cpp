@@ -41,9 +41,12 @@ TextMeasure::Entry &TextMeasure::entry(const Font &font) {
     return *e;
 }
 
-double TextMeasure::lineHeight(const Font &font) { return entry(font).metrics->lineSpacing() * kMmPerPx; }
+double TextMeasure::lineHeight(const Font &font) {
+    return entry(font).metrics->lineSpacing() * kMmPerPx;
+}
 
-QStringList TextMeasure::wrap(const QString &text, const Font &font, double width, bool wordWrap, bool *wide) {
+QStringList TextMeasure::wrap(const QString &text, const Font &font, double width, bool wordWrap,
+                              bool *wide) {
     QStringList lines;
     if (text.isEmpty())
         return lines;

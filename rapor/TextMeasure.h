@@ -13,7 +13,7 @@ namespace rapor {
 // Text is measured once, at a fixed fine resolution with hinting off, so that
 // a line breaks at the same word on the screen, on paper and in a PDF.
 class TextMeasure {
-public:
+  public:
     TextMeasure();
     // The distance between two lines of this font, in mm.
     double lineHeight(const Font &font);
@@ -25,7 +25,7 @@ public:
     // The font to draw with, `pointSize` as the painter's device counts points.
     static QFont qfont(const Font &font, double pointSize);
 
-private:
+  private:
     struct Entry {
         QFont font;
         std::unique_ptr<QFontMetricsF> metrics;

@@ -36,7 +36,9 @@ const QString OnizlemePenceresi::kBaslik = QStringLiteral("ÖNİZLEME");
 namespace {
 
 // The user's preview, print and export choices.
-QSettings Ayarlar() { return QSettings(QStringLiteral("Velmira"), QStringLiteral("raporla")); }
+QSettings Ayarlar() {
+    return QSettings(QStringLiteral("Velmira"), QStringLiteral("raporla"));
+}
 
 const int kYuzdeler[] = {25, 50, 75, 100, 150, 200, 300, 400};
 constexpr int kYuzdeSayisi = int(std::size(kYuzdeler));
@@ -54,7 +56,8 @@ const Bicim kBicimler[] = {
     {rapor::ExportFormat::Html, "AktarHtml", "HTML dosyası...", "HTML dosyası (*.html *.htm)"},
     {rapor::ExportFormat::Xlsx, "AktarXlsx", "Excel tablosu (XLSX)...", "Excel tablosu (*.xlsx)"},
     {rapor::ExportFormat::Rtf, "AktarRtf", "RTF belgesi...", "RTF belgesi (*.rtf)"},
-    {rapor::ExportFormat::Jpeg, "AktarJpeg", "JPEG resmi (her sayfa bir resim)...", "JPEG resmi (*.jpg *.jpeg)"},
+    {rapor::ExportFormat::Jpeg, "AktarJpeg", "JPEG resmi (her sayfa bir resim)...",
+     "JPEG resmi (*.jpg *.jpeg)"},
     {rapor::ExportFormat::Txt, "AktarTxt", "Düz metin (TXT)...", "Metin dosyası (*.txt)"},
 };
 
@@ -69,7 +72,8 @@ struct KagitOlcusu {
     const char *ad;
     double genislik, yukseklik;
 };
-const KagitOlcusu kKagitlar[] = {{"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}};
+const KagitOlcusu kKagitlar[] = {
+    {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}};
 
 } // namespace
 
@@ -90,7 +94,8 @@ OnizlemePenceresi::OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const
     kaydirma_->setWidget(gorunum_);
     kaydirma_->setWidgetResizable(false);
     setCentralWidget(kaydirma_);
-    connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this, &OnizlemePenceresi::SayfaBilgisiYaz);
+    connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &OnizlemePenceresi::SayfaBilgisiYaz);
 
     anahat_ = new QDockWidget(QStringLiteral("Anahat"), this);
     anahat_->setObjectName(QStringLiteral("AnahatPaneli"));
@@ -125,8 +130,8 @@ void OnizlemePenceresi::AraclariKur() {
         return a;
     };
 
-    QAction *yazdir =
-        eylem("Yazdir", QStringLiteral("Yazdır"), QStyle::SP_DialogSaveButton, QKeySequence::Print, "document-print");
+    QAction *yazdir = eylem("Yazdir", QStringLiteral("Yazdır"), QStyle::SP_DialogSaveButton,
+                            QKeySequence::Print, "document-print");
     connect(yazdir, &QAction::triggered, this, &OnizlemePenceresi::Yazdir);
     araclar_->addAction(yazdir);
 
@@ -149,8 +154,10 @@ void OnizlemePenceresi::AraclariKur() {
     araclar_->addAction(hizli);
     araclar_->addSeparator();
 
-    QAction *uzak = eylem("Uzaklastir", QStringLiteral("Uzaklaştır"), QStyle::SP_ArrowLeft, QKeySequence::ZoomOut);
-    QAction *yakin = eylem("Yakinlastir", QStringLiteral("Yakınlaştır"), QStyle::SP_ArrowRight, QKeySequence::ZoomIn);
+    QAction *uzak =
+        eylem("Uzaklastir", QStringLiteral("Uzaklaştır"), QStyle::SP_ArrowLeft, QKeySequence::ZoomOut);
+    QAction *yakin =
+        eylem("Yakinlastir", QStringLiteral("Yakınlaştır"), QStyle::SP_ArrowRight, QKeySequence::ZoomIn);
     yakinlik_ = new QComboBox(this);
     yakinlik_->setObjectName(QStringLiteral("Yakinlik"));
     for (int y : kYuzdeler)
@@ -191,17 +198,20 @@ void OnizlemePenceresi::AraclariKur() {
     anahat->setObjectName(QStringLiteral("Anahat"));
     anahat->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     araclar_->addAction(anahat);
-    QAction *sayfaYapisi = eylem("SayfaYapisi", QStringLiteral("Sayfa Yapısı"), QStyle::SP_FileDialogDetailedView);
+    QAction *sayfaYapisi =
+        eylem("SayfaYapisi", QStringLiteral("Sayfa Yapısı"), QStyle::SP_FileDialogDetailedView);
     connect(sayfaYapisi, &QAction::triggered, this, &OnizlemePenceresi::SayfaYapisi);
     araclar_->addAction(sayfaYapisi);
     araclar_->addSeparator();
 
-    QAction *ilk = eylem("IlkSayfa", QStringLiteral("İlk Sayfa"), QStyle::SP_MediaSkipBackward, Qt::CTRL | Qt::Key_Home);
+    QAction *ilk =
+        eylem("IlkSayfa", QStringLiteral("İlk Sayfa"), QStyle::SP_MediaSkipBackward, Qt::CTRL | Qt::Key_Home);
     QAction *onceki =
         eylem("OncekiSayfa", QStringLiteral("Önceki Sayfa"), QStyle::SP_MediaSeekBackward, Qt::Key_PageUp);
     QAction *sonraki =
         eylem("SonrakiSayfa", QStringLiteral("Sonraki Sayfa"), QStyle::SP_MediaSeekForward, Qt::Key_PageDown);
-    QAction *son = eylem("SonSayfa", QStringLiteral("Son Sayfa"), QStyle::SP_MediaSkipForward, Qt::CTRL | Qt::Key_End);
+    QAction *son =
+        eylem("SonSayfa", QStringLiteral("Son Sayfa"), QStyle::SP_MediaSkipForward, Qt::CTRL | Qt::Key_End);
     sayfaNo_ = new QSpinBox(this);
     sayfaNo_->setObjectName(QStringLiteral("SayfaNo"));
     sayfaNo_->setMinimum(1);
@@ -236,7 +246,8 @@ void OnizlemePenceresi::AraclariKur() {
     bulMetni_->setClearButtonEnabled(true);
     bulMetni_->setMaximumWidth(300);
     bulCubugu_->addWidget(bulMetni_);
-    QAction *sonrakiniBul = eylem("SonrakiniBul", QStringLiteral("Sonrakini Bul"), QStyle::SP_ArrowDown, QKeySequence::FindNext);
+    QAction *sonrakiniBul =
+        eylem("SonrakiniBul", QStringLiteral("Sonrakini Bul"), QStyle::SP_ArrowDown, QKeySequence::FindNext);
     connect(sonrakiniBul, &QAction::triggered, this, &OnizlemePenceresi::Bul);
     connect(bulMetni_, &QLineEdit::returnPressed, this, &OnizlemePenceresi::Bul);
     connect(bulMetni_, &QLineEdit::textChanged, this, [this] {
@@ -254,7 +265,8 @@ void OnizlemePenceresi::AraclariKur() {
             gorunum_->Isaretle(-1, nullptr);
     });
 
-    const QString kayitli = Ayarlar().value(QStringLiteral("Onizleme/Yakinlik"), QStringLiteral("%100")).toString();
+    const QString kayitli =
+        Ayarlar().value(QStringLiteral("Onizleme/Yakinlik"), QStringLiteral("%100")).toString();
     yakinlik_->setCurrentIndex(std::max(0, yakinlik_->findText(kayitli)));
     connect(yakinlik_, &QComboBox::currentIndexChanged, this, &OnizlemePenceresi::YakinlikSec);
 }
@@ -302,7 +314,8 @@ void OnizlemePenceresi::YakinlikUygula() {
     if (sira < kYuzdeSayisi)
         gorunum_->YakinlikAyarla(kYuzdeler[std::max(0, sira)] / 100.0);
     else if (yakinlik_->currentText() == kGenislik)
-        gorunum_->YakinlikAyarla(gorunum_->GenislikYakinligi(alan.width() - kaydirma_->verticalScrollBar()->sizeHint().width()));
+        gorunum_->YakinlikAyarla(
+            gorunum_->GenislikYakinligi(alan.width() - kaydirma_->verticalScrollBar()->sizeHint().width()));
     else
         gorunum_->YakinlikAyarla(gorunum_->SayfaYakinligi(alan));
     SayfayaGit(sayfa);
@@ -368,7 +381,8 @@ void OnizlemePenceresi::Yazdir() {
     QPrinter yazici(QPrinter::HighResolution);
     const QString kayitli = Ayarlar().value(QStringLiteral("Yazdir/Yazici")).toString();
     // The default printer, unless the user chose another one last time.
-    const QPrinterInfo bilgi = kayitli.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(kayitli);
+    const QPrinterInfo bilgi =
+        kayitli.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(kayitli);
     if (!bilgi.isNull())
         yazici.setPrinterName(bilgi.printerName());
     yazici.setCopyCount(Ayarlar().value(QStringLiteral("Yazdir/Kopya"), 1).toInt());
@@ -406,10 +420,11 @@ void OnizlemePenceresi::Aktar(rapor::ExportFormat bicim, const QString &yol) {
         QSettings a = Ayarlar();
         a.setValue(QStringLiteral("DisaAktar/Klasor"), QFileInfo(yol).absolutePath());
         a.setValue(QStringLiteral("DisaAktar/Bicim"), rapor::fileSuffix(bicim));
-        statusBar()->showMessage(dosyalar.size() > 1
-                                     ? QStringLiteral("Dışa aktarıldı: %1 (%2 dosya)").arg(yol).arg(dosyalar.size())
-                                     : QStringLiteral("Dışa aktarıldı: %1").arg(yol),
-                                 8000);
+        statusBar()->showMessage(
+            dosyalar.size() > 1
+                ? QStringLiteral("Dışa aktarıldı: %1 (%2 dosya)").arg(yol).arg(dosyalar.size())
+                : QStringLiteral("Dışa aktarıldı: %1").arg(yol),
+            8000);
     } catch (const rapor::Error &e) {
         QApplication::restoreOverrideCursor();
         QMessageBox::critical(this, kBaslik, e.text());
@@ -429,9 +444,10 @@ QString SonKlasor() {
 void OnizlemePenceresi::DisaAktar(rapor::ExportFormat bicim) {
     const Bicim &b = BicimBilgisi(bicim);
     const QString uzanti = rapor::fileSuffix(bicim);
-    const QString ad = (hazir_.title.isEmpty() ? QStringLiteral("rapor") : hazir_.title) + QLatin1Char('.') + uzanti;
-    QString yol = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"), QDir(SonKlasor()).filePath(ad),
-                                               QString::fromUtf8(b.suzgec));
+    const QString ad =
+        (hazir_.title.isEmpty() ? QStringLiteral("rapor") : hazir_.title) + QLatin1Char('.') + uzanti;
+    QString yol = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"),
+                                               QDir(SonKlasor()).filePath(ad), QString::fromUtf8(b.suzgec));
     if (yol.isEmpty())
         return;
     if (QFileInfo(yol).suffix().isEmpty())
@@ -440,7 +456,8 @@ void OnizlemePenceresi::DisaAktar(rapor::ExportFormat bicim) {
 }
 
 void OnizlemePenceresi::HizliDisaAktar() {
-    const QString uzanti = Ayarlar().value(QStringLiteral("DisaAktar/Bicim"), QStringLiteral("pdf")).toString();
+    const QString uzanti =
+        Ayarlar().value(QStringLiteral("DisaAktar/Bicim"), QStringLiteral("pdf")).toString();
     rapor::ExportFormat bicim = rapor::ExportFormat::Pdf;
     for (const Bicim &b : kBicimler)
         if (rapor::fileSuffix(b.bicim) == uzanti)
@@ -464,7 +481,8 @@ void OnizlemePenceresi::SayfaYapisi() {
     int secili = -1;
     for (int i = 0; i < int(std::size(kKagitlar)); ++i) {
         kagit->addItem(QLatin1String(kKagitlar[i].ad));
-        if (qFuzzyCompare(kKagitlar[i].genislik, ilk.paperWidth) && qFuzzyCompare(kKagitlar[i].yukseklik, ilk.paperHeight))
+        if (qFuzzyCompare(kKagitlar[i].genislik, ilk.paperWidth) &&
+            qFuzzyCompare(kKagitlar[i].yukseklik, ilk.paperHeight))
             secili = i;
     }
     if (secili < 0) {

@@ -20,7 +20,7 @@ class SayfaGorunumu;
 // outline, page setup and page navigation. Closing it ends the program.
 class OnizlemePenceresi : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // `programKlasoru` is where a template's relative database name is found.
     OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const QString &programKlasoru);
     ~OnizlemePenceresi() override;
@@ -31,11 +31,11 @@ public:
 
     static const QString kBaslik;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
 
-private:
+  private:
     void AraclariKur();
     void SayfaBilgisiYaz();
     void SayfayaGit(int sayfa);

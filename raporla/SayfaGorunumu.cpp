@@ -28,7 +28,9 @@ void SayfaGorunumu::YakinlikAyarla(double yakinlik) {
     update();
 }
 
-double SayfaGorunumu::MmBasinaNokta() const { return yakinlik_ * logicalDpiX() / 25.4; }
+double SayfaGorunumu::MmBasinaNokta() const {
+    return yakinlik_ * logicalDpiX() / 25.4;
+}
 
 double SayfaGorunumu::GenislikYakinligi(int genislik) const {
     double enGenis = 210;

@@ -7,7 +7,7 @@
 // zoom. Only the pages in view are drawn.
 class SayfaGorunumu : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SayfaGorunumu(QWidget *ust = nullptr);
 
     void RaporAyarla(const rapor::PreparedReport *rapor);
@@ -27,10 +27,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *olay) override;
 
-private:
+  private:
     double MmBasinaNokta() const;
 
     const rapor::PreparedReport *rapor_ = nullptr;

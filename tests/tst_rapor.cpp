@@ -46,7 +46,8 @@ QStringList mesajlar() {
 }
 
 // The activity-log report printed the way its window prints it.
-void kullaniciRaporuBas(const QList<QStringList> &satirlar, const QString &kullanici = QStringLiteral("ŞÜKRÜ İNCE")) {
+void kullaniciRaporuBas(const QList<QStringList> &satirlar,
+                        const QString &kullanici = QStringLiteral("ŞÜKRÜ İNCE")) {
     TabloOlustur(QStringLiteral("tablo_glr"), kSutunlar);
     for (const QStringList &s : satirlar) {
         AlanEkle(QStringLiteral("S1"), s[0], true);
@@ -83,7 +84,9 @@ QString sablonYaz(const TestOrtam &o, const QString &ad, const QByteArray &xml) 
     return f.fileName();
 }
 
-std::unique_ptr<rapor::Report> hazirSablon() { return rapor::Report::load(HazirSablonYolu()); }
+std::unique_ptr<rapor::Report> hazirSablon() {
+    return rapor::Report::load(HazirSablonYolu());
+}
 
 rapor::PreparedReport hazirla(const rapor::Report &r, const TestOrtam &o) {
     rapor::PrepareOptions s;
@@ -138,8 +141,10 @@ QString xmlCoz(QString s) {
 QHash<QString, QString> xlsxHucreleri(const QString &yol) {
     QStringList ortak;
     const QString sst = QString::fromUtf8(zipOku(yol, "xl/sharedStrings.xml"));
-    static const QRegularExpression si(QStringLiteral("<si>(.*?)</si>"), QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression t(QStringLiteral("<t[^>]*>(.*?)</t>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression si(QStringLiteral("<si>(.*?)</si>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression t(QStringLiteral("<t[^>]*>(.*?)</t>"),
+                                      QRegularExpression::DotMatchesEverythingOption);
     for (auto m = si.globalMatch(sst); m.hasNext();) {
         QString metin;
         for (auto p = t.globalMatch(m.next().captured(1)); p.hasNext();)
@@ -155,8 +160,9 @@ QHash<QString, QString> xlsxHucreleri(const QString &yol) {
         const auto d = v.match(h.captured(3));
         if (!d.hasMatch())
             continue;
-        hucreler[h.captured(1)] =
-            h.captured(2).contains(QLatin1String("t=\"s\"")) ? ortak.value(d.captured(1).toInt()) : d.captured(1);
+        hucreler[h.captured(1)] = h.captured(2).contains(QLatin1String("t=\"s\""))
+                                      ? ortak.value(d.captured(1).toInt())
+                                      : d.captured(1);
     }
     return hucreler;
 }
@@ -190,7 +196,7 @@ class RaporTesti : public QObject {
     // templates in a runtime folder of its own.
     QTemporaryDir calisma_;
 
-private slots:
+  private slots:
     void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma_.path())); }
 
     // ---- the engine ----------------------------------------------------
@@ -199,13 +205,17 @@ private slots:
         QTest::addColumn<QString>("tablo");
         QTest::addColumn<QString>("sutunlar");
         QTest::addColumn<QStringList>("beklenen");
-        QTest::newRow("ayraçla biten") << "tablo_glr" << "S1#/S2#/" << QStringList{"S1", "S2"};
-        QTest::newRow("son ayraç yok") << "tablo_glr" << "S1#/S2" << QStringList{"S1", "S2"};
-        QTest::newRow("küçük harf") << "Tablo_Glr" << "s1#/s2#/" << QStringList{"S1", "S2"};
-        QTest::newRow("çift ayraç") << "TABLO_GLR" << "S1#/#/S2#/" << QStringList{"S1", "S2"};
-        QTest::newRow("on iki sütun") << "tablo_glr" << kSutunlar
-                                      << QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10",
-                                                     "S11", "S12"};
+        QTest::newRow("ayraçla biten") << "tablo_glr"
+                                       << "S1#/S2#/" << QStringList{"S1", "S2"};
+        QTest::newRow("son ayraç yok") << "tablo_glr"
+                                       << "S1#/S2" << QStringList{"S1", "S2"};
+        QTest::newRow("küçük harf") << "Tablo_Glr"
+                                    << "s1#/s2#/" << QStringList{"S1", "S2"};
+        QTest::newRow("çift ayraç") << "TABLO_GLR"
+                                    << "S1#/#/S2#/" << QStringList{"S1", "S2"};
+        QTest::newRow("on iki sütun")
+            << "tablo_glr" << kSutunlar
+            << QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "S12"};
     }
     void tabloOlusturSutunlari() {
         QFETCH(QString, tablo);
@@ -217,7 +227,8 @@ private slots:
         RaporGoster();
         QCOMPARE(mesajlar(), QStringList());
         Baglanti b(QStringLiteral("FRData.db"));
-        QCOMPARE(b.Deger(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")), QStringLiteral("TABLO_GLR"));
+        QCOMPARE(b.Deger(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")),
+                 QStringLiteral("TABLO_GLR"));
         QStringList adlar;
         for (const Satir &s : b.Sec(QStringLiteral("PRAGMA table_info(TABLO_GLR)"))) {
             adlar << s.deger(QStringLiteral("name"));
@@ -260,8 +271,8 @@ private slots:
         QVERIFY(!yol.startsWith(ortam.Klasor()));
         QVERIFY(yol.startsWith(calisma_.path()));
         QCOMPARE(QFileInfo(QFileInfo(yol).absolutePath()).permissions() &
-                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                      QFile::ExeOther),
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                      QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
 
         // The second print replaced the first: template and table.
@@ -280,11 +291,14 @@ private slots:
         QTest::addColumn<QString>("veriSayfasi"); // the template's data page
         QTest::addColumn<QString>("sorgu");       // expected SQL of tablo_glr afterwards
         QTest::addColumn<QString>("veritabani");  // expected database of tablo_glr
-        QTest::newRow("kendi sorgusu korunur")
-            << "<Database Name='Baglanti' DatabaseName='eski/FRData.db'/>"
-               "<Query Name='tablo_glr' Database='Baglanti'>Select S1, S2, S3 from TABLO_GLR where S1 &lt;&gt; ''</Query>"
-            << "Select S1, S2, S3 from TABLO_GLR where S1 <> ''" << "Baglanti";
-        QTest::newRow("eksikler yaratılır") << "" << "Select * from TABLO_GLR" << "Baglanti";
+        QTest::newRow("kendi sorgusu korunur") << "<Database Name='Baglanti' DatabaseName='eski/FRData.db'/>"
+                                                  "<Query Name='tablo_glr' Database='Baglanti'>Select S1, "
+                                                  "S2, S3 from TABLO_GLR where S1 &lt;&gt; ''</Query>"
+                                               << "Select S1, S2, S3 from TABLO_GLR where S1 <> ''"
+                                               << "Baglanti";
+        QTest::newRow("eksikler yaratılır") << ""
+                                            << "Select * from TABLO_GLR"
+                                            << "Baglanti";
     }
     void sablonunVeriNesneleri() {
         QFETCH(QString, veriSayfasi);
@@ -293,9 +307,10 @@ private slots:
         TestOrtam ortam;
         const QString sablon = sablonYaz(
             ortam, QStringLiteral("deneme.fr3"),
-            QStringLiteral("<Report><DataPage Name='Data'>%1</DataPage><Page Name='Page1'>"
-                           "<MasterData Name='MasterData1' Height='6'><Memo Name='Memo1' Width='50' Height='6'/>"
-                           "</MasterData></Page></Report>")
+            QStringLiteral(
+                "<Report><DataPage Name='Data'>%1</DataPage><Page Name='Page1'>"
+                "<MasterData Name='MasterData1' Height='6'><Memo Name='Memo1' Width='50' Height='6'/>"
+                "</MasterData></Page></Report>")
                 .arg(veriSayfasi)
                 .toUtf8());
         TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/S3#/"));
@@ -324,7 +339,8 @@ private slots:
         TestOrtam ortam;
         const QString sablon = sablonYaz(
             ortam, QStringLiteral("sozlesme.fr3"),
-            "<Report><DataPage Name='Data'><Database Name='Baglanti' DatabaseName='FRData.db' Connected='false'/>"
+            "<Report><DataPage Name='Data'><Database Name='Baglanti' DatabaseName='FRData.db' "
+            "Connected='false'/>"
             "<Query Name='tablo_glr' Database='Baglanti'>Select * from TABLO_GLR</Query></DataPage>"
             "<Page Name='Page1'><ReportTitle Height='20'><Memo Name='Memo5' Width='100' Height='8'/>"
             "<Picture Name='Picture1' Top='8' Width='40' Height='10'/></ReportTitle></Page></Report>");
@@ -346,16 +362,18 @@ private slots:
         QCOMPARE(r->queries().size(), size_t(1));
         QCOMPARE(r->find<rapor::Memo>(QStringLiteral("Memo5"))->text, QStringLiteral("HİZMET SÖZLEŞMESİ"));
         QCOMPARE(r->find<rapor::Picture>(QStringLiteral("Picture1"))->image.size(), grafik.size());
-        QCOMPARE(r->find<rapor::Picture>(QStringLiteral("Picture1"))->image.pixelColor(5, 5), QColor(Qt::blue));
+        QCOMPARE(r->find<rapor::Picture>(QStringLiteral("Picture1"))->image.pixelColor(5, 5),
+                 QColor(Qt::blue));
     }
 
     void barkodBaglanir() {
         TestOrtam ortam;
-        const QString sablon = sablonYaz(
-            ortam, QStringLiteral("etiket.fr3"),
-            "<Report><DataPage Name='Data'/><Page><MasterData Name='MasterData1' Height='20'>"
-            "<Barcode Name='BarCode1' Width='50' Height='15' BarType='5' Expression='x'/><Memo Name='Memo3' Top='15' "
-            "Width='50' Height='5'/></MasterData></Page></Report>");
+        const QString sablon =
+            sablonYaz(ortam, QStringLiteral("etiket.fr3"),
+                      "<Report><DataPage Name='Data'/><Page><MasterData Name='MasterData1' Height='20'>"
+                      "<Barcode Name='BarCode1' Width='50' Height='15' BarType='5' Expression='x'/><Memo "
+                      "Name='Memo3' Top='15' "
+                      "Width='50' Height='5'/></MasterData></Page></Report>");
         TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/"));
         AlanEkle(QStringLiteral("S1"), QStringLiteral("8690000000017"), true);
         KayitEkle(QStringLiteral("tablo_glr"));
@@ -432,9 +450,12 @@ private slots:
         const auto hazir = hazirla(*hazirSablon(), ortam);
         QCOMPARE(hazir.pages.size(), size_t(1));
         QTemporaryDir dizin;
-        const QString pdf = dizin.filePath(QStringLiteral("rapor.pdf")), html = dizin.filePath(QStringLiteral("rapor.html")),
-                      xlsx = dizin.filePath(QStringLiteral("rapor.xlsx")), rtf = dizin.filePath(QStringLiteral("rapor.rtf")),
-                      txt = dizin.filePath(QStringLiteral("rapor.txt")), jpg = dizin.filePath(QStringLiteral("rapor.jpg"));
+        const QString pdf = dizin.filePath(QStringLiteral("rapor.pdf")),
+                      html = dizin.filePath(QStringLiteral("rapor.html")),
+                      xlsx = dizin.filePath(QStringLiteral("rapor.xlsx")),
+                      rtf = dizin.filePath(QStringLiteral("rapor.rtf")),
+                      txt = dizin.filePath(QStringLiteral("rapor.txt")),
+                      jpg = dizin.filePath(QStringLiteral("rapor.jpg"));
         rapor::exportPdf(hazir, pdf);
         rapor::exportHtml(hazir, html);
         rapor::exportXlsx(hazir, xlsx);
@@ -447,15 +468,19 @@ private slots:
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         };
-        const QString pdfMetni = calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString pdfMetni =
+            calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QString htmlMetni = QTextDocumentFragment::fromHtml(QString::fromUtf8(oku(html))).toPlainText();
         const QString rtfMetin = rtfMetni(oku(rtf));
         const QString txtMetni = QString::fromUtf8(oku(txt));
-        const QStringList basliklar{kFirma, QStringLiteral("ŞÜKRÜ İNCE"), QStringLiteral("01.03.2024"),
-                                    QStringLiteral("31.03.2024"), QStringLiteral("Kullanıcı Adı"),
+        const QStringList basliklar{kFirma,
+                                    QStringLiteral("ŞÜKRÜ İNCE"),
+                                    QStringLiteral("01.03.2024"),
+                                    QStringLiteral("31.03.2024"),
+                                    QStringLiteral("Kullanıcı Adı"),
                                     QStringLiteral("Sayfa 1 / 1")};
         for (const auto &[ad, metin] : {std::pair{"pdf", pdfMetni}, std::pair{"html", htmlMetni},
-                                         std::pair{"rtf", rtfMetin}, std::pair{"txt", txtMetni}}) {
+                                        std::pair{"rtf", rtfMetin}, std::pair{"txt", txtMetni}}) {
             for (const QString &b : basliklar)
                 QVERIFY2(metin.contains(b), qPrintable(QStringLiteral("%1: %2 yok\n%3").arg(ad, b, metin)));
             for (const QStringList &s : kSatirlar)
@@ -475,14 +500,16 @@ private slots:
         };
         QVERIFY2(satirlarSirali(pdfMetni), qPrintable(pdfMetni));
         QVERIFY2(satirlarSirali(txtMetni), qPrintable(txtMetni));
-        QVERIFY(calistir(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Creator: +Velmira"))));
+        QVERIFY(calistir(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Creator: +Velmira"))));
         // Printing draws the same page: a printer writing to a file shows it.
         QPrinter yazici(QPrinter::HighResolution);
         yazici.setOutputFormat(QPrinter::PdfFormat);
         yazici.setOutputFileName(dizin.filePath(QStringLiteral("yazici.pdf")));
         rapor::print(hazir, yazici);
         const QString basilan =
-            calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yazici.outputFileName(), QStringLiteral("-")});
+            calistir(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), yazici.outputFileName(), QStringLiteral("-")});
         QVERIFY2(satirlarSirali(basilan), qPrintable(basilan));
 
         // The spreadsheet: each row's values in cells of one row, in column
@@ -554,8 +581,10 @@ private slots:
         auto *l = bant->add(std::make_unique<rapor::Line>());
         l->width = 50;
         l->lineWidth = 2;
-        r->createDatabase(QStringLiteral("data"), QStringLiteral("Baglanti"))->databaseName = QStringLiteral("FRData.db");
-        r->createQuery(QStringLiteral("Data"), QStringLiteral("tablo_glr"))->sql = QStringLiteral("Select * from TABLO_GLR");
+        r->createDatabase(QStringLiteral("data"), QStringLiteral("Baglanti"))->databaseName =
+            QStringLiteral("FRData.db");
+        r->createQuery(QStringLiteral("Data"), QStringLiteral("tablo_glr"))->sql =
+            QStringLiteral("Select * from TABLO_GLR");
         QVERIFY_THROWS_EXCEPTION(rapor::Error, r->createQuery(QStringLiteral("Page1"), QStringLiteral("q")));
 
         const QByteArray xml = r->toXml();
@@ -566,7 +595,8 @@ private slots:
         QCOMPARE(m2->text, m->text);
         QCOMPARE(m2->font, m->font);
         QCOMPARE(m2->frame, m->frame);
-        QCOMPARE(geri->find<rapor::Picture>(QStringLiteral("picture1"))->image.pixelColor(1, 1), QColor(Qt::green));
+        QCOMPARE(geri->find<rapor::Picture>(QStringLiteral("picture1"))->image.pixelColor(1, 1),
+                 QColor(Qt::green));
         QCOMPARE(geri->find<rapor::Band>(QStringLiteral("masterdata1"))->columns, 3);
         QCOMPARE(geri->pages().front()->size(), QSizeF(150, 100));
         QVERIFY(!geri->findObject(QStringLiteral("yok")));
@@ -578,12 +608,15 @@ private slots:
         QTest::newRow("boş") << QByteArray() << "boş";
         QTest::newRow("XML değil") << QByteArray("merhaba") << "satır 1";
         QTest::newRow("başka kök") << QByteArray("<html/>") << "<Report>";
-        QTest::newRow("bilinmeyen öğe") << QByteArray("<Report>\n<Page>\n<Script/></Page></Report>") << "satır 3";
+        QTest::newRow("bilinmeyen öğe")
+            << QByteArray("<Report>\n<Page>\n<Script/></Page></Report>") << "satır 3";
         QTest::newRow("bilinmeyen özellik") << QByteArray("<Report><Page Nme='x'/></Report>") << "Nme";
-        QTest::newRow("sayı değil") << QByteArray("<Report><Page><PageHeader Height='on'/></Page></Report>") << "Height";
+        QTest::newRow("sayı değil") << QByteArray("<Report><Page><PageHeader Height='on'/></Page></Report>")
+                                    << "Height";
         QTest::newRow("yarım") << QByteArray("<Report><Page>") << "XML";
-        QTest::newRow("barkod türü") << QByteArray("<Report><Page><PageHeader><Barcode BarType='9'/></PageHeader></Page></Report>")
-                                     << "barkod türü";
+        QTest::newRow("barkod türü")
+            << QByteArray("<Report><Page><PageHeader><Barcode BarType='9'/></PageHeader></Page></Report>")
+            << "barkod türü";
     }
     void bozukSablonlar() {
         QFETCH(QByteArray, xml);
@@ -600,11 +633,16 @@ private slots:
     void yalnizcaRaporTablosuOkunur_data() {
         QTest::addColumn<QString>("dosya");
         QTest::addColumn<QString>("sorgu");
-        QTest::newRow("başka veritabanı") << "data.db" << "Select * from TABLO_GLR";
-        QTest::newRow("silme") << "FRData.db" << "delete from TABLO_GLR";
-        QTest::newRow("iki komut") << "FRData.db" << "Select * from TABLO_GLR; delete from TABLO_GLR";
-        QTest::newRow("başka dosya ekleme") << "FRData.db" << "attach database 'data.db' as d";
-        QTest::newRow("ayar") << "FRData.db" << "pragma writable_schema = 1";
+        QTest::newRow("başka veritabanı") << "data.db"
+                                          << "Select * from TABLO_GLR";
+        QTest::newRow("silme") << "FRData.db"
+                               << "delete from TABLO_GLR";
+        QTest::newRow("iki komut") << "FRData.db"
+                                   << "Select * from TABLO_GLR; delete from TABLO_GLR";
+        QTest::newRow("başka dosya ekleme") << "FRData.db"
+                                            << "attach database 'data.db' as d";
+        QTest::newRow("ayar") << "FRData.db"
+                              << "pragma writable_schema = 1";
     }
     void yalnizcaRaporTablosuOkunur() {
         QFETCH(QString, dosya);
@@ -624,7 +662,8 @@ private slots:
         QList<QStringList> satirlar;
         for (int i = 0; i < 120; ++i)
             satirlar << QStringList{QStringLiteral("KULLANICI %1").arg(i, 3, 10, QLatin1Char('0')),
-                                    i % 7 == 0 ? QStringLiteral("UZUN BİR İŞLEM ADI ").repeated(6) : QStringLiteral("GİRİŞ"),
+                                    i % 7 == 0 ? QStringLiteral("UZUN BİR İŞLEM ADI ").repeated(6)
+                                               : QStringLiteral("GİRİŞ"),
                                     QStringLiteral("01.03.2024")};
         kullaniciRaporuBas(satirlar);
         const auto r = hazirSablon();
@@ -655,7 +694,8 @@ private slots:
 
     void bantUzar() {
         TestOrtam ortam;
-        kullaniciRaporuBas({{QStringLiteral("A"), QStringLiteral("UZUN İŞLEM ").repeated(20), QStringLiteral("B")}});
+        kullaniciRaporuBas(
+            {{QStringLiteral("A"), QStringLiteral("UZUN İŞLEM ").repeated(20), QStringLiteral("B")}});
         const auto hazir = hazirla(*hazirSablon(), ortam);
         const rapor::Item *a = nullptr, *uzun = nullptr, *b = nullptr;
         for (const auto &it : hazir.pages.at(0).items) {
@@ -684,12 +724,13 @@ private slots:
             AlanEkle(QStringLiteral("S1"), QStringLiteral("86900000%1").arg(i), true);
             KayitEkle(QStringLiteral("tablo_glr"));
         }
-        RaporYukle(sablonYaz(ortam, QStringLiteral("a4.fr3"),
-                             "<Report><DataPage Name='Data'/><Page LeftMargin='10' TopMargin='10'>"
-                             "<MasterData Name='MasterData1' Height='25' Columns='3' ColumnWidth='60' ColumnGap='5'>"
-                             "<Barcode Name='BarCode1' Left='5' Top='2' Width='50' Height='18'/>"
-                             "</MasterData></Page></Report>"),
-                   QStringLiteral("Page1"));
+        RaporYukle(
+            sablonYaz(ortam, QStringLiteral("a4.fr3"),
+                      "<Report><DataPage Name='Data'/><Page LeftMargin='10' TopMargin='10'>"
+                      "<MasterData Name='MasterData1' Height='25' Columns='3' ColumnWidth='60' ColumnGap='5'>"
+                      "<Barcode Name='BarCode1' Left='5' Top='2' Width='50' Height='18'/>"
+                      "</MasterData></Page></Report>"),
+            QStringLiteral("Page1"));
         BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
         BarkodBagla(QStringLiteral("tablo_glr"), QStringLiteral("BarCode1"), QStringLiteral("s1"));
         RaporGoster();

@@ -74,7 +74,7 @@ class RaporlaTesti : public QObject {
     // templates in a runtime folder of its own.
     QTemporaryDir calisma_;
 
-private slots:
+  private slots:
     void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma_.path())); }
 
     void onizlemeAcilir() {
@@ -92,14 +92,16 @@ private slots:
         QCOMPARE(r.kod, 0);
         QCOMPARE(r.satirlar.size(), 1);
         const QStringList alanlar = r.satirlar.first().split(QLatin1Char('\t'));
-        QCOMPARE(alanlar.mid(0, 4), (QStringList{QStringLiteral("PENCERE"), QStringLiteral("ÖNİZLEME"),
-                                                 QStringLiteral("buyuk=1"), QStringLiteral("sayfa=%1").arg(sayfa)}));
+        QCOMPARE(alanlar.mid(0, 4),
+                 (QStringList{QStringLiteral("PENCERE"), QStringLiteral("ÖNİZLEME"),
+                              QStringLiteral("buyuk=1"), QStringLiteral("sayfa=%1").arg(sayfa)}));
         // Print, every export, zoom, find, outline, page setup and navigation;
         // no load or save.
         const QStringList eylemler = alanlar.value(4).split(QLatin1Char(','));
-        for (const char *ad : {"Yazdir", "DisaAktar", "AktarPdf", "AktarHtml", "AktarXlsx", "AktarRtf", "AktarJpeg",
-                               "AktarTxt", "HizliAktar", "Yakinlastir", "Uzaklastir", "Bul", "Anahat", "SayfaYapisi",
-                               "IlkSayfa", "OncekiSayfa", "SonrakiSayfa", "SonSayfa"})
+        for (const char *ad :
+             {"Yazdir", "DisaAktar", "AktarPdf", "AktarHtml", "AktarXlsx", "AktarRtf", "AktarJpeg",
+              "AktarTxt", "HizliAktar", "Yakinlastir", "Uzaklastir", "Bul", "Anahat", "SayfaYapisi",
+              "IlkSayfa", "OncekiSayfa", "SonrakiSayfa", "SonSayfa"})
             QVERIFY2(eylemler.contains(QLatin1String(ad)), ad);
         for (const QString &e : eylemler)
             QVERIFY(!e.contains(QLatin1String("Yukle")) && !e.contains(QLatin1String("Kaydet")) &&
@@ -115,8 +117,8 @@ private slots:
         QTest::newRow("boş argüman") << QStringList{QString()} << QString();
         QTest::newRow("dosya yok") << QStringList{QStringLiteral("/yok/temp_report.fr3")}
                                    << QStringLiteral("PENCERE\tÖNİZLEME\tbuyuk=1\tsayfa=1\t");
-        QTest::newRow("şablon değil") << QStringList{QStringLiteral("SABLON_DEGIL")}
-                                      << QStringLiteral("MESAJ\tÖNİZLEME\t");
+        QTest::newRow("şablon değil")
+            << QStringList{QStringLiteral("SABLON_DEGIL")} << QStringLiteral("MESAJ\tÖNİZLEME\t");
     }
     void baslatmaBicimleri() {
         QFETCH(QStringList, argumanlar);

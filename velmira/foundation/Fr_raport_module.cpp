@@ -20,7 +20,7 @@ const QString kRaporDosyasi = QStringLiteral("FRData.db");
 const QString kHazirSablon = QStringLiteral("temp_report.fr3");
 
 struct Durum {
-    std::optional<Baglanti> baglanti;   // open from TabloOlustur to RaporGoster
+    std::optional<Baglanti> baglanti;    // open from TabloOlustur to RaporGoster
     std::optional<QStringList> tablolar; // report tables of this print
     QStringList alanlar, degerler;       // the row being built
     std::unique_ptr<rapor::Report> rapor;
@@ -130,7 +130,8 @@ void TabloOlustur(const QString &tablo, const QString &sutunlar) {
         for (const QString &ad : liste.split(QStringLiteral("#/"), Qt::SkipEmptyParts))
             sutunTanimlari << Ad(ad) + QStringLiteral(" TEXT");
         TabloSilIc(tablo);
-        d.baglanti->Calistir(QStringLiteral("CREATE TABLE %1 (%2)").arg(Ad(tablo.toUpper()), sutunTanimlari.join(QLatin1Char(','))));
+        d.baglanti->Calistir(QStringLiteral("CREATE TABLE %1 (%2)")
+                                 .arg(Ad(tablo.toUpper()), sutunTanimlari.join(QLatin1Char(','))));
     });
 }
 
