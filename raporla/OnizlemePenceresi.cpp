@@ -340,7 +340,7 @@ void OnizlemePenceresi::SayfayaGit(int sayfa) {
 }
 
 void OnizlemePenceresi::SayfaBilgisiYaz() {
-    const int sayfa = GecerliSayfa();
+    const int sayfa = SayfaSayisi() == 0 ? -1 : GecerliSayfa();
     const QSignalBlocker engel(sayfaNo_);
     sayfaNo_->setValue(sayfa + 1);
     statusBar()->showMessage(QStringLiteral("Sayfa %1 / %2").arg(sayfa + 1).arg(SayfaSayisi()));
@@ -348,7 +348,7 @@ void OnizlemePenceresi::SayfaBilgisiYaz() {
 
 void OnizlemePenceresi::Bul() {
     const QString aranan = bulMetni_->text().trimmed();
-    if (aranan.isEmpty())
+    if (aranan.isEmpty() || SayfaSayisi() == 0)
         return;
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     const QString kucuk = tr.toLower(aranan);
