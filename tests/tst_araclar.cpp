@@ -1,0 +1,181 @@
+// The shared list and folder helpers: upper case, column fitting, the
+// column-click sort with its three kinds, the natural text order and the
+// folder choice.
+#include "Araclar.h"
+#include "TestOrtam.h"
+#include "cekirdek/TurkceMetin.h"
+
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QTreeWidget *liste(const QStringList &basliklar, const QList<QStringList> &satirlar) {
+    auto *l = new QTreeWidget;
+    l->setColumnCount(int(basliklar.size()));
+    l->setHeaderLabels(basliklar);
+    for (const QStringList &s : satirlar) l->addTopLevelItem(new QTreeWidgetItem(s));
+    return l;
+}
+
+QStringList sutun(QTreeWidget *l, int c) {
+    QStringList s;
+    for (int i = 0; i < l->topLevelItemCount(); ++i) s << l->topLevelItem(i)->text(c);
+    return s;
+}
+
+} // namespace
+
+class AraclarTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buyukHarf_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("şişli ırmak") << QString::fromUtf8("şişli ırmak") << QString::fromUtf8("ŞİŞLİ IRMAK");
+        QTest::newRow("istanbul") << "istanbul" << QString::fromUtf8("İSTANBUL");
+        QTest::newRow("öğüç") << QString::fromUtf8("göğüs çiçek") << QString::fromUtf8("GÖĞÜS ÇİÇEK");
+        QTest::newRow("karışık") << QString::fromUtf8("Işıl İpek 12a") << QString::fromUtf8("IŞIL İPEK 12A");
+    }
+    void buyukHarf() {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        QCOMPARE(TurkceBuyukHarf(metin), beklenen);
+    }
+
+    void dogalSira_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("isaret");
+        QTest::newRow("A9 < A10") << "A9" << "A10" << -1;
+        QTest::newRow("Oda 2 < Oda 10") << "Oda 2" << "Oda 10" << -1;
+        QTest::newRow("baştaki sıfır") << "007" << "7" << 0;
+        QTest::newRow("büyük küçük harf") << QString::fromUtf8("AYŞE") << QString::fromUtf8("ayşe") << 0;
+        QTest::newRow("Türkçe abece") << QString::fromUtf8("ÇAĞLA") << "DENIZ" << -1;
+        QTest::newRow("C < Ç") << "CAN" << QString::fromUtf8("ÇAĞLA") << -1;
+        QTest::newRow("uzantısız önce") << "rapor" << "a.txt" << -1;
+        QTest::newRow("uzantıya göre") << "12.05.2024" << "31.12.2023" << 1;
+        QTest::newRow("yoldaki nokta uzantı değil") << "a.b/c" << "a.b/d" << -1;
+        QTest::newRow("boş") << "" << "A" << -1;
+    }
+    void dogalSira() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, isaret);
+        const int r = DogalKarsilastir(a, b);
+        QCOMPARE((r > 0) - (r < 0), isaret);
+        const int ters = DogalKarsilastir(b, a);
+        QCOMPARE((ters > 0) - (ters < 0), -isaret);
+    }
+
+    void sigdirBosListe() {
+        std::unique_ptr<QTreeWidget> l(liste({"ÜYE KODU", "AD", QString::fromUtf8("UZUN BİR BAŞLIK METNİ")}, {}));
+        for (int c = 0; c < 3; ++c) l->setColumnWidth(c, 5);
+        SutunlariSigdir(l.get());
+        const QFontMetrics fm(l->font());
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(l->columnWidth(c) >= fm.horizontalAdvance(l->headerItem()->text(c) + "  "),
+                     qPrintable(QString::number(c)));
+        QCOMPARE(l->topLevelItemCount(), 0);
+    }
+
+    void sigdirEnGenisHucre() {
+        const QString uzun = QString::fromUtf8("ŞÜKRÜYE GÜLŞEN ÇİĞDEMOĞLU KARADENİZLİ");
+        std::unique_ptr<QTreeWidget> l(liste({"K", "AD"}, {{"1", "AYŞE"}, {"2", uzun}, {"3", "WWWWWW"}}));
+        l->setColumnWidth(1, 10);
+        SutunlariSigdir(l.get());
+        const QFontMetrics fm(l->font());
+        QVERIFY(l->columnWidth(1) >= fm.horizontalAdvance(uzun));
+        QVERIFY(l->columnWidth(1) < fm.horizontalAdvance(uzun) + 60);
+        QCOMPARE(l->topLevelItemCount(), 3);
+    }
+
+    void sirala_data() {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QStringList>("hucreler");
+        QTest::addColumn<QStringList>("artan");
+        QTest::newRow("sayı") << int(SayiSirasi) << QStringList{"10", "1.234,50", "9", "999,99", "-5"}
+                              << QStringList{"-5", "9", "10", "999,99", "1.234,50"};
+        QTest::newRow("sayı, boş en önde") << int(SayiSirasi) << QStringList{"3", "", "1"} << QStringList{"", "1", "3"};
+        QTest::newRow("sayı, okunmaz en önde")
+            << int(SayiSirasi) << QStringList{"3", "abc", "1"} << QStringList{"abc", "1", "3"};
+        QTest::newRow("yarımdan az fark da sıralanır")
+            << int(SayiSirasi) << QStringList{"10,60", "10,20"} << QStringList{"10,20", "10,60"};
+        QTest::newRow("metin doğal") << int(MetinSirasi) << QStringList{"Oda 10", "Oda 2", "oda 1"}
+                                     << QStringList{"oda 1", "Oda 2", "Oda 10"};
+        QTest::newRow("metin Türkçe") << int(MetinSirasi)
+                                      << QStringList{QString::fromUtf8("ŞULE"), "SERA", QString::fromUtf8("ÇİĞDEM"),
+                                                     "CEREN", QString::fromUtf8("İPEK"), "IRMAK"}
+                                      << QStringList{"CEREN", QString::fromUtf8("ÇİĞDEM"), "IRMAK",
+                                                     QString::fromUtf8("İPEK"), "SERA", QString::fromUtf8("ŞULE")};
+        QTest::newRow("tarih") << int(TarihSirasi) << QStringList{"02.01.2024", "31.12.2023", "", "15.06.2023"}
+                               << QStringList{"", "15.06.2023", "31.12.2023", "02.01.2024"};
+        QTest::newRow("bilinmeyen tür metin sayılır")
+            << 7 << QStringList{"b10", "b9", "a"} << QStringList{"a", "b9", "b10"};
+    }
+    void sirala() {
+        QFETCH(int, tur);
+        QFETCH(QStringList, hucreler);
+        QFETCH(QStringList, artan);
+        QList<QStringList> satirlar;
+        for (int i = 0; i < hucreler.size(); ++i) satirlar.append({QString::number(i), hucreler[i]});
+        std::unique_ptr<QTreeWidget> l(liste({"NO", "DEGER"}, satirlar));
+        QTreeWidgetItem *gecerli = l->topLevelItem(1);
+        l->setCurrentItem(gecerli);
+        // The first click flips the list's direction to descending.
+        SutunaGoreSirala(l.get(), 2, tur);
+        QStringList azalan = artan;
+        std::reverse(azalan.begin(), azalan.end());
+        QCOMPARE(sutun(l.get(), 1), azalan);
+        QCOMPARE(l->currentItem(), gecerli);
+        QVERIFY(gecerli->isSelected());
+        SutunaGoreSirala(l.get(), 2, tur);
+        QCOMPARE(sutun(l.get(), 1), artan);
+        QCOMPARE(l->topLevelItemCount(), hucreler.size());
+        QVERIFY(!l->isSortingEnabled());
+    }
+
+    void esitlerYerindeKalir() {
+        // Equal texts compare equal: they keep their order in both directions.
+        std::unique_ptr<QTreeWidget> l(liste({"NO", "AD"}, {{"1", QString::fromUtf8("AYŞE")},
+                                                            {"2", "BORA"},
+                                                            {"3", QString::fromUtf8("ayşe")}}));
+        SutunaGoreSirala(l.get(), 2, MetinSirasi);
+        QCOMPARE(sutun(l.get(), 0), QStringList({"2", "1", "3"}));
+        SutunaGoreSirala(l.get(), 2, MetinSirasi);
+        QCOMPARE(sutun(l.get(), 0), QStringList({"1", "3", "2"}));
+    }
+
+    void yonListeninDir() {
+        std::unique_ptr<QTreeWidget> l(liste({"A", "B"}, {{"1", "3"}, {"2", "1"}, {"3", "2"}}));
+        SutunaGoreSirala(l.get(), 1, SayiSirasi); // descending by A
+        QCOMPARE(sutun(l.get(), 0), QStringList({"3", "2", "1"}));
+        SutunaGoreSirala(l.get(), 2, SayiSirasi); // the next click on B goes on ascending
+        QCOMPARE(sutun(l.get(), 1), QStringList({"1", "2", "3"}));
+        SutunaGoreSirala(l.get(), 2, SayiSirasi);
+        QCOMPARE(sutun(l.get(), 1), QStringList({"3", "2", "1"}));
+    }
+
+    void klasorSec() {
+        QTemporaryDir dizin;
+        QString baslik;
+        KlasorSecici = [&](const QString &b, const QString &) {
+            baslik = b;
+            return dizin.path() + "/";
+        };
+        QCOMPARE(KlasorSec(), QDir::cleanPath(dizin.path()));
+        QCOMPARE(baslik, QString::fromUtf8("AKTARIM İÇİN HEDEF SEÇİN"));
+        KlasorSecici = [](const QString &, const QString &) { return QString(); };
+        QCOMPARE(KlasorSec(), QString());
+        // Something that is no folder of the file system is no answer.
+        KlasorSecici = [&](const QString &, const QString &) { return dizin.path() + "/yok"; };
+        QCOMPARE(KlasorSec(), QString());
+        KlasorSecici = nullptr;
+    }
+};
+
+QTEST_MAIN(AraclarTesti)
+#include "tst_araclar.moc"
