@@ -192,12 +192,7 @@ QString rtfMetni(const QByteArray &rtf) {
 class RaporTesti : public QObject {
     Q_OBJECT
 
-    // Other test programs print at the same time: this one keeps its prepared
-    // templates in a runtime folder of its own.
-    QTemporaryDir calisma_;
-
   private slots:
-    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma_.path())); }
 
     // ---- the engine ----------------------------------------------------
 
@@ -269,7 +264,7 @@ class RaporTesti : public QObject {
         QCOMPARE(Servis::Test().baslatilanlar, beklenen);
         // Private to the user, outside the program folder.
         QVERIFY(!yol.startsWith(ortam.Klasor()));
-        QVERIFY(yol.startsWith(calisma_.path()));
+        QVERIFY(yol.startsWith(QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"))));
         QCOMPARE(QFileInfo(QFileInfo(yol).absolutePath()).permissions() &
                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                       QFile::WriteOther | QFile::ExeOther),

@@ -17,11 +17,16 @@ void ProgramKlasoruKopyala(const QString &hedef) {
     }
 }
 
-TestOrtam::TestOrtam() : dizin_(std::make_unique<QTemporaryDir>()) {
+TestOrtam::TestOrtam()
+    : dizin_(std::make_unique<QTemporaryDir>()), calisma_(std::make_unique<QTemporaryDir>()) {
     Pencereler::HepsiniKaldir();
     Baglanti::HepsiniKapat();
     ProgramKlasoruKopyala(dizin_->path());
     qputenv("VELMIRA_KLASOR", QFile::encodeName(dizin_->path()));
+    // A private runtime folder per case: prepared reports of parallel tests never meet.
+    const QString calisma = calisma_->path();
+    QFile::setPermissions(calisma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma));
     Servis::Test() = Servis::TestDurumu{};
     Servis::TestModunaGec();
 }

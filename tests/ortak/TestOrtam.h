@@ -20,6 +20,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> dizin_;
+    std::unique_ptr<QTemporaryDir> calisma_;
 };
 
 // Copies the built program folder into `hedef` (files only, no executables).
