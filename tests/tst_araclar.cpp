@@ -123,6 +123,7 @@ private slots:
         QList<QStringList> satirlar;
         for (int i = 0; i < hucreler.size(); ++i) satirlar.append({QString::number(i), hucreler[i]});
         std::unique_ptr<QTreeWidget> l(liste({"NO", "DEGER"}, satirlar));
+        l->header()->setSectionsClickable(true);
         QTreeWidgetItem *gecerli = l->topLevelItem(1);
         l->setCurrentItem(gecerli);
         // The first click flips the list's direction to descending.
@@ -136,6 +137,7 @@ private slots:
         QCOMPARE(sutun(l.get(), 1), artan);
         QCOMPARE(l->topLevelItemCount(), hucreler.size());
         QVERIFY(!l->isSortingEnabled());
+        QVERIFY(l->header()->sectionsClickable()); // the next click still reaches the list
     }
 
     void esitlerYerindeKalir() {

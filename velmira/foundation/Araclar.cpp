@@ -149,7 +149,9 @@ void SutunaGoreSirala(QTreeWidget *liste, int sutun, int tur) {
     const int yon = (liste->property(kYon).toInt() + 1) % 2; // 0 ascending, 1 descending
     liste->setProperty(kYon, yon);
     if (tur != SayiSirasi && tur != TarihSirasi) tur = MetinSirasi;
-    liste->setSortingEnabled(false);
+    // The view's own sorting stays off (switching it off also makes the
+    // headers unclickable, so only when it is on).
+    if (liste->isSortingEnabled()) liste->setSortingEnabled(false);
     const int c = sutun - 1;
     if (c < 0 || c >= liste->columnCount()) return;
 

@@ -134,7 +134,6 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
     static const Gorunum temiz{QColor(0, 192, 0), Simgeler::Temiz()};
 
     ListView1->setUpdatesEnabled(false);
-    ListView1->setSortingEnabled(false);
     ListView1->clear();
     const UyeListesi::Arama arama = suzgec == Suzgec::Ad      ? UyeListesi::Arama::Ad
                                     : suzgec == Suzgec::Kod   ? UyeListesi::Arama::Kod

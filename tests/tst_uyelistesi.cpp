@@ -1,0 +1,487 @@
+// The main window's member list driven as a user would: the four searches,
+// colours and icons by balance, ages, column sorts, the photo preview, the
+// pop-up menu and the spreadsheet export read back from the file.
+#include "Araclar.h"
+#include "Pencereler.h"
+#include "Servis.h"
+#include "TestOrtam.h"
+#include "members/UyeListesi.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
+#include "members/Simgeler.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <zip.h>
+
+namespace {
+
+struct Uye {
+    const char *kod, *ad, *cep, *email, *kayit, *dogum, *grup, *meslek, *adres;
+    const char *bakiye; // nullptr: no balance stored
+};
+
+// Codes 12, 112, 120, 312 contain "12"; 21 and 7 do not.
+const Uye kUyeler[] = {
+    {"12", "AYŞE YILMAZ", "05321234567", "ayse@ornek.com", "03.05.1990", "01.01.1980", "VIP", "ÖĞRETMEN",
+     "KADIKÖY İSTANBUL", "1.250,00"},
+    {"112", "IŞIL KAYA", "05330000001", "", "01.01.2020", "15.05.1990", "GENEL", "DOKTOR", "ISTANBUL CAD. NO:5",
+     "-15,00"},
+    {"120", "ZEYNEP ÇELİK", "05330000002", "", "10.06.2021", "", "GENEL", "AVUKAT", "ANKARA", "0,00"},
+    {"312", "=1+1 DENEME", "05330000003", "", "11.11.2011", "20.02.1975", "GENEL", "MİMAR", "İZMİR", "abc"},
+    {"21", "O'NEIL ŞAHİN", "05330000004", "", "01.06.1990", "10.10.2000", "GENEL", "MEMUR", "BURSA", "205.1990,00"},
+    {"7", "MERVE", "05330000005", "", "02.02.2002", "05.05.1985", "GENEL", "ESNAF", "ADANA", nullptr},
+};
+
+void uyeleriYaz() {
+    Baglanti b("musteriler.db");
+    for (const Uye &u : kUyeler)
+        b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, ceptel, email, kayit_tarihi, dogum_tarihi, grup, "
+                   "meslek, adres, son_bakiye) values(?,?,?,?,?,?,?,?,?,?)",
+                   {u.kod, QString::fromUtf8(u.ad), u.cep, u.email, u.kayit, u.dogum, QString::fromUtf8(u.grup),
+                    QString::fromUtf8(u.meslek), QString::fromUtf8(u.adres),
+                    u.bakiye ? QVariant(QString::fromUtf8(u.bakiye)) : QVariant()});
+}
+
+Form1 *pencere() {
+    Form1 *f = Pencereler::Pencere<Form1>();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1400, 900);
+    f->show();
+    QTest::qWaitForWindowExposed(f);
+    return f;
+}
+
+QStringList kodlar(Form1 *f) {
+    QStringList s;
+    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) s << f->ListView1->topLevelItem(i)->text(0);
+    return s;
+}
+
+QTreeWidgetItem *satir(Form1 *f, const QString &kod) {
+    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
+        if (f->ListView1->topLevelItem(i)->text(0) == kod) return f->ListView1->topLevelItem(i);
+    return nullptr;
+}
+
+void basligaTikla(Form1 *f, int sutun) {
+    QHeaderView *h = f->ListView1->header();
+    f->ListView1->horizontalScrollBar()->setValue(h->sectionPosition(sutun - 1));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},                       QPoint(h->sectionViewportPosition(sutun - 1) + h->sectionSize(sutun - 1) / 2, h->height() / 2));
+}
+
+QImage resim(const QLabel *l) { return l->pixmap().toImage(); }
+
+// Reads the first sheet of an .xlsx: cell reference -> text, and whether any
+// cell holds a formula.
+struct Sayfa {
+    QString ad;
+    QMap<QString, QString> hucreler;
+    bool formulVar = false;
+};
+
+QByteArray zipOku(zip_t *z, const char *ad) {
+    zip_file_t *f = zip_fopen(z, ad, 0);
+    if (!f) return {};
+    QByteArray veri;
+    char tampon[65536];
+    zip_int64_t n;
+    while ((n = zip_fread(f, tampon, sizeof tampon)) > 0) veri.append(tampon, qsizetype(n));
+    zip_fclose(f);
+    return veri;
+}
+
+Sayfa xlsxOku(const QString &yol) {
+    Sayfa s;
+    int hata = 0;
+    zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
+    if (!z) return s;
+    QStringList ortak;
+    QXmlStreamReader o(zipOku(z, "xl/sharedStrings.xml"));
+    while (!o.atEnd())
+        if (o.readNext() == QXmlStreamReader::StartElement && o.name() == QLatin1String("t"))
+            ortak << o.readElementText();
+    QXmlStreamReader k(zipOku(z, "xl/workbook.xml"));
+    while (!k.atEnd())
+        if (k.readNext() == QXmlStreamReader::StartElement && k.name() == QLatin1String("sheet") && s.ad.isEmpty())
+            s.ad = k.attributes().value("name").toString();
+    QXmlStreamReader r(zipOku(z, "xl/worksheets/sheet1.xml"));
+    QString ref, tur;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        if (r.name() == QLatin1String("c")) {
+            ref = r.attributes().value("r").toString();
+            tur = r.attributes().value("t").toString();
+        } else if (r.name() == QLatin1String("f")) {
+            s.formulVar = true;
+        } else if (r.name() == QLatin1String("t")) {
+            s.hucreler[ref] = r.readElementText();
+        } else if (r.name() == QLatin1String("v")) {
+            const QString v = r.readElementText();
+            s.hucreler[ref] = tur == QLatin1String("s") ? ortak.value(v.toInt()) : v;
+        }
+    }
+    zip_close(z);
+    return s;
+}
+
+} // namespace
+
+class UyeListesiTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { KlasorSecici = nullptr; }
+
+    void acilistaHerkesAdSirasinda() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QCOMPARE(kodlar(f), QStringList({"312", "12", "112", "7", "21", "120"}));
+        QCOMPARE(f->Label1->text(), QString("6"));
+        QCOMPARE(f->Label2->text(), QString::fromUtf8("Üye Sayısı:"));
+        QVERIFY(f->Option1->isChecked());
+        QVERIFY(f->Text1->text().isEmpty());
+        QCOMPARE(f->ListView1->columnCount(), 14);
+        QStringList basliklar;
+        for (int c = 0; c < 14; ++c) basliklar << f->ListView1->headerItem()->text(c);
+        QCOMPARE(basliklar, UyeListesi::Basliklar());
+        QCOMPARE(basliklar.at(12), QString::fromUtf8("SON BAKİYESİ"));
+        // The row carries the key as its tag and the columns in their places.
+        const QTreeWidgetItem *ayse = satir(f, "12");
+        QCOMPARE(ayse->data(0, Qt::UserRole).toString(),
+                 Baglanti("musteriler.db").Deger("select kodu from KAYITLAR where manuel_kod = '12'"));
+        QCOMPARE(ayse->text(1), QString::fromUtf8("AYŞE YILMAZ"));
+        QCOMPARE(ayse->text(5), QString("05321234567"));
+        QCOMPARE(ayse->text(6), QString("ayse@ornek.com"));
+        QCOMPARE(ayse->text(7), QString("03.05.1990"));
+        QCOMPARE(ayse->text(8), QString("01.01.1980"));
+        QCOMPARE(ayse->text(11), QString::fromUtf8("KADIKÖY İSTANBUL"));
+        QCOMPARE(ayse->text(12), QString("1.250,00"));
+        // Columns are fitted to their contents.
+        const QFontMetrics fm(f->ListView1->font());
+        QVERIFY(f->ListView1->columnWidth(11) >= fm.horizontalAdvance(QString::fromUtf8("KADIKÖY İSTANBUL")));
+    }
+
+    void aramalar_data() {
+        QTest::addColumn<int>("secenek");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("kod 12 içerenler") << 3 << "12" << QStringList{"312", "12", "112", "120"};
+        QTest::newRow("küçük harfle ad") << 1 << QString::fromUtf8("ayşe") << QStringList{"12"};
+        QTest::newRow("ı ile ad") << 1 << QString::fromUtf8("ışıl") << QStringList{"112"};
+        QTest::newRow("i büyük İ olur") << 4 << "istanbul" << QStringList{"12"};
+        QTest::newRow("ı büyük I olur") << 4 << QString::fromUtf8("ıstanbul") << QStringList{"112"};
+        QTest::newRow("ayraç tarihte, bakiyede asla") << 2 << "05.1990" << QStringList{"12", "112"};
+        QTest::newRow("küçük harfli e-posta") << 2 << "ayse@ornek" << QStringList{"12"};
+        QTest::newRow("meslek") << 2 << QString::fromUtf8("öğretmen") << QStringList{"12"};
+        QTest::newRow("vip büyük VİP olur") << 2 << "vip" << QStringList{};
+        QTest::newRow("tek boşluk boş değildir") << 1 << " " << QStringList{"312", "12", "112", "21", "120"};
+        QTest::newRow("kesme işareti") << 1 << "o'ne" << QStringList{"21"};
+        QTest::newRow("ad aramasında meslek yok") << 1 << QString::fromUtf8("öğretmen") << QStringList{};
+        QTest::newRow("boş kutu herkesi listeler") << 3 << "" << QStringList{"312", "12", "112", "7", "21", "120"};
+    }
+    void aramalar() {
+        QFETCH(int, secenek);
+        QFETCH(QString, metin);
+        QFETCH(QStringList, beklenen);
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QRadioButton *r = TestOrtam::Bul<QRadioButton>(f, QString("Option%1").arg(secenek));
+        QTest::mouseClick(r, Qt::LeftButton);
+        QVERIFY(r->isChecked());
+        f->Text1->setText(metin);
+        QTest::mouseClick(f->Button9, Qt::LeftButton);
+        QCOMPARE(kodlar(f), beklenen);
+        QCOMPARE(f->Label1->text(), QString::number(beklenen.size()));
+        QCOMPARE(f->Text1->text(), metin);
+        QCOMPARE(f->Text1->selectedText(), metin);
+        // Every search tags the rows with their keys.
+        Baglanti b("musteriler.db");
+        for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = f->ListView1->topLevelItem(i);
+            QCOMPARE(it->data(0, Qt::UserRole).toString(),
+                     b.Deger("select kodu from KAYITLAR where manuel_kod = ?", {it->text(0)}));
+        }
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+    }
+
+    void enterAramaYapar() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        f->Text1->setFocus();
+        QTest::keyClicks(f->Text1, "merve");
+        QTest::keyClick(f->Text1, Qt::Key_Return);
+        QCOMPARE(kodlar(f), QStringList({"7"}));
+        QCOMPARE(f->Button9->text(), QString("Cari Bul-Enter"));
+    }
+
+    void secenekDegisinceListeKalir() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        f->Text1->setText(QString::fromUtf8("öğretmen"));
+        f->Button9->click();
+        QCOMPARE(kodlar(f), QStringList());
+        QTest::mouseClick(f->Option2, Qt::LeftButton);
+        QCOMPARE(kodlar(f), QStringList());
+        QCOMPARE(f->Text1->selectedText(), QString::fromUtf8("öğretmen"));
+        // The refresh other windows call searches every column, whatever option is chosen.
+        QTest::mouseClick(f->Option1, Qt::LeftButton);
+        f->DetayliAra();
+        QCOMPARE(kodlar(f), QStringList({"12"}));
+        QVERIFY(f->Option1->isChecked());
+        QCOMPARE(f->Text1->text(), QString::fromUtf8("öğretmen"));
+    }
+
+    void bakiyeRenkVeSimge_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("borçlu") << "12" << QColor(255, 0, 0);
+        QTest::newRow("alacaklı") << "112" << QColor(0, 0, 192);
+        QTest::newRow("sıfır") << "120" << QColor(0, 192, 0);
+        QTest::newRow("okunmaz bakiye temiz sayılır") << "312" << QColor(0, 192, 0);
+        QTest::newRow("bakiye yok") << "7" << QColor();
+    }
+    void bakiyeRenkVeSimge() {
+        QFETCH(QString, kod);
+        QFETCH(QColor, renk);
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        const QTreeWidgetItem *it = satir(f, kod);
+        QVERIFY(it);
+        for (int c = 0; c < 14; ++c) {
+            if (renk.isValid()) QCOMPARE(it->foreground(c).color(), renk);
+            else QCOMPARE(it->foreground(c).style(), Qt::NoBrush);
+        }
+        QCOMPARE(it->icon(0).isNull(), !renk.isValid());
+        if (renk.isValid()) {
+            const QIcon beklenen = renk == QColor(255, 0, 0)   ? Simgeler::Borclu()
+                                   : renk == QColor(0, 0, 192) ? Simgeler::Alacakli()
+                                                               : Simgeler::Temiz();
+            QCOMPARE(it->icon(0).pixmap(16, 16).toImage(), beklenen.pixmap(16, 16).toImage());
+        }
+    }
+
+    void yaslar() {
+        TestOrtam ortam;
+        const QDate bugun = QDate::currentDate();
+        {
+            Baglanti b("musteriler.db");
+            auto ekle = [&](const char *kod, const QString &dogum) {
+                b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, dogum_tarihi, son_bakiye) values(?,?,?,'0,00')",
+                           {kod, QString("UYE %1").arg(kod), dogum});
+            };
+            ekle("1", Bicim::Tarih(bugun.addYears(-30)));
+            ekle("2", Bicim::Tarih(bugun.addYears(-30).addDays(1)));
+            ekle("3", Bicim::Tarih(bugun.addYears(-30).addDays(-1)));
+            ekle("4", Bicim::Tarih(bugun.addDays(1)));
+            ekle("5", "tarih değil");
+            ekle("6", "");
+        }
+        Form1 *f = pencere();
+        QCOMPARE(satir(f, "1")->text(13), QString("30")); // the birthday itself
+        QCOMPARE(satir(f, "2")->text(13), QString("29")); // tomorrow
+        QCOMPARE(satir(f, "3")->text(13), QString("30"));
+        QCOMPARE(satir(f, "4")->text(13), QString("-1"));
+        QCOMPARE(satir(f, "5")->text(13), QString());
+        QCOMPARE(satir(f, "6")->text(13), QString());
+    }
+
+    void yasHesabi_data() {
+        QTest::addColumn<QString>("dogum");
+        QTest::addColumn<QDate>("bugun");
+        QTest::addColumn<QString>("yas");
+        QTest::newRow("365 gün, doğum günü") << "01.03.2000" << QDate(2001, 3, 1) << "1";
+        QTest::newRow("doğum gününden önce") << "01.03.2000" << QDate(2001, 2, 28) << "0";
+        QTest::newRow("30. yaşın arifesi") << "10.06.1990" << QDate(2020, 6, 9) << "29";
+        QTest::newRow("30. doğum günü") << "10.06.1990" << QDate(2020, 6, 10) << "30";
+        QTest::newRow("29 şubat, artık olmayan yıl") << "29.02.2000" << QDate(2001, 2, 28) << "0";
+        QTest::newRow("29 şubat, 1 mart") << "29.02.2000" << QDate(2001, 3, 1) << "1";
+        QTest::newRow("yarın doğacak") << "18.12.2026" << QDate(2026, 12, 17) << "-1";
+    }
+    void yasHesabi() {
+        QFETCH(QString, dogum);
+        QFETCH(QDate, bugun);
+        QFETCH(QString, yas);
+        QCOMPARE(UyeListesi::Yas(dogum, bugun), yas);
+    }
+
+    void sutunSiralama_data() {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QStringList>("azalan");
+        QTest::newRow("üye kodu sayı") << 1 << QStringList{"312", "120", "112", "21", "12", "7"};
+        QTest::newRow("ad metin") << 2 << QStringList{"120", "21", "7", "112", "12", "312"};
+        QTest::newRow("doğum tarihi") << 9 << QStringList{"21", "112", "7", "12", "312", "120"};
+        QTest::newRow("kayıt tarihi") << 8 << QStringList{"120", "112", "312", "7", "21", "12"};
+        QTest::newRow("yaş sayı") << 14 << QStringList{"312", "12", "7", "112", "21", "120"};
+    }
+    void sutunSiralama() {
+        QFETCH(int, sutun);
+        QFETCH(QStringList, azalan);
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        basligaTikla(f, sutun);
+        QCOMPARE(kodlar(f), azalan);
+        basligaTikla(f, sutun);
+        QStringList artan = azalan;
+        std::reverse(artan.begin(), artan.end());
+        QCOMPARE(kodlar(f), artan);
+    }
+
+    void siralanmayanSutunlar() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        const QStringList ilk = kodlar(f);
+        for (int s : {3, 4, 5, 6, 7, 13}) {
+            basligaTikla(f, s);
+            QCOMPARE(kodlar(f), ilk);
+        }
+        // Those clicks did not flip the direction: the next sort still starts descending.
+        basligaTikla(f, 1);
+        QCOMPARE(kodlar(f).first(), QString("312"));
+        // A new fill shows the query's order again.
+        f->Button9->click();
+        QCOMPARE(kodlar(f), ilk);
+    }
+
+    void fotografOnizleme() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        QDir(ortam.Klasor()).mkdir("myPic");
+        QImage foto(60, 80, QImage::Format_RGB32);
+        foto.fill(Qt::red);
+        QVERIFY(foto.save(ortam.Dosya("myPic/Pic12.jpg"), "JPG", 80));
+        Form1 *f = pencere();
+        const QImage yer = Simgeler::FotografYok(f->Image3->size()).toImage();
+        QCOMPARE(resim(f->Image3), yer);
+        auto tikla = [&](const QString &kod) {
+            QTreeWidgetItem *it = satir(f, kod);
+            QTest::mouseClick(f->ListView1->viewport(), Qt::LeftButton, {},
+                              f->ListView1->visualItemRect(it).center());
+            QCOMPARE(f->ListView1->currentItem(), it);
+        };
+        tikla("12");
+        const QImage goster = resim(f->Image3);
+        QVERIFY(goster != yer);
+        const QColor orta = goster.pixelColor(goster.width() / 2, goster.height() / 2);
+        QVERIFY(orta.red() > 200 && orta.green() < 60);
+        // A member without a photo shows the placeholder, not the previous photo.
+        tikla("7");
+        QCOMPARE(resim(f->Image3), yer);
+        // The frame's close picture hides the frame.
+        QVERIFY(f->Frame1->isVisible());
+        QTest::mouseClick(f->Image1, Qt::LeftButton);
+        QVERIFY(!f->Frame1->isVisible());
+    }
+
+    void acilirMenu() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QTreeWidget *l = f->ListView1;
+        l->setCurrentItem(l->topLevelItem(0));
+        // A right press below the last row opens nothing and keeps the selection.
+        const QPoint bos(20, l->viewport()->height() - 5);
+        QVERIFY(!l->itemAt(bos));
+        QTest::mousePress(l->viewport(), Qt::RightButton, {}, bos);
+        QCOMPARE(l->currentItem(), l->topLevelItem(0));
+        QVERIFY(l->topLevelItem(0)->isSelected());
+        QVERIFY(!f->uyeislemleri->isVisible());
+        // On a row it selects that row and opens the member menu.
+        QTest::mousePress(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+        QCOMPARE(l->currentItem(), l->topLevelItem(2));
+        QVERIFY(l->topLevelItem(2)->isSelected());
+        QTRY_VERIFY(f->uyeislemleri->isVisible());
+        QStringList ogeler;
+        for (QAction *a : f->uyeislemleri->actions()) ogeler << a->objectName();
+        QCOMPARE(ogeler, QStringList({"uyeekle", "uyeduzenle", "uyesil2", "uyekarti2"}));
+        f->uyeislemleri->hide();
+    }
+
+    void ciftTiklamaUyeKarti() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QSignalSpy kart(f->Button7, &QPushButton::clicked);
+        QTest::mouseClick(f->ListView1->viewport(), Qt::LeftButton, {},
+                          f->ListView1->visualItemRect(satir(f, "21")).center());
+        QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {},
+                           f->ListView1->visualItemRect(satir(f, "21")).center());
+        QCOMPARE(kart.count(), 1);
+        QCOMPARE(f->ListView1->currentItem()->text(0), QString("21"));
+    }
+
+    void aktarimIptal() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        KlasorSecici = [](const QString &, const QString &) { return QString(); };
+        f->Button1->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin, QString::fromUtf8("İŞLEM İPTAL EDİLDİ"));
+        QCOMPARE(Servis::Test().mesajlar[0].simge, Servis::Simge::Bilgi);
+    }
+
+    void aktarimHucreleri() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QTemporaryDir hedef;
+        const QString yol = hedef.path() + "/ExcelDokum.xlsx";
+        {
+            QFile eski(yol);
+            QVERIFY(eski.open(QIODevice::WriteOnly));
+            eski.write("eski dosya");
+        }
+        KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
+        f->Button1->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin,
+                 QString::fromUtf8("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol));
+        const Sayfa s = xlsxOku(yol);
+        QCOMPARE(s.ad, QString("Sayfa1"));
+        QVERIFY(!s.formulVar);
+        const QStringList harfler = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"};
+        for (int c = 0; c < 14; ++c) QCOMPARE(s.hucreler.value(harfler[c] + "1"), UyeListesi::Basliklar()[c]);
+        // Every cell as the list shows it, row by row.
+        for (int r = 0; r < f->ListView1->topLevelItemCount(); ++r)
+            for (int c = 0; c < 14; ++c)
+                QCOMPARE(s.hucreler.value(harfler[c] + QString::number(r + 2)), f->ListView1->topLevelItem(r)->text(c));
+        QCOMPARE(s.hucreler.value("B2"), QString("=1+1 DENEME"));
+        QCOMPARE(s.hucreler.value("F3"), QString("05321234567"));
+        QCOMPARE(s.hucreler.value("M3"), QString("1.250,00"));
+        QVERIFY(!s.hucreler.contains("A8"));
+    }
+
+    void bosListeAktarimi() {
+        TestOrtam ortam;
+        Form1 *f = pencere();
+        QCOMPARE(f->ListView1->topLevelItemCount(), 0);
+        QTemporaryDir hedef;
+        KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
+        f->Button1->click();
+        QVERIFY(Servis::Test().mesajlar[0].metin.startsWith(QString::fromUtf8("AKTARIM İŞLEMİ TAMAMLANDI")));
+        const Sayfa s = xlsxOku(hedef.path() + "/ExcelDokum.xlsx");
+        QCOMPARE(s.hucreler.size(), 14);
+        QCOMPARE(s.hucreler.value("A1"), QString::fromUtf8("ÜYE KODU"));
+        QCOMPARE(s.hucreler.value("N1"), QString::fromUtf8("YAŞI"));
+    }
+};
+
+QTEST_MAIN(UyeListesiTesti)
+#include "tst_uyelistesi.moc"
