@@ -580,7 +580,7 @@ void Form1::BugunDoganUyarisiVer() {
         Baglanti b(QStringLiteral("musteriler.db"));
         // Day and month alike, any year; a text that is no date is skipped.
         const QString var = b.Deger(
-            QStringLiteral("select 1 from KAYITLAR where DAY(dogum_tarihi) = ? and MONTH(dogum_tarihi) = ? limit 1"),
+            QStringLiteral("select 1 from KAYITLAR where DAY(dogum_tarihi) = CAST(? AS INTEGER) and MONTH(dogum_tarihi) = CAST(? AS INTEGER) limit 1"),
             {bugun.day(), bugun.month()});
         if (!var.isNull() && !Timer2->isActive()) Timer2->start();
     });
