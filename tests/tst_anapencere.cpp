@@ -32,7 +32,7 @@ Form1 *oturumAc() {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1366, 768);
     // Let the window system's own activation arrive before the test acts.
-    QTest::qWaitForWindowActive(f);
+    if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
     return f;
 }
 

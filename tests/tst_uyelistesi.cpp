@@ -57,7 +57,7 @@ Form1 *pencere() {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1400, 900);
     f->show();
-    QTest::qWaitForWindowExposed(f);
+    if (!QTest::qWaitForWindowExposed(f)) qWarning("window not exposed");
     return f;
 }
 

@@ -1,10 +1,11 @@
-// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [program folder]
+// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdio>
 
 int main(int argc, char **argv) {
@@ -16,9 +17,10 @@ int main(int argc, char **argv) {
         if (a == QLatin1String("--uye") && i + 1 < args.size()) s.uyeSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size()) s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle")) s.temizle = true;
+        else if (a == QLatin1String("--sadece-uyeler")) s.hareketler = false;
         else if (!a.startsWith(QLatin1String("--"))) qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] [program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
     }

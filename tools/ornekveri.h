@@ -17,6 +17,7 @@ struct Secenekler {
     int uyeSayisi = 500;
     quint32 tohum = 2024;
     bool temizle = false; // empty the member, ledger and appointment tables first
+    bool hareketler = true; // ledger rows and appointments beside the members
 };
 
 struct Ozet {
@@ -213,7 +214,7 @@ inline Ozet Uret(const Secenekler &s) {
 
                 // Ledger: treatments, then most of them paid in cash or by card.
                 double bakiye = 0;
-                const int islemSayisi = z.arasi(0, 5);
+                const int islemSayisi = s.hareketler ? z.arasi(0, 5) : 0;
                 for (int j = 0; j < islemSayisi; ++j) {
                     const QDate gun = kayit.addDays(z.arasi(0, int(kayit.daysTo(bugun))));
                     const QString an = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
@@ -240,11 +241,12 @@ inline Ozet Uret(const Secenekler &s) {
                         ++ozet.cari;
                     }
                 }
+                if (!s.hareketler) bakiye = 50.0 * z.arasi(-4, 8);
                 m.Calistir(QStringLiteral("update KAYITLAR set son_bakiye = ? where kodu = ?"),
                            {Bicim::Tutar(bakiye), kodu});
 
                 // Appointments within two months around today.
-                const int randevuSayisi = z.olasilik(0.3) ? z.arasi(1, 2) : 0;
+                const int randevuSayisi = s.hareketler && z.olasilik(0.3) ? z.arasi(1, 2) : 0;
                 for (int j = 0; j < randevuSayisi; ++j) {
                     const QDate gun = bugun.addDays(z.arasi(-30, 30));
                     const int saat = z.arasi(9, 19), dakika = z.arasi(0, 3) * 15;

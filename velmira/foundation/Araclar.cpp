@@ -24,55 +24,74 @@ std::function<QString(const QString &, const QString &)> KlasorSecici;
 
 // ---- column widths ----------------------------------------------------------
 
-void SutunlariSigdir(QTreeWidget *liste) {
-    const int sutunSayisi = liste->columnCount();
-    if (sutunSayisi < 1) return;
-    const QFontMetricsF fm(liste->font());
-    // Summing cached advances of single characters is cheap enough for lists of
-    // tens of thousands of rows; the widest estimate is then measured exactly.
-    float genislikler[0x200];
-    std::fill(std::begin(genislikler), std::end(genislikler), -1.0f);
-    auto tahmin = [&](const QString &s) {
-        qreal t = 0;
-        for (QChar c : s) {
-            const ushort u = c.unicode();
-            if (u < 0x200) {
-                if (genislikler[u] < 0) genislikler[u] = float(fm.horizontalAdvance(c));
-                t += genislikler[u];
-            } else {
-                t += fm.horizontalAdvance(c);
-            }
+SutunOlcer::SutunOlcer(QTreeWidget *liste)
+    : liste_(liste), fm_(liste->font()), enGenis_(size_t(std::max(0, liste->columnCount())), -1.0),
+      enGenisMetin_(std::max(0, liste->columnCount())) {
+    std::fill(std::begin(karakter_), std::end(karakter_), -1.0f);
+}
+
+// Summing cached advances of single characters is cheap enough for lists of
+// tens of thousands of rows; the widest estimate is then measured exactly.
+qreal SutunOlcer::Tahmin(const QString &metin) {
+    qreal t = 0;
+    for (QChar c : metin) {
+        const ushort u = c.unicode();
+        if (u < 0x200) {
+            if (karakter_[u] < 0) karakter_[u] = float(fm_.horizontalAdvance(c));
+            t += karakter_[u];
+        } else {
+            t += fm_.horizontalAdvance(c);
         }
-        return t;
-    };
-    const int kenar = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 6;
-    const int simge = liste->iconSize().isValid() ? liste->iconSize().width()
-                                                   : liste->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    QTreeWidgetItem *baslik = liste->headerItem();
-    const int n = liste->topLevelItemCount();
-    for (int c = 0; c < sutunSayisi; ++c) {
-        qreal enGenis = -1;
-        QString enGenisMetin;
-        bool simgeVar = false;
-        for (int r = 0; r < n; ++r) {
-            const QTreeWidgetItem *it = liste->topLevelItem(r);
-            const QString s = it->text(c);
-            const qreal t = tahmin(s);
-            if (t > enGenis) {
-                enGenis = t;
-                enGenisMetin = s;
-            }
-            if (c == 0 && !simgeVar && !it->icon(0).isNull()) simgeVar = true;
-        }
-        int hucre = 0;
-        if (enGenis >= 0)
-            hucre = int(std::ceil(std::max(enGenis, fm.horizontalAdvance(enGenisMetin)))) + kenar +
-                    (simgeVar ? simge + 4 : 0);
-        const QString baslikMetni = baslik->text(c) + QStringLiteral("  ");
-        int ust = int(std::ceil(fm.horizontalAdvance(baslikMetni))) + kenar;
-        if (!liste->header()->isHidden()) ust = std::max(ust, liste->header()->sectionSizeHint(c));
-        liste->setColumnWidth(c, std::max(hucre, ust));
     }
+    return t;
+}
+
+void SutunOlcer::Ekle(const QStringList &satir, bool simgeli) {
+    simgeVar_ = simgeVar_ || simgeli;
+    const int n = std::min(int(satir.size()), int(enGenis_.size()));
+    for (int c = 0; c < n; ++c) {
+        const QString &s = satir.at(c);
+        // No letter is four times as wide as another: a text under a quarter
+        // of the widest one's length cannot be wider, and needs no measuring.
+        if (enGenis_[size_t(c)] >= 0 && s.size() * 4 < enGenisMetin_.at(c).size()) continue;
+        const qreal t = Tahmin(s);
+        if (t > enGenis_[size_t(c)]) {
+            enGenis_[size_t(c)] = t;
+            enGenisMetin_[c] = s;
+        }
+    }
+}
+
+void SutunOlcer::Uygula() {
+    const QFontMetricsF &fm = fm_;
+    const int kenar = 2 * (liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1) + 6;
+    const int simge = liste_->iconSize().isValid() ? liste_->iconSize().width()
+                                                    : liste_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QTreeWidgetItem *baslik = liste_->headerItem();
+    for (int c = 0; c < int(enGenis_.size()); ++c) {
+        int hucre = 0;
+        if (enGenis_[size_t(c)] >= 0)
+            hucre = int(std::ceil(std::max(enGenis_[size_t(c)], fm.horizontalAdvance(enGenisMetin_.at(c))))) + kenar +
+                    (c == 0 && simgeVar_ ? simge + 4 : 0);
+        int ust = int(std::ceil(fm.horizontalAdvance(baslik->text(c) + QStringLiteral("  ")))) + kenar;
+        if (!liste_->header()->isHidden()) ust = std::max(ust, liste_->header()->sectionSizeHint(c));
+        liste_->setColumnWidth(c, std::max(hucre, ust));
+    }
+}
+
+void SutunlariSigdir(QTreeWidget *liste) {
+    if (liste->columnCount() < 1) return;
+    SutunOlcer olcer(liste);
+    const int sutunSayisi = liste->columnCount();
+    const int n = liste->topLevelItemCount();
+    QStringList satir;
+    for (int r = 0; r < n; ++r) {
+        const QTreeWidgetItem *it = liste->topLevelItem(r);
+        satir.clear();
+        for (int c = 0; c < sutunSayisi; ++c) satir.append(it->text(c));
+        olcer.Ekle(satir, !it->icon(0).isNull());
+    }
+    olcer.Uygula();
 }
 
 // ---- sorting ------------------------------------------------------------------

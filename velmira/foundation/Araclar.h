@@ -1,6 +1,9 @@
 #pragma once
+#include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class QTreeWidget;
 class QWidget;
@@ -11,6 +14,25 @@ class QWidget;
 // Fits every column of a list to the wider of its widest cell and its header
 // text followed by two blanks. Run it after filling a list.
 void SutunlariSigdir(QTreeWidget *liste);
+
+// The same fitting for a loader that has each row's texts at hand while it
+// fills a list: hand it every row, then apply it once the rows are in.
+class SutunOlcer {
+public:
+    explicit SutunOlcer(QTreeWidget *liste);
+    // One row's texts, column by column; `simgeli` when its first cell has an icon.
+    void Ekle(const QStringList &satir, bool simgeli = false);
+    void Uygula();
+
+private:
+    qreal Tahmin(const QString &metin);
+    QTreeWidget *liste_;
+    QFontMetricsF fm_;
+    std::vector<qreal> enGenis_;
+    QStringList enGenisMetin_;
+    bool simgeVar_ = false;
+    float karakter_[0x200];
+};
 
 // Comparison kinds of SutunaGoreSirala.
 enum SiralamaTuru { MetinSirasi = 0, SayiSirasi = 1, TarihSirasi = 2 };

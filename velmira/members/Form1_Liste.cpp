@@ -40,9 +40,46 @@ int siralamaTuru(int sutun) {
     }
 }
 
-struct Gorunum {
-    QBrush renk;
-    QIcon simge;
+// A member row. Its colour, icon and alignments follow from the balance state
+// and the column, so a row stores only its texts and its key: with tens of
+// thousands of members, per-cell colours would be most of the fill's work.
+class UyeSatiri : public QTreeWidgetItem {
+public:
+    UyeSatiri(const QStringList &metinler, UyeListesi::Bakiye bakiye) : QTreeWidgetItem(metinler), bakiye_(bakiye) {}
+
+    QVariant data(int sutun, int rol) const override {
+        switch (rol) {
+        case Qt::ForegroundRole:
+            if (const QBrush *b = renk()) return *b;
+            break;
+        case Qt::DecorationRole:
+            if (sutun == 0 && bakiye_ != UyeListesi::Bakiye::Yok) return simge();
+            break;
+        case Qt::TextAlignmentRole:
+            return int((sagaYasli(sutun) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        default: break;
+        }
+        return QTreeWidgetItem::data(sutun, rol);
+    }
+
+private:
+    const QBrush *renk() const {
+        static const QBrush borclu(QColor(255, 0, 0)), alacakli(QColor(0, 0, 192)), temiz(QColor(0, 192, 0));
+        switch (bakiye_) {
+        case UyeListesi::Bakiye::Borclu: return &borclu;
+        case UyeListesi::Bakiye::Alacakli: return &alacakli;
+        case UyeListesi::Bakiye::Temiz: return &temiz;
+        case UyeListesi::Bakiye::Yok: break;
+        }
+        return nullptr;
+    }
+    QIcon simge() const {
+        // ImageList1: debtor, creditor, clean.
+        static const QIcon borclu = Simgeler::Borclu(), alacakli = Simgeler::Alacakli(), temiz = Simgeler::Temiz();
+        return bakiye_ == UyeListesi::Bakiye::Borclu ? borclu : bakiye_ == UyeListesi::Bakiye::Alacakli ? alacakli : temiz;
+    }
+
+    UyeListesi::Bakiye bakiye_;
 };
 
 } // namespace
@@ -129,10 +166,6 @@ void Form1::aramakutusunusec() {
 }
 
 void Form1::ListeyiDoldur(Suzgec suzgec) {
-    static const Gorunum borclu{QColor(255, 0, 0), Simgeler::Borclu()};
-    static const Gorunum alacakli{QColor(0, 0, 192), Simgeler::Alacakli()};
-    static const Gorunum temiz{QColor(0, 192, 0), Simgeler::Temiz()};
-
     ListView1->setUpdatesEnabled(false);
     ListView1->clear();
     const UyeListesi::Arama arama = suzgec == Suzgec::Ad      ? UyeListesi::Arama::Ad
@@ -143,7 +176,12 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
     const QDate bugun = QDate::currentDate();
 
     // One statement, one pass; the rows go into the list in one batch.
-    QList<QTreeWidgetItem *> satirlar;
+    struct Okunan {
+        QStringList metinler;
+        QString kodu;
+        UyeListesi::Bakiye bakiye;
+    };
+    QList<Okunan> okunan;
     Servis::Veri([&] {
         Baglanti b(QStringLiteral("musteriler.db"));
         b.Gez(sorgu.sql, sorgu.parametreler, [&](const Satir &s) {
@@ -152,25 +190,21 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
             metinler.reserve(14);
             for (int i = 1; i <= 13; ++i) metinler.append(s.deger(i));
             metinler.append(UyeListesi::Yas(s.deger(9), bugun));
-            auto *it = new QTreeWidgetItem(metinler);
-            it->setData(0, Qt::UserRole, s.deger(0));
-            for (int c : {7, 8, 12, 13}) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            const Gorunum *g = nullptr;
-            switch (UyeListesi::BakiyeDurumu(s.deger(13))) {
-            case UyeListesi::Bakiye::Borclu: g = &borclu; break;
-            case UyeListesi::Bakiye::Alacakli: g = &alacakli; break;
-            case UyeListesi::Bakiye::Temiz: g = &temiz; break;
-            case UyeListesi::Bakiye::Yok: break;
-            }
-            if (g) {
-                it->setIcon(0, g->simge);
-                for (int c = 0; c < 14; ++c) it->setForeground(c, g->renk);
-            }
-            satirlar.append(it);
+            okunan.append({std::move(metinler), s.deger(0), UyeListesi::BakiyeDurumu(s.deger(13))});
         });
     });
+    UyeListesi::SiralaAdaGore(okunan, [](const Okunan &o) -> const QString & { return o.metinler.at(1); });
+    SutunOlcer olcer(ListView1);
+    QList<QTreeWidgetItem *> satirlar;
+    satirlar.reserve(okunan.size());
+    for (const Okunan &o : okunan) {
+        olcer.Ekle(o.metinler, o.bakiye != UyeListesi::Bakiye::Yok);
+        auto *it = new UyeSatiri(o.metinler, o.bakiye);
+        it->setData(0, Qt::UserRole, o.kodu);
+        satirlar.append(it);
+    }
     ListView1->addTopLevelItems(satirlar);
-    SutunlariSigdir(ListView1);
+    olcer.Uygula(); // the columns fitted to what the fill put in
     ListView1->setUpdatesEnabled(true);
     Label1->setText(QString::number(ListView1->topLevelItemCount()));
 }

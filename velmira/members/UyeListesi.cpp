@@ -42,12 +42,23 @@ Sorgu SorguYap(Arama arama, const QString &aranan) {
                         QStringLiteral("adres"),      QStringLiteral("kayit_tarihi"), QStringLiteral("dogum_tarihi")};
             break;
         }
-        QStringList kosullar;
-        for (const QString &c : aranacak) kosullar << QStringLiteral("INSTR(1, %1, ?1) > 0").arg(c);
-        s.sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" or "));
-        s.parametreler = {TurkceBuyukHarf(aranan)};
+        const QString metin = TurkceBuyukHarf(aranan);
+        s.parametreler = {metin};
+        // Several columns are searched as one text, joined by a character no
+        // search text holds: one comparison per member instead of twelve, with
+        // the same members found. A text that does hold it is searched column
+        // by column.
+        const QChar ayrac(0x1F);
+        if (aranacak.size() > 1 && !metin.contains(ayrac)) {
+            QStringList parcalar;
+            for (const QString &c : aranacak) parcalar << QStringLiteral("ifnull(%1, '')").arg(c);
+            s.sql += QStringLiteral(" where INSTR(1, %1, ?1) > 0").arg(parcalar.join(QStringLiteral(" || char(31) || ")));
+        } else {
+            QStringList kosullar;
+            for (const QString &c : aranacak) kosullar << QStringLiteral("INSTR(1, %1, ?1) > 0").arg(c);
+            s.sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" or "));
+        }
     }
-    s.sql += QStringLiteral(" order by adisoyadi");
     return s;
 }
 
