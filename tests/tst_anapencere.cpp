@@ -225,6 +225,22 @@ private slots:
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
+    void bozukVeriTabaniBirKezSoylenir() {
+        TestOrtam ortam;
+        Form1 *f = oturumAc();
+        Servis::Test().mesajlar.clear();
+        Baglanti("data.db").Calistir("drop table RANDEVULAR");
+        // Each closed message box activates the window again: the same failure
+        // is shown once, not at every activation.
+        etkinlestir(f);
+        etkinlestir(f);
+        etkinlestir(f);
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].baslik, QString("HATA"));
+        QVERIFY(Servis::Test().mesajlar[0].metin.contains("RANDEVULAR"));
+        QVERIFY(!f->Timer1->isActive());
+    }
+
     void gostergeTiklaninca() {
         TestOrtam ortam;
         uyeEkle("1", Bicim::Tarih(QDate::currentDate().addYears(-30)));

@@ -220,11 +220,20 @@ private slots:
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        f->activateWindow();
         f->Text1->setFocus();
+        // Yellow while it has the focus.
+        QTRY_VERIFY(f->Text1->styleSheet().contains("#ffff00"));
         QTest::keyClicks(f->Text1, "merve");
         QTest::keyClick(f->Text1, Qt::Key_Return);
         QCOMPARE(kodlar(f), QStringList({"7"}));
-        QCOMPARE(f->Button9->text(), QString("Cari Bul-Enter"));
+        // Enter in the list runs the search too: the search button is the default.
+        f->Text1->setText("ay");
+        f->ListView1->setFocus();
+        QTRY_VERIFY(f->ListView1->hasFocus());
+        QVERIFY(f->Text1->styleSheet().isEmpty());
+        QTest::keyClick(f->ListView1, Qt::Key_Return);
+        QCOMPARE(kodlar(f), QStringList({"12", "112"}));
     }
 
     void secenekDegisinceListeKalir() {

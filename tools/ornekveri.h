@@ -163,6 +163,13 @@ inline Ozet Uret(const Secenekler &s) {
         });
     }
 
+    {
+        // A salon name for the windows' captions, unless one is set.
+        Baglanti p(QStringLiteral("parola.db"));
+        p.Calistir(QStringLiteral("update FIRMA_ADI set firma = ? where ifnull(firma, '') = ''"),
+                   {QStringLiteral("Işıltı Güzellik Merkezi")});
+    }
+
     Baglanti m(QStringLiteral("musteriler.db"));
     Baglanti d(QStringLiteral("data.db"));
     if (s.temizle) {
