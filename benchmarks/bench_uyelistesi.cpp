@@ -39,6 +39,22 @@ BENCHMARK(Ara_Detayli)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Ara_DetayliKelime)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Ara_AdreseGore)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A search typed while the whole list is shown: the full list is emptied first.
+static void Ara_TumListeAcikken(benchmark::State &durum) {
+    Form1 *f = pencere();
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        f->Text1->clear();
+        f->DetayliAra();
+        f->Text1->setText(QStringLiteral("ay"));
+        durum.ResumeTiming();
+        f->AdaGoreBul();
+    }
+    durum.counters["satir"] = f->ListView1->topLevelItemCount();
+    f->Text1->clear();
+}
+BENCHMARK(Ara_TumListeAcikken)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 static void Sirala(benchmark::State &durum, int sutun, int tur) {
     Form1 *f = pencere();
     f->Text1->clear();

@@ -40,15 +40,21 @@ int siralamaTuru(int sutun) {
     }
 }
 
-// A member row. Its colour, icon and alignments follow from the balance state
-// and the column, so a row stores only its texts and its key: with tens of
-// thousands of members, per-cell colours would be most of the fill's work.
+// A member row. It keeps its texts in one list and its colour, icon and
+// alignments follow from the balance state and the column, so a row stores
+// little besides its texts and its key: with tens of thousands of members,
+// per-cell values would be most of the work of filling and emptying the list.
 class UyeSatiri : public QTreeWidgetItem {
 public:
-    UyeSatiri(const QStringList &metinler, UyeListesi::Bakiye bakiye) : QTreeWidgetItem(metinler), bakiye_(bakiye) {}
+    UyeSatiri(QStringList metinler, UyeListesi::Bakiye bakiye)
+        : QTreeWidgetItem(QTreeWidgetItem::UserType), metinler_(std::move(metinler)), bakiye_(bakiye) {}
 
     QVariant data(int sutun, int rol) const override {
         switch (rol) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (sutun >= 0 && sutun < metinler_.size()) return metinler_.at(sutun);
+            break;
         case Qt::ForegroundRole:
             if (const QBrush *b = renk()) return *b;
             break;
@@ -60,6 +66,15 @@ public:
         default: break;
         }
         return QTreeWidgetItem::data(sutun, rol);
+    }
+
+    void setData(int sutun, int rol, const QVariant &deger) override {
+        if ((rol == Qt::DisplayRole || rol == Qt::EditRole) && sutun >= 0 && sutun < metinler_.size()) {
+            metinler_[sutun] = deger.toString();
+            emitDataChanged();
+            return;
+        }
+        QTreeWidgetItem::setData(sutun, rol, deger);
     }
 
 private:
@@ -79,6 +94,7 @@ private:
         return bakiye_ == UyeListesi::Bakiye::Borclu ? borclu : bakiye_ == UyeListesi::Bakiye::Alacakli ? alacakli : temiz;
     }
 
+    QStringList metinler_;
     UyeListesi::Bakiye bakiye_;
 };
 
