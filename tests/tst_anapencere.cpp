@@ -1,7 +1,6 @@
 // The main window after a real sign-in: captions, menus and buttons, the
 // birthday and appointment indicators, the clock, the refused close and the
 // safe exit.
-#include "members/Form77.h"
 #include "Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -9,6 +8,7 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
+#include "members/Form77.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,7 +32,8 @@ Form1 *oturumAc() {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1366, 768);
     // Let the window system's own activation arrive before the test acts.
-    if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("window not active");
     return f;
 }
 
@@ -45,13 +46,14 @@ void etkinlestir(Form1 *f) {
 
 void uyeEkle(const QString &kod, const QString &dogum) {
     Baglanti("musteriler.db")
-        .Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, dogum_tarihi, son_bakiye) values(?,?,?,'0,00')",
-                  {kod, "UYE " + kod, dogum});
+        .Calistir(
+            "insert into KAYITLAR(manuel_kod, adisoyadi, dogum_tarihi, son_bakiye) values(?,?,?,'0,00')",
+            {kod, "UYE " + kod, dogum});
 }
 
 void randevuEkle(const QString &tarih) {
-    Baglanti("data.db").Calistir("insert into RANDEVULAR(access_kodu, tarih, randevu_durumu) values('1', ?, 'GELDİ')",
-                                 {tarih});
+    Baglanti("data.db").Calistir(
+        "insert into RANDEVULAR(access_kodu, tarih, randevu_durumu) values('1', ?, 'GELDİ')", {tarih});
 }
 
 // Blinking: the indicator's visibility changes within a second.
@@ -65,10 +67,11 @@ bool yanipSonuyor(QWidget *gosterge) {
 class AnaPencereTesti : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void oturumSonrasiBasliklar() {
         TestOrtam ortam;
-        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {QString::fromUtf8("Işıl Güzellik")});
+        Baglanti("parola.db")
+            .Calistir("update FIRMA_ADI set firma = ?", {QString::fromUtf8("Işıl Güzellik")});
         Form1 *f = Pencereler::Pencere<Form1>();
         // Loaded hidden before the sign-in; the reminders wait for a user.
         QVERIFY(!f->Timer4->isActive());
@@ -97,39 +100,51 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("ogeler");
         QTest::addColumn<QStringList>("basliklar");
-        QTest::newRow("uyeislemleri") << QString::fromUtf8("Üye İşlemleri")
-                                      << QStringList{"uyeekle", "uyeduzenle", "uyesil2", "uyekarti2"}
-                                      << QStringList{QString::fromUtf8("Üye &Ekle"), QString::fromUtf8("Üye Düzenle"),
-                                                     QString::fromUtf8("Üye Sil"), QString::fromUtf8("Üye Kartı")};
+        QTest::newRow("uyeislemleri")
+            << QString::fromUtf8("Üye İşlemleri")
+            << QStringList{"uyeekle", "uyeduzenle", "uyesil2", "uyekarti2"}
+            << QStringList{QString::fromUtf8("Üye &Ekle"), QString::fromUtf8("Üye Düzenle"),
+                           QString::fromUtf8("Üye Sil"), QString::fromUtf8("Üye Kartı")};
         QTest::newRow("tanimlamalar1")
             << QString::fromUtf8("Tanımlamalar")
-            << QStringList{"gruplar1", "meslekler1", "bolgeler1", "uygulamalar1", "estetisyenler1", "seanslar1",
-                           "islemiyapanlar1"}
-            << QStringList{"Gruplar", "Meslekler", QString::fromUtf8("Bölgeler"), "Uygulamalar", "Estetisyenler",
-                           "Seanslar", QString::fromUtf8("İşlemi Yapanlar")};
+            << QStringList{"gruplar1",       "meslekler1", "bolgeler1",      "uygulamalar1",
+                           "estetisyenler1", "seanslar1",  "islemiyapanlar1"}
+            << QStringList{"Gruplar",       "Meslekler", QString::fromUtf8("Bölgeler"),       "Uygulamalar",
+                           "Estetisyenler", "Seanslar",  QString::fromUtf8("İşlemi Yapanlar")};
         QTest::newRow("raporlar2") << "Raporlar"
-                                   << QStringList{"tumreferanslar", "tumborclular1", "guygulamalar", "tahsilatlar1",
-                                                  "persodemeler", "uyehatirlatma", "rands", "dogumguns", "kasa1",
+                                   << QStringList{"tumreferanslar", "tumborclular1", "guygulamalar",
+                                                  "tahsilatlar1",   "persodemeler",  "uyehatirlatma",
+                                                  "rands",          "dogumguns",     "kasa1",
                                                   "kullrapors"}
-                                   << QStringList{QString::fromUtf8("Tüm Referanslar"), QString::fromUtf8("Tüm Borçlular"),
-                                                  QString::fromUtf8("Günlük Uygulamalar"), "Tahsilatlar",
+                                   << QStringList{QString::fromUtf8("Tüm Referanslar"),
+                                                  QString::fromUtf8("Tüm Borçlular"),
+                                                  QString::fromUtf8("Günlük Uygulamalar"),
+                                                  "Tahsilatlar",
                                                   QString::fromUtf8("Personel Ödemeleri"),
-                                                  QString::fromUtf8("Üye Hatırlatmaları"), "Randevular",
-                                                  QString::fromUtf8("Doğum Günleri"), "Kasa",
+                                                  QString::fromUtf8("Üye Hatırlatmaları"),
+                                                  "Randevular",
+                                                  QString::fromUtf8("Doğum Günleri"),
+                                                  "Kasa",
                                                   QString::fromUtf8("Kullanıcı Raporları")};
         QTest::newRow("persler") << "Personel" << QStringList{"pers1"} << QStringList{"Personel"};
-        QTest::newRow("gidertakip1") << "Gider Takip" << QStringList{"gidertakip2"} << QStringList{"Gider Takip"};
+        QTest::newRow("gidertakip1") << "Gider Takip" << QStringList{"gidertakip2"}
+                                     << QStringList{"Gider Takip"};
         QTest::newRow("aracs") << QString::fromUtf8("Araçlar")
                                << QStringList{"yedekelemun", "smsayars", "epostaayars", "yardim1", "bakimyap",
-                                              "superadmins", "locked", "prokilitle", "proac"}
-                               << QStringList{QString::fromUtf8("Yedekleme Ünitesi"), QString::fromUtf8("Sms Ayarları"),
+                                              "superadmins", "locked",   "prokilitle",  "proac"}
+                               << QStringList{QString::fromUtf8("Yedekleme Ünitesi"),
+                                              QString::fromUtf8("Sms Ayarları"),
                                               QString::fromUtf8("E-Posta Ayarları"),
                                               QString::fromUtf8("Uzak Masaüstü Yardım"),
                                               QString::fromUtf8("Veri Tabanlarına Bakım Yap"),
-                                              QString::fromUtf8("Süper Admin"), QString::fromUtf8("Programı Kilitle"),
-                                              QString::fromUtf8("Programı Kilitle"), QString::fromUtf8("Programı Aç")};
-        QTest::newRow("gonder1") << QString::fromUtf8("Gönder") << QStringList{"smsgonder11", "epostagonder11"}
-                                 << QStringList{QString::fromUtf8("Sms Gönder"), QString::fromUtf8("E-posta Gönder")};
+                                              QString::fromUtf8("Süper Admin"),
+                                              QString::fromUtf8("Programı Kilitle"),
+                                              QString::fromUtf8("Programı Kilitle"),
+                                              QString::fromUtf8("Programı Aç")};
+        QTest::newRow("gonder1") << QString::fromUtf8("Gönder")
+                                 << QStringList{"smsgonder11", "epostagonder11"}
+                                 << QStringList{QString::fromUtf8("Sms Gönder"),
+                                                QString::fromUtf8("E-posta Gönder")};
         QTest::newRow("contact") << QString::fromUtf8("İletişim") << QStringList{"cont2"}
                                  << QStringList{QString::fromUtf8("İletişim")};
         QTest::newRow("gcikis1") << QString::fromUtf8("Güvenli Çıkış") << QStringList{"gcikis2"}
@@ -149,7 +164,8 @@ private slots:
             adlar << a->objectName();
             yazilar << a->text();
             // Only the three items nothing makes available are off.
-            const bool kapali = QStringList{"islemiyapanlar1", "prokilitle", "proac"}.contains(a->objectName());
+            const bool kapali =
+                QStringList{"islemiyapanlar1", "prokilitle", "proac"}.contains(a->objectName());
             QCOMPARE(a->isEnabled(), !kapali);
         }
         QCOMPARE(adlar, ogeler);
@@ -160,9 +176,10 @@ private slots:
         TestOrtam ortam;
         Form1 *f = oturumAc();
         QStringList sira;
-        for (QAction *a : f->menuBar()->actions()) sira << a->menu()->objectName();
-        QCOMPARE(sira, QStringList({"uyeislemleri", "tanimlamalar1", "raporlar2", "persler", "gidertakip1", "aracs",
-                                    "gonder1", "contact", "gcikis1"}));
+        for (QAction *a : f->menuBar()->actions())
+            sira << a->menu()->objectName();
+        QCOMPARE(sira, QStringList({"uyeislemleri", "tanimlamalar1", "raporlar2", "persler", "gidertakip1",
+                                    "aracs", "gonder1", "contact", "gcikis1"}));
         QCOMPARE(f->locked->shortcut(), QKeySequence("Ctrl+K"));
         QVERIFY(f->prokilitle->shortcut().isEmpty());
     }
@@ -171,11 +188,11 @@ private slots:
         TestOrtam ortam;
         Form1 *f = oturumAc();
         const QList<QPair<const char *, const char *>> beklenen = {
-            {"Button3", "ÜYE &EKLE"},      {"Button4", "ÜYE &DÜZENLE"},   {"Button5", "ÜYE &SİL"},
-            {"Button7", "ÜYE &KARTI"},     {"Button8", "&RAPORLAR -F5-"}, {"Button10", "&PERSONEL"},
-            {"Button11", "RA&NDEVULAR"},   {"Button12", "GİDER &TAKİP"},  {"Button13", "&ARAÇLAR"},
+            {"Button3", "ÜYE &EKLE"},       {"Button4", "ÜYE &DÜZENLE"},    {"Button5", "ÜYE &SİL"},
+            {"Button7", "ÜYE &KARTI"},      {"Button8", "&RAPORLAR -F5-"},  {"Button10", "&PERSONEL"},
+            {"Button11", "RA&NDEVULAR"},    {"Button12", "GİDER &TAKİP"},   {"Button13", "&ARAÇLAR"},
             {"Button14", "&GÜVENLİ ÇIKIŞ"}, {"Button15", "D&OĞUM GÜNLERİ"}, {"Button16", "&STOK YÖNETİM"},
-            {"Button2", "Sms Gönder"},     {"Button6", "E-Posta Gönder"}, {"Button9", "Cari Bul-Enter"},
+            {"Button2", "Sms Gönder"},      {"Button6", "E-Posta Gönder"},  {"Button9", "Cari Bul-Enter"},
             {"Button1", "Excel'e Aktar"}};
         for (const auto &[ad, yazi] : beklenen) {
             auto *b = TestOrtam::Bul<QPushButton>(f, ad);
@@ -196,9 +213,10 @@ private slots:
         const QString saat = " 14:30:00";
         QTest::newRow("hiçbiri") << QStringList{Bicim::Tarih(b.addDays(3).addYears(-20))}
                                  << QStringList{Bicim::Tarih(b.addDays(1)) + saat} << false << false;
-        QTest::newRow("bugün doğan, başka yıl") << QStringList{Bicim::Tarih(b.addYears(-37))} << QStringList{} << true
-                                                << false;
-        QTest::newRow("bugün randevu") << QStringList{} << QStringList{Bicim::Tarih(b) + saat} << false << true;
+        QTest::newRow("bugün doğan, başka yıl")
+            << QStringList{Bicim::Tarih(b.addYears(-37))} << QStringList{} << true << false;
+        QTest::newRow("bugün randevu")
+            << QStringList{} << QStringList{Bicim::Tarih(b) + saat} << false << true;
         QTest::newRow("geçen yıl bugün randevu sayılmaz")
             << QStringList{} << QStringList{Bicim::Tarih(b.addYears(-1)) + saat} << false << false;
         QTest::newRow("tarih olmayan satır atlanır")
@@ -211,8 +229,10 @@ private slots:
         QFETCH(bool, mavi);
         QFETCH(bool, kirmizi);
         TestOrtam ortam;
-        for (int i = 0; i < dogumlar.size(); ++i) uyeEkle(QString::number(i + 1), dogumlar[i]);
-        for (const QString &r : randevular) randevuEkle(r);
+        for (int i = 0; i < dogumlar.size(); ++i)
+            uyeEkle(QString::number(i + 1), dogumlar[i]);
+        for (const QString &r : randevular)
+            randevuEkle(r);
         Form1 *f = oturumAc();
         etkinlestir(f);
         QCOMPARE(f->Timer2->isActive(), mavi);
@@ -220,8 +240,10 @@ private slots:
         QCOMPARE(yanipSonuyor(f->mavi), mavi);
         QCOMPARE(yanipSonuyor(f->kirmizi), kirmizi);
         // Standing still, both stay visible.
-        if (!mavi) QVERIFY(!f->mavi->isHidden());
-        if (!kirmizi) QVERIFY(!f->kirmizi->isHidden());
+        if (!mavi)
+            QVERIFY(!f->mavi->isHidden());
+        if (!kirmizi)
+            QVERIFY(!f->kirmizi->isHidden());
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
@@ -373,9 +395,10 @@ private slots:
         TestOrtam ortam;
         Form1 *f = oturumAc();
         QTRY_VERIFY_WITH_TIMEOUT(f->saat->text() != "00:00:00", 2000);
-        static const char *aylar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
-                                      "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
-        static const char *gunler[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+        static const char *aylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                      "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+        static const char *gunler[] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
+                                       "Cuma",      "Cumartesi", "Pazar"};
         const QDate d = QDate::currentDate();
         QCOMPARE(f->tarih->text(),
                  QString("%1 %2 %3").arg(d.day()).arg(QString::fromUtf8(aylar[d.month() - 1])).arg(d.year()));

@@ -16,13 +16,15 @@ QTreeWidget *liste(const QStringList &basliklar, const QList<QStringList> &satir
     auto *l = new QTreeWidget;
     l->setColumnCount(int(basliklar.size()));
     l->setHeaderLabels(basliklar);
-    for (const QStringList &s : satirlar) l->addTopLevelItem(new QTreeWidgetItem(s));
+    for (const QStringList &s : satirlar)
+        l->addTopLevelItem(new QTreeWidgetItem(s));
     return l;
 }
 
 QStringList sutun(QTreeWidget *l, int c) {
     QStringList s;
-    for (int i = 0; i < l->topLevelItemCount(); ++i) s << l->topLevelItem(i)->text(c);
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        s << l->topLevelItem(i)->text(c);
     return s;
 }
 
@@ -31,7 +33,7 @@ QStringList sutun(QTreeWidget *l, int c) {
 class AraclarTesti : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void buyukHarf_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("beklenen");
@@ -50,16 +52,23 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("isaret");
-        QTest::newRow("A9 < A10") << "A9" << "A10" << -1;
-        QTest::newRow("Oda 2 < Oda 10") << "Oda 2" << "Oda 10" << -1;
-        QTest::newRow("baştaki sıfır") << "007" << "7" << 0;
+        QTest::newRow("A9 < A10") << "A9"
+                                  << "A10" << -1;
+        QTest::newRow("Oda 2 < Oda 10") << "Oda 2"
+                                        << "Oda 10" << -1;
+        QTest::newRow("baştaki sıfır") << "007"
+                                       << "7" << 0;
         QTest::newRow("büyük küçük harf") << QString::fromUtf8("AYŞE") << QString::fromUtf8("ayşe") << 0;
         QTest::newRow("Türkçe abece") << QString::fromUtf8("ÇAĞLA") << "DENIZ" << -1;
         QTest::newRow("C < Ç") << "CAN" << QString::fromUtf8("ÇAĞLA") << -1;
-        QTest::newRow("uzantısız önce") << "rapor" << "a.txt" << -1;
-        QTest::newRow("uzantıya göre") << "12.05.2024" << "31.12.2023" << 1;
-        QTest::newRow("yoldaki nokta uzantı değil") << "a.b/c" << "a.b/d" << -1;
-        QTest::newRow("boş") << "" << "A" << -1;
+        QTest::newRow("uzantısız önce") << "rapor"
+                                        << "a.txt" << -1;
+        QTest::newRow("uzantıya göre") << "12.05.2024"
+                                       << "31.12.2023" << 1;
+        QTest::newRow("yoldaki nokta uzantı değil") << "a.b/c"
+                                                    << "a.b/d" << -1;
+        QTest::newRow("boş") << ""
+                             << "A" << -1;
     }
     void dogalSira() {
         QFETCH(QString, a);
@@ -72,8 +81,10 @@ private slots:
     }
 
     void sigdirBosListe() {
-        std::unique_ptr<QTreeWidget> l(liste({"ÜYE KODU", "AD", QString::fromUtf8("UZUN BİR BAŞLIK METNİ")}, {}));
-        for (int c = 0; c < 3; ++c) l->setColumnWidth(c, 5);
+        std::unique_ptr<QTreeWidget> l(
+            liste({"ÜYE KODU", "AD", QString::fromUtf8("UZUN BİR BAŞLIK METNİ")}, {}));
+        for (int c = 0; c < 3; ++c)
+            l->setColumnWidth(c, 5);
         SutunlariSigdir(l.get());
         const QFontMetrics fm(l->font());
         for (int c = 0; c < 3; ++c)
@@ -99,19 +110,22 @@ private slots:
         QTest::addColumn<QStringList>("artan");
         QTest::newRow("sayı") << int(SayiSirasi) << QStringList{"10", "1.234,50", "9", "999,99", "-5"}
                               << QStringList{"-5", "9", "10", "999,99", "1.234,50"};
-        QTest::newRow("sayı, boş en önde") << int(SayiSirasi) << QStringList{"3", "", "1"} << QStringList{"", "1", "3"};
+        QTest::newRow("sayı, boş en önde")
+            << int(SayiSirasi) << QStringList{"3", "", "1"} << QStringList{"", "1", "3"};
         QTest::newRow("sayı, okunmaz en önde")
             << int(SayiSirasi) << QStringList{"3", "abc", "1"} << QStringList{"abc", "1", "3"};
         QTest::newRow("yarımdan az fark da sıralanır")
             << int(SayiSirasi) << QStringList{"10,60", "10,20"} << QStringList{"10,20", "10,60"};
         QTest::newRow("metin doğal") << int(MetinSirasi) << QStringList{"Oda 10", "Oda 2", "oda 1"}
                                      << QStringList{"oda 1", "Oda 2", "Oda 10"};
-        QTest::newRow("metin Türkçe") << int(MetinSirasi)
-                                      << QStringList{QString::fromUtf8("ŞULE"), "SERA", QString::fromUtf8("ÇİĞDEM"),
-                                                     "CEREN", QString::fromUtf8("İPEK"), "IRMAK"}
-                                      << QStringList{"CEREN", QString::fromUtf8("ÇİĞDEM"), "IRMAK",
-                                                     QString::fromUtf8("İPEK"), "SERA", QString::fromUtf8("ŞULE")};
-        QTest::newRow("tarih") << int(TarihSirasi) << QStringList{"02.01.2024", "31.12.2023", "", "15.06.2023"}
+        QTest::newRow("metin Türkçe")
+            << int(MetinSirasi)
+            << QStringList{QString::fromUtf8("ŞULE"), "SERA", QString::fromUtf8("ÇİĞDEM"), "CEREN",
+                           QString::fromUtf8("İPEK"), "IRMAK"}
+            << QStringList{"CEREN", QString::fromUtf8("ÇİĞDEM"), "IRMAK", QString::fromUtf8("İPEK"),
+                           "SERA",  QString::fromUtf8("ŞULE")};
+        QTest::newRow("tarih") << int(TarihSirasi)
+                               << QStringList{"02.01.2024", "31.12.2023", "", "15.06.2023"}
                                << QStringList{"", "15.06.2023", "31.12.2023", "02.01.2024"};
         QTest::newRow("bilinmeyen tür metin sayılır")
             << 7 << QStringList{"b10", "b9", "a"} << QStringList{"a", "b9", "b10"};
@@ -121,7 +135,8 @@ private slots:
         QFETCH(QStringList, hucreler);
         QFETCH(QStringList, artan);
         QList<QStringList> satirlar;
-        for (int i = 0; i < hucreler.size(); ++i) satirlar.append({QString::number(i), hucreler[i]});
+        for (int i = 0; i < hucreler.size(); ++i)
+            satirlar.append({QString::number(i), hucreler[i]});
         std::unique_ptr<QTreeWidget> l(liste({"NO", "DEGER"}, satirlar));
         l->header()->setSectionsClickable(true);
         QTreeWidgetItem *gecerli = l->topLevelItem(1);
@@ -142,9 +157,9 @@ private slots:
 
     void esitlerYerindeKalir() {
         // Equal texts compare equal: they keep their order in both directions.
-        std::unique_ptr<QTreeWidget> l(liste({"NO", "AD"}, {{"1", QString::fromUtf8("AYŞE")},
-                                                            {"2", "BORA"},
-                                                            {"3", QString::fromUtf8("ayşe")}}));
+        std::unique_ptr<QTreeWidget> l(
+            liste({"NO", "AD"},
+                  {{"1", QString::fromUtf8("AYŞE")}, {"2", "BORA"}, {"3", QString::fromUtf8("ayşe")}}));
         SutunaGoreSirala(l.get(), 2, MetinSirasi);
         QCOMPARE(sutun(l.get(), 0), QStringList({"2", "1", "3"}));
         SutunaGoreSirala(l.get(), 2, MetinSirasi);

@@ -5,11 +5,11 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
-#include "members/UyeListesi.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/Simgeler.h"
+#include "members/UyeListesi.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -34,22 +34,24 @@ struct Uye {
 const Uye kUyeler[] = {
     {"12", "AYŞE YILMAZ", "05321234567", "ayse@ornek.com", "03.05.1990", "01.01.1980", "VIP", "ÖĞRETMEN",
      "KADIKÖY İSTANBUL", "1.250,00"},
-    {"112", "IŞIL KAYA", "05330000001", "", "01.01.2020", "15.05.1990", "GENEL", "DOKTOR", "ISTANBUL CAD. NO:5",
-     "-15,00"},
+    {"112", "IŞIL KAYA", "05330000001", "", "01.01.2020", "15.05.1990", "GENEL", "DOKTOR",
+     "ISTANBUL CAD. NO:5", "-15,00"},
     {"120", "ZEYNEP ÇELİK", "05330000002", "", "10.06.2021", "", "GENEL", "AVUKAT", "ANKARA", "0,00"},
     {"312", "=1+1 DENEME", "05330000003", "", "11.11.2011", "20.02.1975", "GENEL", "MİMAR", "İZMİR", "abc"},
-    {"21", "O'NEIL ŞAHİN", "05330000004", "", "01.06.1990", "10.10.2000", "GENEL", "MEMUR", "BURSA", "205.1990,00"},
+    {"21", "O'NEIL ŞAHİN", "05330000004", "", "01.06.1990", "10.10.2000", "GENEL", "MEMUR", "BURSA",
+     "205.1990,00"},
     {"7", "MERVE", "05330000005", "", "02.02.2002", "05.05.1985", "GENEL", "ESNAF", "ADANA", nullptr},
 };
 
 void uyeleriYaz() {
     Baglanti b("musteriler.db");
     for (const Uye &u : kUyeler)
-        b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, ceptel, email, kayit_tarihi, dogum_tarihi, grup, "
-                   "meslek, adres, son_bakiye) values(?,?,?,?,?,?,?,?,?,?)",
-                   {u.kod, QString::fromUtf8(u.ad), u.cep, u.email, u.kayit, u.dogum, QString::fromUtf8(u.grup),
-                    QString::fromUtf8(u.meslek), QString::fromUtf8(u.adres),
-                    u.bakiye ? QVariant(QString::fromUtf8(u.bakiye)) : QVariant()});
+        b.Calistir(
+            "insert into KAYITLAR(manuel_kod, adisoyadi, ceptel, email, kayit_tarihi, dogum_tarihi, grup, "
+            "meslek, adres, son_bakiye) values(?,?,?,?,?,?,?,?,?,?)",
+            {u.kod, QString::fromUtf8(u.ad), u.cep, u.email, u.kayit, u.dogum, QString::fromUtf8(u.grup),
+             QString::fromUtf8(u.meslek), QString::fromUtf8(u.adres),
+             u.bakiye ? QVariant(QString::fromUtf8(u.bakiye)) : QVariant()});
 }
 
 Form1 *pencere() {
@@ -57,29 +59,36 @@ Form1 *pencere() {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1400, 900);
     f->show();
-    if (!QTest::qWaitForWindowExposed(f)) qWarning("window not exposed");
+    if (!QTest::qWaitForWindowExposed(f))
+        qWarning("window not exposed");
     return f;
 }
 
 QStringList kodlar(Form1 *f) {
     QStringList s;
-    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) s << f->ListView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
+        s << f->ListView1->topLevelItem(i)->text(0);
     return s;
 }
 
 QTreeWidgetItem *satir(Form1 *f, const QString &kod) {
     for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
-        if (f->ListView1->topLevelItem(i)->text(0) == kod) return f->ListView1->topLevelItem(i);
+        if (f->ListView1->topLevelItem(i)->text(0) == kod)
+            return f->ListView1->topLevelItem(i);
     return nullptr;
 }
 
 void basligaTikla(Form1 *f, int sutun) {
     QHeaderView *h = f->ListView1->header();
     f->ListView1->horizontalScrollBar()->setValue(h->sectionPosition(sutun - 1));
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},                       QPoint(h->sectionViewportPosition(sutun - 1) + h->sectionSize(sutun - 1) / 2, h->height() / 2));
+    QTest::mouseClick(
+        h->viewport(), Qt::LeftButton, {},
+        QPoint(h->sectionViewportPosition(sutun - 1) + h->sectionSize(sutun - 1) / 2, h->height() / 2));
 }
 
-QImage resim(const QLabel *l) { return l->pixmap().toImage(); }
+QImage resim(const QLabel *l) {
+    return l->pixmap().toImage();
+}
 
 // Reads the first sheet of an .xlsx: cell reference -> text, and whether any
 // cell holds a formula.
@@ -91,11 +100,13 @@ struct Sayfa {
 
 QByteArray zipOku(zip_t *z, const char *ad) {
     zip_file_t *f = zip_fopen(z, ad, 0);
-    if (!f) return {};
+    if (!f)
+        return {};
     QByteArray veri;
     char tampon[65536];
     zip_int64_t n;
-    while ((n = zip_fread(f, tampon, sizeof tampon)) > 0) veri.append(tampon, qsizetype(n));
+    while ((n = zip_fread(f, tampon, sizeof tampon)) > 0)
+        veri.append(tampon, qsizetype(n));
     zip_fclose(f);
     return veri;
 }
@@ -104,7 +115,8 @@ Sayfa xlsxOku(const QString &yol) {
     Sayfa s;
     int hata = 0;
     zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
-    if (!z) return s;
+    if (!z)
+        return s;
     QStringList ortak;
     QXmlStreamReader o(zipOku(z, "xl/sharedStrings.xml"));
     while (!o.atEnd())
@@ -112,12 +124,14 @@ Sayfa xlsxOku(const QString &yol) {
             ortak << o.readElementText();
     QXmlStreamReader k(zipOku(z, "xl/workbook.xml"));
     while (!k.atEnd())
-        if (k.readNext() == QXmlStreamReader::StartElement && k.name() == QLatin1String("sheet") && s.ad.isEmpty())
+        if (k.readNext() == QXmlStreamReader::StartElement && k.name() == QLatin1String("sheet") &&
+            s.ad.isEmpty())
             s.ad = k.attributes().value("name").toString();
     QXmlStreamReader r(zipOku(z, "xl/worksheets/sheet1.xml"));
     QString ref, tur;
     while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
         if (r.name() == QLatin1String("c")) {
             ref = r.attributes().value("r").toString();
             tur = r.attributes().value("t").toString();
@@ -139,7 +153,7 @@ Sayfa xlsxOku(const QString &yol) {
 class UyeListesiTesti : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { KlasorSecici = nullptr; }
 
     void acilistaHerkesAdSirasinda() {
@@ -153,7 +167,8 @@ private slots:
         QVERIFY(f->Text1->text().isEmpty());
         QCOMPARE(f->ListView1->columnCount(), 14);
         QStringList basliklar;
-        for (int c = 0; c < 14; ++c) basliklar << f->ListView1->headerItem()->text(c);
+        for (int c = 0; c < 14; ++c)
+            basliklar << f->ListView1->headerItem()->text(c);
         QCOMPARE(basliklar, UyeListesi::Basliklar());
         QCOMPARE(basliklar.at(12), QString::fromUtf8("SON BAKİYESİ"));
         // The row carries the key as its tag and the columns in their places.
@@ -188,7 +203,8 @@ private slots:
         QTest::newRow("tek boşluk boş değildir") << 1 << " " << QStringList{"312", "12", "112", "21", "120"};
         QTest::newRow("kesme işareti") << 1 << "o'ne" << QStringList{"21"};
         QTest::newRow("ad aramasında meslek yok") << 1 << QString::fromUtf8("öğretmen") << QStringList{};
-        QTest::newRow("boş kutu herkesi listeler") << 3 << "" << QStringList{"312", "12", "112", "7", "21", "120"};
+        QTest::newRow("boş kutu herkesi listeler")
+            << 3 << "" << QStringList{"312", "12", "112", "7", "21", "120"};
     }
     void aramalar() {
         QFETCH(int, secenek);
@@ -272,8 +288,10 @@ private slots:
         const QTreeWidgetItem *it = satir(f, kod);
         QVERIFY(it);
         for (int c = 0; c < 14; ++c) {
-            if (renk.isValid()) QCOMPARE(it->foreground(c).color(), renk);
-            else QCOMPARE(it->foreground(c).style(), Qt::NoBrush);
+            if (renk.isValid())
+                QCOMPARE(it->foreground(c).color(), renk);
+            else
+                QCOMPARE(it->foreground(c).style(), Qt::NoBrush);
         }
         QCOMPARE(it->icon(0).isNull(), !renk.isValid());
         if (renk.isValid()) {
@@ -290,7 +308,8 @@ private slots:
         {
             Baglanti b("musteriler.db");
             auto ekle = [&](const char *kod, const QString &dogum) {
-                b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, dogum_tarihi, son_bakiye) values(?,?,?,'0,00')",
+                b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, dogum_tarihi, son_bakiye) "
+                           "values(?,?,?,'0,00')",
                            {kod, QString("UYE %1").arg(kod), dogum});
             };
             ekle("1", Bicim::Tarih(bugun.addYears(-30)));
@@ -417,7 +436,8 @@ private slots:
         QVERIFY(l->topLevelItem(2)->isSelected());
         QTRY_VERIFY(f->uyeislemleri->isVisible());
         QStringList ogeler;
-        for (QAction *a : f->uyeislemleri->actions()) ogeler << a->objectName();
+        for (QAction *a : f->uyeislemleri->actions())
+            ogeler << a->objectName();
         QCOMPARE(ogeler, QStringList({"uyeekle", "uyeduzenle", "uyesil2", "uyekarti2"}));
         f->uyeislemleri->hide();
     }
@@ -466,11 +486,13 @@ private slots:
         QCOMPARE(s.ad, QString("Sayfa1"));
         QVERIFY(!s.formulVar);
         const QStringList harfler = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"};
-        for (int c = 0; c < 14; ++c) QCOMPARE(s.hucreler.value(harfler[c] + "1"), UyeListesi::Basliklar()[c]);
+        for (int c = 0; c < 14; ++c)
+            QCOMPARE(s.hucreler.value(harfler[c] + "1"), UyeListesi::Basliklar()[c]);
         // Every cell as the list shows it, row by row.
         for (int r = 0; r < f->ListView1->topLevelItemCount(); ++r)
             for (int c = 0; c < 14; ++c)
-                QCOMPARE(s.hucreler.value(harfler[c] + QString::number(r + 2)), f->ListView1->topLevelItem(r)->text(c));
+                QCOMPARE(s.hucreler.value(harfler[c] + QString::number(r + 2)),
+                         f->ListView1->topLevelItem(r)->text(c));
         QCOMPARE(s.hucreler.value("B2"), QString("=1+1 DENEME"));
         QCOMPARE(s.hucreler.value("F3"), QString("05321234567"));
         QCOMPARE(s.hucreler.value("M3"), QString("1.250,00"));

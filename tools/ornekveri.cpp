@@ -14,13 +14,19 @@ int main(int argc, char **argv) {
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
-        if (a == QLatin1String("--uye") && i + 1 < args.size()) s.uyeSayisi = args.at(++i).toInt();
-        else if (a == QLatin1String("--tohum") && i + 1 < args.size()) s.tohum = args.at(++i).toUInt();
-        else if (a == QLatin1String("--temizle")) s.temizle = true;
-        else if (a == QLatin1String("--sadece-uyeler")) s.hareketler = false;
-        else if (!a.startsWith(QLatin1String("--"))) qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
+        if (a == QLatin1String("--uye") && i + 1 < args.size())
+            s.uyeSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--tohum") && i + 1 < args.size())
+            s.tohum = args.at(++i).toUInt();
+        else if (a == QLatin1String("--temizle"))
+            s.temizle = true;
+        else if (a == QLatin1String("--sadece-uyeler"))
+            s.hareketler = false;
+        else if (!a.startsWith(QLatin1String("--")))
+            qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] "
+                                 "[--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
     }

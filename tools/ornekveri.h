@@ -16,7 +16,7 @@ namespace OrnekVeri {
 struct Secenekler {
     int uyeSayisi = 500;
     quint32 tohum = 2024;
-    bool temizle = false; // empty the member, ledger and appointment tables first
+    bool temizle = false;   // empty the member, ledger and appointment tables first
     bool hareketler = true; // ledger rows and appointments beside the members
 };
 
@@ -27,26 +27,27 @@ struct Ozet {
 namespace ayrinti {
 
 inline const QStringList &kadinAdlari() {
-    static const QStringList l = {"Ayşe", "Fatma", "Emine", "Hatice", "Zeynep", "Elif", "Meryem", "Şerife",
-                                  "Zehra", "Sultan", "Hanife", "Merve", "Özlem", "Esra", "Büşra", "Gül",
-                                  "Yasemin", "Derya", "Ebru", "Işıl", "İpek", "Çiğdem", "Gökçe", "Şule",
-                                  "Ümran", "Nur", "Dilek", "Sevgi", "Tuğba", "Aslı", "Damla", "Ece",
-                                  "Irmak", "Gizem", "Sibel", "Pınar", "Öykü", "Cansu", "Buket", "Nazlı"};
+    static const QStringList l = {
+        "Ayşe",   "Fatma",  "Emine", "Hatice", "Zeynep", "Elif",  "Meryem",  "Şerife", "Zehra", "Sultan",
+        "Hanife", "Merve",  "Özlem", "Esra",   "Büşra",  "Gül",   "Yasemin", "Derya",  "Ebru",  "Işıl",
+        "İpek",   "Çiğdem", "Gökçe", "Şule",   "Ümran",  "Nur",   "Dilek",   "Sevgi",  "Tuğba", "Aslı",
+        "Damla",  "Ece",    "Irmak", "Gizem",  "Sibel",  "Pınar", "Öykü",    "Cansu",  "Buket", "Nazlı"};
     return l;
 }
 inline const QStringList &erkekAdlari() {
-    static const QStringList l = {"Mehmet", "Mustafa", "Ahmet", "Ali", "Hüseyin", "Hasan", "İbrahim",
-                                  "İsmail", "Osman", "Yusuf", "Murat", "Ömer", "Emre", "Burak", "Çağrı",
-                                  "Oğuz", "Serkan", "Uğur", "Kağan", "Tolga"};
+    static const QStringList l = {"Mehmet", "Mustafa", "Ahmet",  "Ali",   "Hüseyin", "Hasan", "İbrahim",
+                                  "İsmail", "Osman",   "Yusuf",  "Murat", "Ömer",    "Emre",  "Burak",
+                                  "Çağrı",  "Oğuz",    "Serkan", "Uğur",  "Kağan",   "Tolga"};
     return l;
 }
 inline const QStringList &soyadlari() {
-    static const QStringList l = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Yıldız", "Yıldırım", "Öztürk",
-                                  "Aydın", "Özdemir", "Arslan", "Doğan", "Kılıç", "Aslan", "Çetin", "Kara",
-                                  "Koç", "Kurt", "Özkan", "Şimşek", "Polat", "Öz", "Korkmaz", "Çakır",
-                                  "Erdoğan", "Yavuz", "Can", "Acar", "Şen", "Aktaş", "Güler", "Yalçın",
-                                  "Güneş", "Bozkurt", "Bulut", "Keskin", "Ünal", "Turan", "Gül", "Özer",
-                                  "İnce", "Işık", "Uçar", "Ekinci", "Sarı", "Tekin", "Ağca", "Çınar"};
+    static const QStringList l = {"Yılmaz", "Kaya",    "Demir",   "Şahin",   "Çelik", "Yıldız",  "Yıldırım",
+                                  "Öztürk", "Aydın",   "Özdemir", "Arslan",  "Doğan", "Kılıç",   "Aslan",
+                                  "Çetin",  "Kara",    "Koç",     "Kurt",    "Özkan", "Şimşek",  "Polat",
+                                  "Öz",     "Korkmaz", "Çakır",   "Erdoğan", "Yavuz", "Can",     "Acar",
+                                  "Şen",    "Aktaş",   "Güler",   "Yalçın",  "Güneş", "Bozkurt", "Bulut",
+                                  "Keskin", "Ünal",    "Turan",   "Gül",     "Özer",  "İnce",    "Işık",
+                                  "Uçar",   "Ekinci",  "Sarı",    "Tekin",   "Ağca",  "Çınar"};
     return l;
 }
 inline const QStringList &gruplar() {
@@ -54,9 +55,10 @@ inline const QStringList &gruplar() {
     return l;
 }
 inline const QStringList &meslekler() {
-    static const QStringList l = {"ÖĞRETMEN", "MÜHENDİS", "DOKTOR", "HEMŞİRE", "AVUKAT", "MUHASEBECİ",
-                                  "EV HANIMI", "ÖĞRENCİ", "SERBEST MESLEK", "BANKACI", "ECZACI", "MİMAR",
-                                  "MEMUR", "ESNAF", "EMEKLİ", "GRAFİKER", "AŞÇI", "KUAFÖR"};
+    static const QStringList l = {"ÖĞRETMEN",   "MÜHENDİS",  "DOKTOR",  "HEMŞİRE",        "AVUKAT",
+                                  "MUHASEBECİ", "EV HANIMI", "ÖĞRENCİ", "SERBEST MESLEK", "BANKACI",
+                                  "ECZACI",     "MİMAR",     "MEMUR",   "ESNAF",          "EMEKLİ",
+                                  "GRAFİKER",   "AŞÇI",      "KUAFÖR"};
     return l;
 }
 inline const QStringList &ilceler() {
@@ -67,18 +69,20 @@ inline const QStringList &ilceler() {
     return l;
 }
 inline const QStringList &mahalleler() {
-    static const QStringList l = {"Cumhuriyet", "Atatürk", "Fatih", "Yenişehir", "Gülbahçe", "Çamlık",
-                                  "Bahçelievler", "Esentepe", "Göztepe", "Ihlamur", "Köşk", "Şirinevler"};
+    static const QStringList l = {"Cumhuriyet", "Atatürk", "Fatih",        "Yenişehir",
+                                  "Gülbahçe",   "Çamlık",  "Bahçelievler", "Esentepe",
+                                  "Göztepe",    "Ihlamur", "Köşk",         "Şirinevler"};
     return l;
 }
 inline const QStringList &sokaklar() {
-    static const QStringList l = {"Lale", "Menekşe", "Papatya", "Gül", "Çınar", "Ihlamur", "Söğüt",
-                                  "Zambak", "Karanfil", "Nergis", "Orkide", "Şebboy"};
+    static const QStringList l = {"Lale",  "Menekşe", "Papatya",  "Gül",    "Çınar",  "Ihlamur",
+                                  "Söğüt", "Zambak",  "Karanfil", "Nergis", "Orkide", "Şebboy"};
     return l;
 }
 inline const QStringList &uygulamalar() {
-    static const QStringList l = {"LAZER EPİLASYON", "CİLT BAKIMI", "KALICI MAKYAJ", "MANİKÜR", "PEDİKÜR",
-                                  "KAŞ ALIMI", "BÖLGESEL İNCELME", "SAÇ BAKIMI", "AĞDA", "MASAJ"};
+    static const QStringList l = {
+        "LAZER EPİLASYON", "CİLT BAKIMI",      "KALICI MAKYAJ", "MANİKÜR", "PEDİKÜR",
+        "KAŞ ALIMI",       "BÖLGESEL İNCELME", "SAÇ BAKIMI",    "AĞDA",    "MASAJ"};
     return l;
 }
 inline const QStringList &bolgeler() {
@@ -103,15 +107,30 @@ inline QString ePostaParcasi(const QString &s) {
     QString o;
     for (QChar c : s.toLower()) {
         switch (c.unicode()) {
-        case u'ç': o += 'c'; break;
-        case u'ğ': o += 'g'; break;
-        case u'ı': o += 'i'; break;
-        case u'i': o += 'i'; break;
-        case u'ö': o += 'o'; break;
-        case u'ş': o += 's'; break;
-        case u'ü': o += 'u'; break;
+        case u'ç':
+            o += 'c';
+            break;
+        case u'ğ':
+            o += 'g';
+            break;
+        case u'ı':
+            o += 'i';
+            break;
+        case u'i':
+            o += 'i';
+            break;
+        case u'ö':
+            o += 'o';
+            break;
+        case u'ş':
+            o += 's';
+            break;
+        case u'ü':
+            o += 'u';
+            break;
         default:
-            if (c.unicode() < 128 && c.isLetter()) o += c;
+            if (c.unicode() < 128 && c.isLetter())
+                o += c;
             break;
         }
     }
@@ -119,24 +138,28 @@ inline QString ePostaParcasi(const QString &s) {
 }
 
 class Zar {
-public:
+  public:
     explicit Zar(quint32 tohum) : r_(tohum) {}
     int arasi(int a, int b) { return a + int(r_.bounded(quint32(b - a + 1))); } // a..b
     bool olasilik(double p) { return r_.generateDouble() < p; }
     const QString &sec(const QStringList &l) { return l.at(arasi(0, int(l.size()) - 1)); }
     QString rakamlar(int n) {
         QString s;
-        for (int i = 0; i < n; ++i) s += QChar('0' + arasi(0, 9));
+        for (int i = 0; i < n; ++i)
+            s += QChar('0' + arasi(0, 9));
         return s;
     }
 
-private:
+  private:
     QRandomGenerator r_;
 };
 
-inline void tanimDoldur(Baglanti &t, const QString &tablo, const QString &sutun, const QStringList &degerler) {
-    if (t.Deger(QStringLiteral("select count(*) from %1").arg(tablo)) != QLatin1String("0")) return;
-    for (const QString &d : degerler) t.Calistir(QStringLiteral("insert into %1(%2) values(?)").arg(tablo, sutun), {d});
+inline void tanimDoldur(Baglanti &t, const QString &tablo, const QString &sutun,
+                        const QStringList &degerler) {
+    if (t.Deger(QStringLiteral("select count(*) from %1").arg(tablo)) != QLatin1String("0"))
+        return;
+    for (const QString &d : degerler)
+        t.Calistir(QStringLiteral("insert into %1(%2) values(?)").arg(tablo, sutun), {d});
 }
 
 } // namespace ayrinti
@@ -153,13 +176,15 @@ inline Ozet Uret(const Secenekler &s) {
             tanimDoldur(t, QStringLiteral("GRUPLAR"), QStringLiteral("grup_adi"), gruplar());
             tanimDoldur(t, QStringLiteral("MESLEKLER"), QStringLiteral("meslek_adi"), meslekler());
             tanimDoldur(t, QStringLiteral("BOLGELER"), QStringLiteral("bolge_adi"), bolgeler());
-            tanimDoldur(t, QStringLiteral("ESTETISYENLER"), QStringLiteral("estetisyen_adi"), estetisyenler());
+            tanimDoldur(t, QStringLiteral("ESTETISYENLER"), QStringLiteral("estetisyen_adi"),
+                        estetisyenler());
             tanimDoldur(t, QStringLiteral("SEANSLAR"), QStringLiteral("seans_adi"), seanslar());
             tanimDoldur(t, QStringLiteral("RANDEVULAR"), QStringLiteral("randevu_adi"), randevuDurumlari());
             if (t.Deger(QStringLiteral("select count(*) from UYGULAMALAR")) == QLatin1String("0"))
                 for (const QString &u : uygulamalar())
-                    t.Calistir(QStringLiteral("insert into UYGULAMALAR(uygulama_adi, uygulama_fiyati) values(?, ?)"),
-                               {u, Bicim::Tutar(50.0 * z.arasi(2, 30))});
+                    t.Calistir(
+                        QStringLiteral("insert into UYGULAMALAR(uygulama_adi, uygulama_fiyati) values(?, ?)"),
+                        {u, Bicim::Tutar(50.0 * z.arasi(2, 30))});
         });
     }
 
@@ -177,14 +202,16 @@ inline Ozet Uret(const Secenekler &s) {
         d.Calistir(QStringLiteral("delete from CARIKART"));
         d.Calistir(QStringLiteral("delete from RANDEVULAR"));
     }
-    qint64 kod = m.Deger(QStringLiteral("select max(cast(manuel_kod as integer)) from KAYITLAR")).toLongLong();
+    qint64 kod =
+        m.Deger(QStringLiteral("select max(cast(manuel_kod as integer)) from KAYITLAR")).toLongLong();
 
     m.Islem([&] {
         d.Islem([&] {
             for (int i = 0; i < s.uyeSayisi; ++i) {
                 const bool kadin = z.olasilik(0.85);
                 QString ad = z.sec(kadin ? kadinAdlari() : erkekAdlari());
-                if (z.olasilik(0.15)) ad += QLatin1Char(' ') + z.sec(kadin ? kadinAdlari() : erkekAdlari());
+                if (z.olasilik(0.15))
+                    ad += QLatin1Char(' ') + z.sec(kadin ? kadinAdlari() : erkekAdlari());
                 const QString soyad = z.sec(soyadlari());
                 const QString adSoyad = TurkceBuyukHarf(ad + QLatin1Char(' ') + soyad);
                 const QString manuel = QString::number(++kod);
@@ -198,24 +225,28 @@ inline Ozet Uret(const Secenekler &s) {
                                                          .arg(z.sec({"212", "216", "312", "232", "224"}))
                                                          .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2))
                                                    : QString();
-                const QString is = z.olasilik(0.25) ? QStringLiteral("0212 %1 %2 %3")
-                                                          .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2))
-                                                    : QString();
+                const QString is =
+                    z.olasilik(0.25)
+                        ? QStringLiteral("0212 %1 %2 %3").arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2))
+                        : QString();
                 const QString eposta =
-                    z.olasilik(0.7) ? ePostaParcasi(ad.section(' ', 0, 0)) + QLatin1Char('.') + ePostaParcasi(soyad) +
-                                          QString::number(z.arasi(1, 99)) + QLatin1Char('@') +
-                                          z.sec({"gmail.com", "hotmail.com", "yandex.com", "outlook.com"})
-                                    : QString();
+                    z.olasilik(0.7)
+                        ? ePostaParcasi(ad.section(' ', 0, 0)) + QLatin1Char('.') + ePostaParcasi(soyad) +
+                              QString::number(z.arasi(1, 99)) + QLatin1Char('@') +
+                              z.sec({"gmail.com", "hotmail.com", "yandex.com", "outlook.com"})
+                        : QString();
                 const QString adres = TurkceBuyukHarf(QStringLiteral("%1 Mah. %2 Sok. No:%3 D:%4 %5")
                                                           .arg(z.sec(mahalleler()), z.sec(sokaklar()))
                                                           .arg(z.arasi(1, 120))
                                                           .arg(z.arasi(1, 24))
                                                           .arg(z.sec(ilceler())));
-                m.Calistir(QStringLiteral("insert into KAYITLAR(manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, "
-                                          "email, kayit_tarihi, dogum_tarihi, grup, meslek, adres, son_bakiye) "
-                                          "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                           {manuel, adSoyad, tc, ev, is, cep, eposta, Bicim::Tarih(kayit), Bicim::Tarih(dogum),
-                            z.sec(gruplar()), z.sec(meslekler()), adres, Bicim::Tutar(0)});
+                m.Calistir(QStringLiteral(
+                               "insert into KAYITLAR(manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, "
+                               "email, kayit_tarihi, dogum_tarihi, grup, meslek, adres, son_bakiye) "
+                               "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                           {manuel, adSoyad, tc, ev, is, cep, eposta, Bicim::Tarih(kayit),
+                            Bicim::Tarih(dogum), z.sec(gruplar()), z.sec(meslekler()), adres,
+                            Bicim::Tutar(0)});
                 const QString kodu = QString::number(m.SonEklenenKod());
                 ++ozet.uye;
 
@@ -224,31 +255,36 @@ inline Ozet Uret(const Secenekler &s) {
                 const int islemSayisi = s.hareketler ? z.arasi(0, 5) : 0;
                 for (int j = 0; j < islemSayisi; ++j) {
                     const QDate gun = kayit.addDays(z.arasi(0, int(kayit.daysTo(bugun))));
-                    const QString an = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
-                                                               .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
-                                                               .arg(z.arasi(0, 3) * 15, 2, 10, QLatin1Char('0'));
+                    const QString an =
+                        Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                                .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
+                                                .arg(z.arasi(0, 3) * 15, 2, 10, QLatin1Char('0'));
                     const double fiyat = 50.0 * z.arasi(2, 30);
-                    d.Calistir(QStringLiteral("insert into CARIKART(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
-                                              "seans_adi, estetisyen_adi, islemiyapan_adi, fiyat, tarih, uye_kodu, "
-                                              "uye_adi, islem_id) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
+                    d.Calistir(QStringLiteral(
+                                   "insert into CARIKART(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
+                                   "seans_adi, estetisyen_adi, islemiyapan_adi, fiyat, tarih, uye_kodu, "
+                                   "uye_adi, islem_id) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
                                {kodu, QStringLiteral("UYGULAMA"), z.sec(uygulamalar()), z.sec(bolgeler()),
-                                z.sec(seanslar()), z.sec(estetisyenler()), QString(), Bicim::Tutar(fiyat), an, manuel,
-                                adSoyad, QStringLiteral("5555")});
+                                z.sec(seanslar()), z.sec(estetisyenler()), QString(), Bicim::Tutar(fiyat), an,
+                                manuel, adSoyad, QStringLiteral("5555")});
                     bakiye += fiyat;
                     ++ozet.cari;
                     if (z.olasilik(0.8)) {
                         const bool kart = z.olasilik(0.4);
                         const double odeme = z.olasilik(0.85) ? fiyat : fiyat + 50.0 * z.arasi(-1, 2);
-                        d.Calistir(QStringLiteral("insert into CARIKART(access_kodu, islem_adi, fiyat, tarih, uye_kodu, "
-                                                  "uye_adi, islem_id) values(?,?,?,?,?,?,?)"),
-                                   {kodu, kart ? QStringLiteral("TAHSILAT-KREDI KARTI") : QStringLiteral("TAHSILAT"),
-                                    Bicim::Tutar(-odeme), an, manuel, adSoyad,
-                                    kart ? QStringLiteral("8888") : QStringLiteral("6666")});
+                        d.Calistir(
+                            QStringLiteral(
+                                "insert into CARIKART(access_kodu, islem_adi, fiyat, tarih, uye_kodu, "
+                                "uye_adi, islem_id) values(?,?,?,?,?,?,?)"),
+                            {kodu, kart ? QStringLiteral("TAHSILAT-KREDI KARTI") : QStringLiteral("TAHSILAT"),
+                             Bicim::Tutar(-odeme), an, manuel, adSoyad,
+                             kart ? QStringLiteral("8888") : QStringLiteral("6666")});
                         bakiye -= odeme;
                         ++ozet.cari;
                     }
                 }
-                if (!s.hareketler) bakiye = 50.0 * z.arasi(-4, 8);
+                if (!s.hareketler)
+                    bakiye = 50.0 * z.arasi(-4, 8);
                 m.Calistir(QStringLiteral("update KAYITLAR set son_bakiye = ? where kodu = ?"),
                            {Bicim::Tutar(bakiye), kodu});
 
@@ -263,14 +299,17 @@ inline Ozet Uret(const Secenekler &s) {
                     const QString bit = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
                                                                 .arg(saat + 1, 2, 10, QLatin1Char('0'))
                                                                 .arg(dakika, 2, 10, QLatin1Char('0'));
-                    const QString durum = gun < bugun ? z.sec(randevuDurumlari()) : QStringLiteral("BEKLİYOR");
-                    d.Calistir(QStringLiteral("insert into RANDEVULAR(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
-                                              "seans_adi, estetisyen_adi, fiyat, tarih, uye_kodu, uye_adi, islem_id, "
-                                              "randevu_durumu, randbitistarihi, ceptelefonu) "
-                                              "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                    const QString durum =
+                        gun < bugun ? z.sec(randevuDurumlari()) : QStringLiteral("BEKLİYOR");
+                    d.Calistir(QStringLiteral(
+                                   "insert into RANDEVULAR(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
+                                   "seans_adi, estetisyen_adi, fiyat, tarih, uye_kodu, uye_adi, islem_id, "
+                                   "randevu_durumu, randbitistarihi, ceptelefonu) "
+                                   "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                                {kodu, QStringLiteral("RANDEVU"), z.sec(uygulamalar()), z.sec(bolgeler()),
-                                z.sec(seanslar()), z.sec(estetisyenler()), Bicim::Tutar(50.0 * z.arasi(2, 30)), bas,
-                                manuel, adSoyad, QStringLiteral("1001"), durum, bit, cep});
+                                z.sec(seanslar()), z.sec(estetisyenler()),
+                                Bicim::Tutar(50.0 * z.arasi(2, 30)), bas, manuel, adSoyad,
+                                QStringLiteral("1001"), durum, bit, cep});
                     ++ozet.randevu;
                 }
             }

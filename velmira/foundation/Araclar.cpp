@@ -37,7 +37,8 @@ qreal SutunOlcer::Tahmin(const QString &metin) {
     for (QChar c : metin) {
         const ushort u = c.unicode();
         if (u < 0x200) {
-            if (karakter_[u] < 0) karakter_[u] = float(fm_.horizontalAdvance(c));
+            if (karakter_[u] < 0)
+                karakter_[u] = float(fm_.horizontalAdvance(c));
             t += karakter_[u];
         } else {
             t += fm_.horizontalAdvance(c);
@@ -53,7 +54,8 @@ void SutunOlcer::Ekle(const QStringList &satir, bool simgeli) {
         const QString &s = satir.at(c);
         // No letter is four times as wide as another: a text under a quarter
         // of the widest one's length cannot be wider, and needs no measuring.
-        if (enGenis_[size_t(c)] >= 0 && s.size() * 4 < enGenisMetin_.at(c).size()) continue;
+        if (enGenis_[size_t(c)] >= 0 && s.size() * 4 < enGenisMetin_.at(c).size())
+            continue;
         const qreal t = Tahmin(s);
         if (t > enGenis_[size_t(c)]) {
             enGenis_[size_t(c)] = t;
@@ -64,23 +66,26 @@ void SutunOlcer::Ekle(const QStringList &satir, bool simgeli) {
 
 void SutunOlcer::Uygula() {
     const QFontMetricsF &fm = fm_;
-    const int kenar = 2 * (liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1) + 6;
+    const int kenar =
+        2 * (liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1) + 6;
     const int simge = liste_->iconSize().isValid() ? liste_->iconSize().width()
-                                                    : liste_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+                                                   : liste_->style()->pixelMetric(QStyle::PM_SmallIconSize);
     QTreeWidgetItem *baslik = liste_->headerItem();
     for (int c = 0; c < int(enGenis_.size()); ++c) {
         int hucre = 0;
         if (enGenis_[size_t(c)] >= 0)
-            hucre = int(std::ceil(std::max(enGenis_[size_t(c)], fm.horizontalAdvance(enGenisMetin_.at(c))))) + kenar +
-                    (c == 0 && simgeVar_ ? simge + 4 : 0);
+            hucre = int(std::ceil(std::max(enGenis_[size_t(c)], fm.horizontalAdvance(enGenisMetin_.at(c))))) +
+                    kenar + (c == 0 && simgeVar_ ? simge + 4 : 0);
         int ust = int(std::ceil(fm.horizontalAdvance(baslik->text(c) + QStringLiteral("  ")))) + kenar;
-        if (!liste_->header()->isHidden()) ust = std::max(ust, liste_->header()->sectionSizeHint(c));
+        if (!liste_->header()->isHidden())
+            ust = std::max(ust, liste_->header()->sectionSizeHint(c));
         liste_->setColumnWidth(c, std::max(hucre, ust));
     }
 }
 
 void SutunlariSigdir(QTreeWidget *liste) {
-    if (liste->columnCount() < 1) return;
+    if (liste->columnCount() < 1)
+        return;
     SutunOlcer olcer(liste);
     const int sutunSayisi = liste->columnCount();
     const int n = liste->topLevelItemCount();
@@ -88,7 +93,8 @@ void SutunlariSigdir(QTreeWidget *liste) {
     for (int r = 0; r < n; ++r) {
         const QTreeWidgetItem *it = liste->topLevelItem(r);
         satir.clear();
-        for (int c = 0; c < sutunSayisi; ++c) satir.append(it->text(c));
+        for (int c = 0; c < sutunSayisi; ++c)
+            satir.append(it->text(c));
         olcer.Ekle(satir, !it->icon(0).isNull());
     }
     olcer.Uygula();
@@ -104,13 +110,17 @@ struct Parcalar {
 
 Parcalar parcala(const QString &metin) {
     qsizetype ayrac = metin.lastIndexOf(QLatin1Char('\\'));
-    if (ayrac < 0) ayrac = metin.lastIndexOf(QLatin1Char('/'));
+    if (ayrac < 0)
+        ayrac = metin.lastIndexOf(QLatin1Char('/'));
     const qsizetype nokta = metin.lastIndexOf(QLatin1Char('.'));
-    if (nokta >= 0 && nokta > ayrac) return {metin.left(nokta), metin.mid(nokta + 1)};
+    if (nokta >= 0 && nokta > ayrac)
+        return {metin.left(nokta), metin.mid(nokta + 1)};
     return {metin, QString()};
 }
 
-bool rakamMi(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool rakamMi(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
 int enUzunRakamDizisi(const QString &s) {
     int enUzun = 0, su = 0;
@@ -123,16 +133,20 @@ int enUzunRakamDizisi(const QString &s) {
 
 // A number of a cell: nothing for an empty or unreadable cell, which sorts
 // before every readable one.
-std::optional<double> sayiOku(const QString &s) { return Bicim::TutarOku(s.trimmed()); }
+std::optional<double> sayiOku(const QString &s) {
+    return Bicim::TutarOku(s.trimmed());
+}
 
 std::optional<double> tarihOku(const QString &s) {
     const QDateTime an = Bicim::TarihOku(s.trimmed());
-    if (!an.isValid()) return std::nullopt;
+    if (!an.isValid())
+        return std::nullopt;
     return double(an.toMSecsSinceEpoch());
 }
 
 int sayiKarsilastir(const std::optional<double> &a, const std::optional<double> &b) {
-    if (!a || !b) return int(bool(a)) - int(bool(b));
+    if (!a || !b)
+        return int(bool(a)) - int(bool(b));
     return *a < *b ? -1 : *a > *b ? 1 : 0;
 }
 
@@ -149,7 +163,8 @@ QString DogalSiraAnahtari(const QString &metin, int rakamGenisligi, int uzantiGe
             continue;
         }
         qsizetype j = i;
-        while (j < p.ad.size() && rakamMi(p.ad.at(j))) ++j;
+        while (j < p.ad.size() && rakamMi(p.ad.at(j)))
+            ++j;
         anahtar += p.ad.mid(i, j - i).rightJustified(rakamGenisligi, QLatin1Char('0'));
         i = j;
     }
@@ -167,12 +182,15 @@ void SutunaGoreSirala(QTreeWidget *liste, int sutun, int tur) {
     static const char *kYon = "velmiraSiralamaYonu";
     const int yon = (liste->property(kYon).toInt() + 1) % 2; // 0 ascending, 1 descending
     liste->setProperty(kYon, yon);
-    if (tur != SayiSirasi && tur != TarihSirasi) tur = MetinSirasi;
+    if (tur != SayiSirasi && tur != TarihSirasi)
+        tur = MetinSirasi;
     // The view's own sorting stays off (switching it off also makes the
     // headers unclickable, so only when it is on).
-    if (liste->isSortingEnabled()) liste->setSortingEnabled(false);
+    if (liste->isSortingEnabled())
+        liste->setSortingEnabled(false);
     const int c = sutun - 1;
-    if (c < 0 || c >= liste->columnCount()) return;
+    if (c < 0 || c >= liste->columnCount())
+        return;
 
     QTreeWidgetItem *gecerli = liste->currentItem();
     const QList<QTreeWidgetItem *> secili = liste->selectedItems();
@@ -196,7 +214,8 @@ void SutunaGoreSirala(QTreeWidget *liste, int sutun, int tur) {
             e = std::max(e, int(p.uzanti.size()));
         }
         metinAnahtari.reserve(n);
-        for (QTreeWidgetItem *it : satirlar) metinAnahtari.push_back(DogalSiraAnahtari(it->text(c), w + 1, e + 1));
+        for (QTreeWidgetItem *it : satirlar)
+            metinAnahtari.push_back(DogalSiraAnahtari(it->text(c), w + 1, e + 1));
         karsilastir = [&](int a, int b) { return TurkceKarsilastir(metinAnahtari[a], metinAnahtari[b]); };
     } else {
         deger.reserve(n);
@@ -211,10 +230,13 @@ void SutunaGoreSirala(QTreeWidget *liste, int sutun, int tur) {
 
     QList<QTreeWidgetItem *> sirali;
     sirali.reserve(n);
-    for (int i : sira) sirali.append(satirlar[i]);
+    for (int i : sira)
+        sirali.append(satirlar[i]);
     liste->addTopLevelItems(sirali);
-    if (gecerli) liste->setCurrentItem(gecerli, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem *it : secili) it->setSelected(true);
+    if (gecerli)
+        liste->setCurrentItem(gecerli, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem *it : secili)
+        it->setSelected(true);
 }
 
 // ---- folder choice ------------------------------------------------------------
@@ -226,13 +248,16 @@ QString KlasorSec(const QString &baslangic) {
         secilen = KlasorSecici(baslik, baslangic);
     } else {
         QWidget *sahip = Pencereler::VarsaPencere<Form1>();
-        if (!sahip) sahip = QApplication::activeWindow();
+        if (!sahip)
+            sahip = QApplication::activeWindow();
         secilen = QFileDialog::getExistingDirectory(sahip, baslik, baslangic);
     }
-    if (secilen.isEmpty()) return {};
+    if (secilen.isEmpty())
+        return {};
     // Only a real folder of the file system is an answer.
     const QFileInfo bilgi(secilen);
-    if (!bilgi.isDir()) return {};
+    if (!bilgi.isDir())
+        return {};
     QString yol = QDir::cleanPath(bilgi.absoluteFilePath());
     return yol;
 }

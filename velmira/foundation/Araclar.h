@@ -18,13 +18,13 @@ void SutunlariSigdir(QTreeWidget *liste);
 // The same fitting for a loader that has each row's texts at hand while it
 // fills a list: hand it every row, then apply it once the rows are in.
 class SutunOlcer {
-public:
+  public:
     explicit SutunOlcer(QTreeWidget *liste);
     // One row's texts, column by column; `simgeli` when its first cell has an icon.
     void Ekle(const QStringList &satir, bool simgeli = false);
     void Uygula();
 
-private:
+  private:
     qreal Tahmin(const QString &metin);
     QTreeWidget *liste_;
     QFontMetricsF fm_;

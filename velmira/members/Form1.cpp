@@ -12,11 +12,11 @@
 #include "VeritabaniSikistir.h"
 #include "Yedek_Al_2012.h"
 #include "Yetkiler.h"
-#include "members/Form2.h"
-#include "members/UyesilFrm.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form2.h"
+#include "members/UyesilFrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,7 +39,8 @@
 
 void TiklanirEtiket::mouseReleaseEvent(QMouseEvent *olay) {
     QLabel::mouseReleaseEvent(olay);
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) emit tiklandi();
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
+        emit tiklandi();
 }
 
 namespace {
@@ -72,7 +73,8 @@ Form1::Form1() {
     OlaylariBagla();
     DigerPencereleriBagla();
     // The label may outlive no one: once the window is gone there is no signed-in user.
-    KullaniciKaynagi([etiket = QPointer<QLabel>(Kullanici_Kim)] { return etiket ? etiket->text() : QString(); });
+    KullaniciKaynagi(
+        [etiket = QPointer<QLabel>(Kullanici_Kim)] { return etiket ? etiket->text() : QString(); });
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(1280, 800); // the size it returns to when un-maximized
 
@@ -205,12 +207,14 @@ void Form1::PanelleriKur() {
     Button19->setIconSize(QSize(32, 32));
     Button19->setAutoRaise(true);
     Button19->setToolTip(QStringLiteral("Programı Kilitle"));
-    for (QPushButton *b : {Button9, Button1, Button2, Button6}) b->setAutoDefault(false);
+    for (QPushButton *b : {Button9, Button1, Button2, Button6})
+        b->setAutoDefault(false);
     Button9->setDefault(true);
 
     auto *secenekler = new QHBoxLayout;
     secenekler->setSpacing(12);
-    for (QRadioButton *r : {Option1, Option2, Option3, Option4}) secenekler->addWidget(r);
+    for (QRadioButton *r : {Option1, Option2, Option3, Option4})
+        secenekler->addWidget(r);
     secenekler->addStretch(1);
     secenekler->addWidget(Label2);
     secenekler->addWidget(Label1);
@@ -242,7 +246,8 @@ void Form1::PanelleriKur() {
     // Empty until a sign-in writes it: the window is never shown before that.
     Kullanici_Kim = adli(new TiklanirEtiket(USTPANEL), "Kullanici_Kim");
     Kullanici_Kim->setFont(kalin);
-    for (QLabel *l : {static_cast<QLabel *>(Label25), Kullanici_Kim}) l->setCursor(Qt::PointingHandCursor);
+    for (QLabel *l : {static_cast<QLabel *>(Label25), Kullanici_Kim})
+        l->setCursor(Qt::PointingHandCursor);
     auto *kullanici = new QHBoxLayout;
     kullanici->addWidget(Label25);
     kullanici->addWidget(Kullanici_Kim);
@@ -281,8 +286,10 @@ void Form1::PanelleriKur() {
     kirmizi->setPixmap(Simgeler::Gosterge(QColor(230, 20, 20), 28));
     Image4->setPixmap(Simgeler::Pasta(32));
     mavi->setPixmap(Simgeler::Gosterge(QColor(20, 80, 230), 28));
-    for (TiklanirEtiket *e : {kirmizi_sol, kirmizi}) e->setToolTip(QStringLiteral("RANDEVU LİSTESİ"));
-    for (TiklanirEtiket *e : {Image4, mavi}) e->setToolTip(QStringLiteral("DOĞUM GÜNLERİ"));
+    for (TiklanirEtiket *e : {kirmizi_sol, kirmizi})
+        e->setToolTip(QStringLiteral("RANDEVU LİSTESİ"));
+    for (TiklanirEtiket *e : {Image4, mavi})
+        e->setToolTip(QStringLiteral("DOĞUM GÜNLERİ"));
     for (TiklanirEtiket *e : {kirmizi_sol, kirmizi, Image4, mavi}) {
         e->setCursor(Qt::PointingHandCursor);
         yeriniKoru(e);
@@ -348,7 +355,8 @@ void Form1::PanelleriKur() {
     // Automatic-backup panel, hidden until the safe exit needs it.
     yedekleme = adli(new QFrame(merkez), "yedekleme");
     yedekleme->setFrameShape(QFrame::Box);
-    yedekleme->setStyleSheet(QStringLiteral("#yedekleme { background: #fff8d0; border: 2px solid #c09000; }"));
+    yedekleme->setStyleSheet(
+        QStringLiteral("#yedekleme { background: #fff8d0; border: 2px solid #c09000; }"));
     auto *yd = new QVBoxLayout(yedekleme);
     ipucu = adli(new QLabel(QStringLiteral("Otomatik yedekleme başladı. Lütfen işlemi bekleyin!"), yedekleme),
                  "ipucu");
@@ -403,14 +411,17 @@ void Form1::OlaylariBagla() {
     connect(kirmizi, &TiklanirEtiket::tiklandi, Button11, &QPushButton::click);
     connect(mavi, &TiklanirEtiket::tiklandi, Button15, &QPushButton::click);
     connect(kirmizi_sol, &TiklanirEtiket::tiklandi, this, [this] {
-        if (Button11->isEnabled()) rands->trigger();
+        if (Button11->isEnabled())
+            rands->trigger();
     });
     connect(Image4, &TiklanirEtiket::tiklandi, this, [this] {
-        if (Button15->isEnabled()) dogumguns->trigger();
+        if (Button15->isEnabled())
+            dogumguns->trigger();
     });
     for (TiklanirEtiket *e : {Label25, static_cast<TiklanirEtiket *>(Kullanici_Kim)})
         connect(e, &TiklanirEtiket::tiklandi, this, [this] {
-            if (Button8->isEnabled()) kullrapors->trigger();
+            if (Button8->isEnabled())
+                kullrapors->trigger();
         });
     connect(Image1, &TiklanirEtiket::tiklandi, Frame1, &QWidget::hide);
 
@@ -427,11 +438,16 @@ void Form1::OlaylariBagla() {
 
     // Search and member list (Form1_Liste.cpp).
     connect(Button9, &QPushButton::clicked, this, [this] {
-        if (Option1->isChecked()) AdaGoreBul();
-        else if (Option2->isChecked()) DetayliAra();
-        else if (Option3->isChecked()) KodaGoreBul();
-        else if (Option4->isChecked()) AdreseGoreAra();
-        else return;
+        if (Option1->isChecked())
+            AdaGoreBul();
+        else if (Option2->isChecked())
+            DetayliAra();
+        else if (Option3->isChecked())
+            KodaGoreBul();
+        else if (Option4->isChecked())
+            AdreseGoreAra();
+        else
+            return;
         aramakutusunusec();
     });
     for (QRadioButton *r : {Option1, Option2, Option3, Option4})
@@ -454,15 +470,19 @@ void Form1::DigerPencereleriBagla() {
     // ===========================================================================
 
     // Definition lists, the activity-log report and the reports menu.
-    connect(uygulamalar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form5>()); });
+    connect(uygulamalar1, &QAction::triggered, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<Form5>()); });
     connect(bolgeler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form6>()); });
-    connect(estetisyenler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form7>()); });
+    connect(estetisyenler1, &QAction::triggered, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<Form7>()); });
     connect(seanslar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form9>()); });
     connect(gruplar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form12>()); });
-    connect(meslekler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form13>()); });
+    connect(meslekler1, &QAction::triggered, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<Form13>()); });
     connect(kullrapors, &QAction::triggered, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
-    connect(Button8, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Raporlamalar>()); });
+    connect(Button8, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<Raporlamalar>()); });
 
     // Member add; the delete asks the signed-in user's own password first and
     // runs KisiSil only after it.
@@ -475,13 +495,16 @@ void Form1::DigerPencereleriBagla() {
 
     // Tools menu, compaction, backup and restore.
     connect(Button13, &QPushButton::clicked, this, [] {
-        if (YetkiVarMi(QStringLiteral("araclar"))) Servis::ModalGoster(Pencereler::Pencere<Araclarim>());
+        if (YetkiVarMi(QStringLiteral("araclar")))
+            Servis::ModalGoster(Pencereler::Pencere<Araclarim>());
     });
     connect(yedekelemun, &QAction::triggered, this, [] {
-        if (YetkiVarMi(QStringLiteral("araclar"))) Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>());
+        if (YetkiVarMi(QStringLiteral("araclar")))
+            Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>());
     });
     connect(bakimyap, &QAction::triggered, this, [] {
-        if (YetkiVarMi(QStringLiteral("araclar"))) VeritabanlarinaBakimYap();
+        if (YetkiVarMi(QStringLiteral("araclar")))
+            VeritabanlarinaBakimYap();
     });
 }
 
@@ -511,7 +534,8 @@ bool Form1::event(QEvent *olay) {
 
 void Form1::closeEvent(QCloseEvent *olay) {
     olay->ignore();
-    Servis::Mesaj(QStringLiteral("LÜTFEN GÜVENLİ ÇIKIŞI KULLANIN!"), QStringLiteral("UYARI"), Servis::Simge::Bilgi);
+    Servis::Mesaj(QStringLiteral("LÜTFEN GÜVENLİ ÇIKIŞI KULLANIN!"), QStringLiteral("UYARI"),
+                  Servis::Simge::Bilgi);
 }
 
 void Form1::keyPressEvent(QKeyEvent *olay) {
@@ -579,10 +603,12 @@ void Form1::BugunDoganUyarisiVer() {
     denetimYap(sonHata, [&] {
         Baglanti b(QStringLiteral("musteriler.db"));
         // Day and month alike, any year; a text that is no date is skipped.
-        const QString var = b.Deger(
-            QStringLiteral("select 1 from KAYITLAR where DAY(dogum_tarihi) = CAST(? AS INTEGER) and MONTH(dogum_tarihi) = CAST(? AS INTEGER) limit 1"),
-            {bugun.day(), bugun.month()});
-        if (!var.isNull() && !Timer2->isActive()) Timer2->start();
+        const QString var =
+            b.Deger(QStringLiteral("select 1 from KAYITLAR where DAY(dogum_tarihi) = CAST(? AS INTEGER) and "
+                                   "MONTH(dogum_tarihi) = CAST(? AS INTEGER) limit 1"),
+                    {bugun.day(), bugun.month()});
+        if (!var.isNull() && !Timer2->isActive())
+            Timer2->start();
     });
 }
 
@@ -594,7 +620,8 @@ void Form1::RandevuUyarisiVer() {
         const QString var =
             b.Deger(QStringLiteral("select 1 from RANDEVULAR where DATEVALUE(tarih) = DATEVALUE(?) limit 1"),
                     {Bicim::Bugun()});
-        if (!var.isNull() && !Timer1->isActive()) Timer1->start();
+        if (!var.isNull() && !Timer1->isActive())
+            Timer1->start();
     });
 }
 

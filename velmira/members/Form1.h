@@ -17,12 +17,12 @@ class QToolButton;
 // the user-name labels, the photo frame's close picture).
 class TiklanirEtiket : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
-signals:
+  signals:
     void tiklandi();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent *olay) override;
 };
 
@@ -31,7 +31,7 @@ protected:
 // other window, the indicators, the clock and the signed-in user.
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     Form1();
 
     // Called once a user has signed in, just before the window is shown.
@@ -63,13 +63,15 @@ public:
     QLabel *ipucu;
 
     // ---- menus (QMenu) and their items (QAction), by design name ----
-    QMenu *uyeislemleri, *tanimlamalar1, *raporlar2, *persler, *gidertakip1, *aracs, *gonder1, *contact, *gcikis1;
+    QMenu *uyeislemleri, *tanimlamalar1, *raporlar2, *persler, *gidertakip1, *aracs, *gonder1, *contact,
+        *gcikis1;
     QAction *uyeekle, *uyeduzenle, *uyesil2, *uyekarti2;
     QAction *gruplar1, *meslekler1, *bolgeler1, *uygulamalar1, *estetisyenler1, *seanslar1, *islemiyapanlar1;
-    QAction *tumreferanslar, *tumborclular1, *guygulamalar, *tahsilatlar1, *persodemeler, *uyehatirlatma, *rands,
-        *dogumguns, *kasa1, *kullrapors;
+    QAction *tumreferanslar, *tumborclular1, *guygulamalar, *tahsilatlar1, *persodemeler, *uyehatirlatma,
+        *rands, *dogumguns, *kasa1, *kullrapors;
     QAction *pers1, *gidertakip2;
-    QAction *yedekelemun, *smsayars, *epostaayars, *yardim1, *bakimyap, *superadmins, *locked, *prokilitle, *proac;
+    QAction *yedekelemun, *smsayars, *epostaayars, *yardim1, *bakimyap, *superadmins, *locked, *prokilitle,
+        *proac;
     QAction *smsgonder11, *epostagonder11, *cont2, *gcikis2;
 
     // ---- buttons ----
@@ -92,14 +94,14 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4;
     QLabel *Label1, *Label2;
 
-protected:
+  protected:
     bool event(QEvent *olay) override;
     void closeEvent(QCloseEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
-private:
+  private:
     void MenuleriKur();
     void PanelleriKur();
     void ListeyiKur();

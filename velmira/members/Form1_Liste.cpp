@@ -23,20 +23,26 @@
 namespace {
 
 // Columns (0-based) shown right-aligned: dates, balance, age.
-bool sagaYasli(int c) { return c == 7 || c == 8 || c == 12 || c == 13; }
+bool sagaYasli(int c) {
+    return c == 7 || c == 8 || c == 12 || c == 13;
+}
 
 // The header click's sort kind by 1-based column; -1 where a click does nothing.
 int siralamaTuru(int sutun) {
     switch (sutun) {
     case 1:
-    case 14: return SayiSirasi;
+    case 14:
+        return SayiSirasi;
     case 2:
     case 10:
     case 11:
-    case 12: return MetinSirasi;
+    case 12:
+        return MetinSirasi;
     case 8:
-    case 9: return TarihSirasi;
-    default: return -1;
+    case 9:
+        return TarihSirasi;
+    default:
+        return -1;
     }
 }
 
@@ -45,7 +51,7 @@ int siralamaTuru(int sutun) {
 // little besides its texts and its key: with tens of thousands of members,
 // per-cell values would be most of the work of filling and emptying the list.
 class UyeSatiri : public QTreeWidgetItem {
-public:
+  public:
     UyeSatiri(QStringList metinler, UyeListesi::Bakiye bakiye)
         : QTreeWidgetItem(QTreeWidgetItem::UserType), metinler_(std::move(metinler)), bakiye_(bakiye) {}
 
@@ -53,17 +59,21 @@ public:
         switch (rol) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            if (sutun >= 0 && sutun < metinler_.size()) return metinler_.at(sutun);
+            if (sutun >= 0 && sutun < metinler_.size())
+                return metinler_.at(sutun);
             break;
         case Qt::ForegroundRole:
-            if (const QBrush *b = renk()) return *b;
+            if (const QBrush *b = renk())
+                return *b;
             break;
         case Qt::DecorationRole:
-            if (sutun == 0 && bakiye_ != UyeListesi::Bakiye::Yok) return simge();
+            if (sutun == 0 && bakiye_ != UyeListesi::Bakiye::Yok)
+                return simge();
             break;
         case Qt::TextAlignmentRole:
             return int((sagaYasli(sutun) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        default: break;
+        default:
+            break;
         }
         return QTreeWidgetItem::data(sutun, rol);
     }
@@ -77,21 +87,28 @@ public:
         QTreeWidgetItem::setData(sutun, rol, deger);
     }
 
-private:
+  private:
     const QBrush *renk() const {
         static const QBrush borclu(QColor(255, 0, 0)), alacakli(QColor(0, 0, 192)), temiz(QColor(0, 192, 0));
         switch (bakiye_) {
-        case UyeListesi::Bakiye::Borclu: return &borclu;
-        case UyeListesi::Bakiye::Alacakli: return &alacakli;
-        case UyeListesi::Bakiye::Temiz: return &temiz;
-        case UyeListesi::Bakiye::Yok: break;
+        case UyeListesi::Bakiye::Borclu:
+            return &borclu;
+        case UyeListesi::Bakiye::Alacakli:
+            return &alacakli;
+        case UyeListesi::Bakiye::Temiz:
+            return &temiz;
+        case UyeListesi::Bakiye::Yok:
+            break;
         }
         return nullptr;
     }
     QIcon simge() const {
         // ImageList1: debtor, creditor, clean.
-        static const QIcon borclu = Simgeler::Borclu(), alacakli = Simgeler::Alacakli(), temiz = Simgeler::Temiz();
-        return bakiye_ == UyeListesi::Bakiye::Borclu ? borclu : bakiye_ == UyeListesi::Bakiye::Alacakli ? alacakli : temiz;
+        static const QIcon borclu = Simgeler::Borclu(), alacakli = Simgeler::Alacakli(),
+                           temiz = Simgeler::Temiz();
+        return bakiye_ == UyeListesi::Bakiye::Borclu     ? borclu
+               : bakiye_ == UyeListesi::Bakiye::Alacakli ? alacakli
+                                                         : temiz;
     }
 
     QStringList metinler_;
@@ -124,11 +141,13 @@ void Form1::ListeyiKur() {
 
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int bolum) {
         const int tur = siralamaTuru(bolum + 1);
-        if (tur >= 0) SutunaGoreSirala(ListView1, bolum + 1, tur);
+        if (tur >= 0)
+            SutunaGoreSirala(ListView1, bolum + 1, tur);
     });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Button7->click(); });
     connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *satir) {
-        if (satir) FotografGoster(satir);
+        if (satir)
+            FotografGoster(satir);
     });
     ListView1->viewport()->installEventFilter(this);
     ListView1->installEventFilter(this);
@@ -145,23 +164,25 @@ bool Form1::eventFilter(QObject *nesne, QEvent *olay) {
         Yerlesim();
     } else if (nesne == Text1 && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut)) {
         // Yellow while it has the focus.
-        Text1->setStyleSheet(olay->type() == QEvent::FocusIn ? QStringLiteral("QLineEdit { background: #ffff00; }")
-                                                              : QString());
+        Text1->setStyleSheet(olay->type() == QEvent::FocusIn
+                                 ? QStringLiteral("QLineEdit { background: #ffff00; }")
+                                 : QString());
     }
     return QMainWindow::eventFilter(nesne, olay);
 }
 
 void Form1::AcilirMenuGoster(const QPoint &konum) {
     QTreeWidgetItem *satir = ListView1->itemAt(konum);
-    if (!satir) return;
+    if (!satir)
+        return;
     ListView1->setCurrentItem(satir);
     ListView1->scrollToItem(satir);
     uyeislemleri->popup(ListView1->viewport()->mapToGlobal(konum));
 }
 
 void Form1::FotografGoster(QTreeWidgetItem *satir) {
-    const QString yol = Ayarlar::ProgramKlasoru() + QStringLiteral("/myPic/Pic") + satir->text(0) +
-                        QStringLiteral(".jpg");
+    const QString yol =
+        Ayarlar::ProgramKlasoru() + QStringLiteral("/myPic/Pic") + satir->text(0) + QStringLiteral(".jpg");
     QPixmap resim;
     if (QFile::exists(yol) && resim.load(yol))
         Image3->setPixmap(resim.scaled(Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -171,10 +192,18 @@ void Form1::FotografGoster(QTreeWidgetItem *satir) {
 
 // ---- filling ------------------------------------------------------------------------------
 
-void Form1::AdaGoreBul() { ListeyiDoldur(Suzgec::Ad); }
-void Form1::KodaGoreBul() { ListeyiDoldur(Suzgec::Kod); }
-void Form1::DetayliAra() { ListeyiDoldur(Suzgec::Hepsi); }
-void Form1::AdreseGoreAra() { ListeyiDoldur(Suzgec::Adres); }
+void Form1::AdaGoreBul() {
+    ListeyiDoldur(Suzgec::Ad);
+}
+void Form1::KodaGoreBul() {
+    ListeyiDoldur(Suzgec::Kod);
+}
+void Form1::DetayliAra() {
+    ListeyiDoldur(Suzgec::Hepsi);
+}
+void Form1::AdreseGoreAra() {
+    ListeyiDoldur(Suzgec::Adres);
+}
 
 void Form1::aramakutusunusec() {
     Text1->setFocus();
@@ -204,7 +233,8 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
             // Columns: kodu, then the thirteen shown ones in the list's order.
             QStringList metinler;
             metinler.reserve(14);
-            for (int i = 1; i <= 13; ++i) metinler.append(s.deger(i));
+            for (int i = 1; i <= 13; ++i)
+                metinler.append(s.deger(i));
             metinler.append(UyeListesi::Yas(s.deger(9), bugun));
             okunan.append({std::move(metinler), s.deger(0), UyeListesi::BakiyeDurumu(s.deger(13))});
         });
@@ -235,7 +265,8 @@ void Form1::ExceleAktar() {
     }
     QString yol = klasor + QStringLiteral("/ExcelDokum.xlsx");
     yol.replace(QStringLiteral("//"), QStringLiteral("/"));
-    if (QFile::exists(yol)) QFile::remove(yol);
+    if (QFile::exists(yol))
+        QFile::remove(yol);
 
     // Every cell is written as text, exactly as the list shows it: a leading
     // "=" stays text and phone numbers keep their leading zero.
@@ -259,17 +290,21 @@ void Form1::ExceleAktar() {
             const QTreeWidgetItem *it = ListView1->topLevelItem(r);
             for (int c = 0; c < sutunSayisi; ++c) {
                 const QString metin = it->text(c);
-                if (metin.isEmpty()) continue;
-                worksheet_write_string(sayfa, lxw_row_t(r + 1), lxw_col_t(c), metin.toUtf8().constData(), nullptr);
+                if (metin.isEmpty())
+                    continue;
+                worksheet_write_string(sayfa, lxw_row_t(r + 1), lxw_col_t(c), metin.toUtf8().constData(),
+                                       nullptr);
             }
         }
         const lxw_error sonuc = workbook_close(kitap);
-        if (sonuc != LXW_NO_ERROR) hata = QString::fromUtf8(lxw_strerror(sonuc));
+        if (sonuc != LXW_NO_ERROR)
+            hata = QString::fromUtf8(lxw_strerror(sonuc));
     }
     if (!hata.isEmpty()) {
-        Servis::Mesaj(QStringLiteral("AKTARIM YAPILAMADI!\n") + hata, QStringLiteral("HATA"), Servis::Simge::Dur);
+        Servis::Mesaj(QStringLiteral("AKTARIM YAPILAMADI!\n") + hata, QStringLiteral("HATA"),
+                      Servis::Simge::Dur);
         return;
     }
-    Servis::Mesaj(QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol), QString(),
-                  Servis::Simge::Bilgi);
+    Servis::Mesaj(QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol),
+                  QString(), Servis::Simge::Bilgi);
 }

@@ -7,7 +7,7 @@ class QPushButton;
 // "Bize Ulaşın.": the maker's contact details and a button to its web page.
 class Form77 : public Pencere {
     Q_OBJECT
-public:
+  public:
     Form77();
 
     // The maker's web page (a setting).

@@ -6,12 +6,13 @@
 namespace UyeListesi {
 
 const QStringList &Basliklar() {
-    static const QStringList b = {
-        QStringLiteral("ÜYE KODU"),     QStringLiteral("ÜYE ADI SOYADI"), QStringLiteral("TC KİMLİK NO"),
-        QStringLiteral("EV TELEFONU"),  QStringLiteral("İŞ TELEFONU"),    QStringLiteral("CEP TELEFONU"),
-        QStringLiteral("E-POSTA"),      QStringLiteral("KAYIT TARİHİ"),   QStringLiteral("DOĞUM TARİHİ"),
-        QStringLiteral("GRUP"),         QStringLiteral("MESLEK"),         QStringLiteral("ADRES"),
-        QStringLiteral("SON BAKİYESİ"), QStringLiteral("YAŞI")};
+    static const QStringList b = {QStringLiteral("ÜYE KODU"),     QStringLiteral("ÜYE ADI SOYADI"),
+                                  QStringLiteral("TC KİMLİK NO"), QStringLiteral("EV TELEFONU"),
+                                  QStringLiteral("İŞ TELEFONU"),  QStringLiteral("CEP TELEFONU"),
+                                  QStringLiteral("E-POSTA"),      QStringLiteral("KAYIT TARİHİ"),
+                                  QStringLiteral("DOĞUM TARİHİ"), QStringLiteral("GRUP"),
+                                  QStringLiteral("MESLEK"),       QStringLiteral("ADRES"),
+                                  QStringLiteral("SON BAKİYESİ"), QStringLiteral("YAŞI")};
     return b;
 }
 
@@ -27,19 +28,27 @@ const QStringList &Sutunlar() {
 
 Sorgu SorguYap(Arama arama, const QString &aranan) {
     Sorgu s;
-    s.sql = QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) + QStringLiteral(" from KAYITLAR");
+    s.sql = QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) +
+            QStringLiteral(" from KAYITLAR");
     if (!aranan.isEmpty()) {
         QStringList aranacak;
         switch (arama) {
-        case Arama::Ad: aranacak = {QStringLiteral("adisoyadi")}; break;
-        case Arama::Kod: aranacak = {QStringLiteral("manuel_kod")}; break;
-        case Arama::Adres: aranacak = {QStringLiteral("adres")}; break;
+        case Arama::Ad:
+            aranacak = {QStringLiteral("adisoyadi")};
+            break;
+        case Arama::Kod:
+            aranacak = {QStringLiteral("manuel_kod")};
+            break;
+        case Arama::Adres:
+            aranacak = {QStringLiteral("adres")};
+            break;
         case Arama::Hepsi:
             // Every column but the balance, in this order.
-            aranacak = {QStringLiteral("manuel_kod"), QStringLiteral("adisoyadi"),    QStringLiteral("tckimlik"),
-                        QStringLiteral("evtel"),      QStringLiteral("istel"),        QStringLiteral("ceptel"),
-                        QStringLiteral("email"),      QStringLiteral("grup"),         QStringLiteral("meslek"),
-                        QStringLiteral("adres"),      QStringLiteral("kayit_tarihi"), QStringLiteral("dogum_tarihi")};
+            aranacak = {
+                QStringLiteral("manuel_kod"), QStringLiteral("adisoyadi"),    QStringLiteral("tckimlik"),
+                QStringLiteral("evtel"),      QStringLiteral("istel"),        QStringLiteral("ceptel"),
+                QStringLiteral("email"),      QStringLiteral("grup"),         QStringLiteral("meslek"),
+                QStringLiteral("adres"),      QStringLiteral("kayit_tarihi"), QStringLiteral("dogum_tarihi")};
             break;
         }
         const QString metin = TurkceBuyukHarf(aranan);
@@ -51,11 +60,14 @@ Sorgu SorguYap(Arama arama, const QString &aranan) {
         const QChar ayrac(0x1F);
         if (aranacak.size() > 1 && !metin.contains(ayrac)) {
             QStringList parcalar;
-            for (const QString &c : aranacak) parcalar << QStringLiteral("ifnull(%1, '')").arg(c);
-            s.sql += QStringLiteral(" where INSTR(1, %1, ?1) > 0").arg(parcalar.join(QStringLiteral(" || char(31) || ")));
+            for (const QString &c : aranacak)
+                parcalar << QStringLiteral("ifnull(%1, '')").arg(c);
+            s.sql += QStringLiteral(" where INSTR(1, %1, ?1) > 0")
+                         .arg(parcalar.join(QStringLiteral(" || char(31) || ")));
         } else {
             QStringList kosullar;
-            for (const QString &c : aranacak) kosullar << QStringLiteral("INSTR(1, %1, ?1) > 0").arg(c);
+            for (const QString &c : aranacak)
+                kosullar << QStringLiteral("INSTR(1, %1, ?1) > 0").arg(c);
             s.sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" or "));
         }
     }
@@ -63,18 +75,23 @@ Sorgu SorguYap(Arama arama, const QString &aranan) {
 }
 
 QString Yas(const QString &dogumTarihi, const QDate &bugun) {
-    if (dogumTarihi.isEmpty()) return {};
+    if (dogumTarihi.isEmpty())
+        return {};
     const QDate d = Bicim::TarihOku(dogumTarihi).date();
-    if (!d.isValid()) return {};
+    if (!d.isValid())
+        return {};
     int yil = bugun.year() - d.year();
-    if (bugun.month() < d.month() || (bugun.month() == d.month() && bugun.day() < d.day())) --yil;
+    if (bugun.month() < d.month() || (bugun.month() == d.month() && bugun.day() < d.day()))
+        --yil;
     return QString::number(yil);
 }
 
 Bakiye BakiyeDurumu(const QString &sonBakiye) {
-    if (sonBakiye.isNull()) return Bakiye::Yok;
+    if (sonBakiye.isNull())
+        return Bakiye::Yok;
     const auto d = Bicim::TutarOku(sonBakiye.trimmed());
-    if (!d || *d == 0) return Bakiye::Temiz;
+    if (!d || *d == 0)
+        return Bakiye::Temiz;
     return *d > 0 ? Bakiye::Borclu : Bakiye::Alacakli;
 }
 

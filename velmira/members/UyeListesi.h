@@ -50,7 +50,8 @@ Bakiye BakiyeDurumu(const QString &sonBakiye);
 template <class T, class AdAl> void UyeListesi::SiralaAdaGore(QList<T> &satirlar, AdAl ad) {
     std::stable_sort(satirlar.begin(), satirlar.end(), [&](const T &a, const T &b) {
         const QString &x = ad(a), &y = ad(b);
-        if (x.isNull() || y.isNull()) return x.isNull() && !y.isNull();
+        if (x.isNull() || y.isNull())
+            return x.isNull() && !y.isNull();
         return TurkceKarsilastir(x, y) < 0;
     });
 }
