@@ -11,7 +11,9 @@
 #include "Yetkiler.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -111,6 +113,25 @@ private slots:
         f->Button3->click();
         QCOMPARE(Servis::Test().modalGosterilenler.size(), 1);
         QVERIFY(qobject_cast<SuperAdmin *>(Servis::Test().modalGosterilenler[0]));
+    }
+
+    // The main window's "Süper Admin" item opens the prompt only for a user whose flag allows it.
+    void anaMenudenIstem_data() {
+        QTest::addColumn<QString>("bayrak");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("allowed") << "1" << true;
+        QTest::newRow("not allowed") << "0" << false;
+    }
+    void anaMenudenIstem() {
+        QFETCH(QString, bayrak);
+        QFETCH(bool, acilir);
+        TestOrtam o;
+        Baglanti("parola.db").Calistir("update KULLANICILAR set superadmin = ?", {bayrak});
+        Form1 *ana = Pencereler::Pencere<Form1>();
+        ana->Kullanici_Kim->setText("TEST-1");
+        ana->findChild<QAction *>("superadmins")->trigger();
+        QCOMPARE(Servis::Test().modalGosterilenler.size(), acilir ? 1 : 0);
+        if (acilir) QVERIFY(qobject_cast<SuperAdmin *>(Servis::Test().modalGosterilenler[0]));
     }
 
     void listeVeYukleme() {

@@ -8,6 +8,7 @@
 #include "Raporlamalar.h"
 #include "Servis.h"
 #include "Simgeler.h"
+#include "SuperAdmin.h"
 #include "TanimListesi.h"
 #include "VeritabaniSikistir.h"
 #include "Yedek_Al_2012.h"
@@ -505,6 +506,12 @@ void Form1::DigerPencereleriBagla() {
     connect(bakimyap, &QAction::triggered, this, [] {
         if (YetkiVarMi(QStringLiteral("araclar")))
             VeritabanlarinaBakimYap();
+    });
+
+    // Users and permissions.
+    connect(superadmins, &QAction::triggered, this, [] {
+        if (YetkiVarMi(QStringLiteral("superadmin")))
+            Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>());
     });
 }
 
