@@ -138,6 +138,18 @@ private slots:
         QCOMPARE(f->xpText1->text(), QString("1"));
     }
 
+    void sifreKutusuYildizGosterirOdaktaSecer() {
+        TestOrtam ortam;
+        Form88 *f = girisHazirla();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->xpText1->setText("4567");
+        QCOMPARE(f->xpText1->displayText(), QString("****"));
+        f->Combo1->setFocus();
+        QTRY_VERIFY(f->Combo1->hasFocus());
+        f->xpText1->setFocus();
+        QTRY_COMPARE(f->xpText1->selectedText(), QString("4567"));
+    }
+
     void f2FirmaDuzenleyicisiniAcar() {
         TestOrtam ortam;
         Form88 *f = girisHazirla();

@@ -22,27 +22,6 @@
 
 QString Form88::firma;
 
-namespace {
-// The filter the password and amount boxes share: digits, back space, and a
-// comma while the box holds none. Other keys (arrows, Enter, F-keys) pass.
-class SayiFiltresi : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() != QEvent::KeyPress) return false;
-        auto *k = static_cast<QKeyEvent *>(olay);
-        const QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || !t.at(0).isPrint()) return false;
-        auto *kutu = qobject_cast<QLineEdit *>(nesne);
-        const QChar c = t.at(0);
-        if (c.isDigit() && c.unicode() < 128) return false;
-        if (c == QLatin1Char(',') && kutu && !kutu->text().contains(QLatin1Char(','))) return false;
-        return true;
-    }
-};
-} // namespace
-
-void SayiFiltresiKur(QLineEdit *kutu) { kutu->installEventFilter(new SayiFiltresi(kutu)); }
 
 Form88::Form88() {
     setObjectName(QStringLiteral("Form88"));
@@ -60,7 +39,7 @@ Form88::Form88() {
     Label3 = yap(new QLabel(QStringLiteral("\"TEST-1\" Kullanıcı Şifre: 708294")), "Label3");
     Combo1 = yap(new QComboBox, "Combo1");
     xpText1 = yap(new QLineEdit, "xpText1");
-    xpText1->setEchoMode(QLineEdit::Password);
+    SifreKutusu(xpText1);
     back = yap(new QPushButton(QStringLiteral("<- Sil")), "back");
     Button4 = yap(new QPushButton(QStringLiteral("Temizle")), "Button4");
     Button1 = yap(new QPushButton(QStringLiteral("OTURUM &AÇ")), "Button1");

@@ -1,4 +1,5 @@
 #pragma once
+#include "Kutular.h"
 #include "Pencere.h"
 
 #include <QList>
@@ -34,6 +35,3 @@ protected:
     bool Kapaniyor() override;
 };
 
-// Accepts as typed keys only the digits, back space and one comma.
-class QLineEdit;
-void SayiFiltresiKur(QLineEdit *kutu);
