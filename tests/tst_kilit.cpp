@@ -9,6 +9,7 @@
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
+#include "members/UyesilFrm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -153,6 +155,32 @@ private slots:
         QVERIFY(!ekleDugmesi->isEnabled());
     }
 
+    // The member edit and delete commands check the flag when they run, not
+    // only through the enabled state of their button.
+    void yetkisizUyeKomutlariCalismaz_data() {
+        QTest::addColumn<QString>("bayrak");
+        QTest::addColumn<bool>("duzenle"); // true: the edit command, false: the delete
+        QTest::newRow("uyeduzenle 0") << "uyeduzenle" << true;
+        QTest::newRow("uyesil 0") << "uyesil" << false;
+        QTest::newRow("uyesil 0, duzenle") << "uyesil" << true;
+    }
+    void yetkisizUyeKomutlariCalismaz() {
+        QFETCH(QString, bayrak);
+        QFETCH(bool, duzenle);
+        TestOrtam o;
+        kullaniciEkle("Deneme", "123456", {{bayrak, "0"}});
+        Baglanti("musteriler.db").Calistir("insert into KAYITLAR(manuel_kod, adisoyadi) values('5', 'ÜYE')");
+        Form1 *ana = anaPencere("Deneme");
+        ana->DetayliAra();
+        ana->ListView1->setCurrentItem(ana->ListView1->topLevelItem(0));
+        Servis::Test().modalIsleyici = [](QWidget *w) { w->close(); };
+        if (duzenle) ana->MusteriDuzenle();
+        else UyesilFrm::Ac();
+        const bool izinli = QLatin1String(duzenle ? "uyeduzenle" : "uyesil") != bayrak;
+        QCOMPARE(Servis::Test().modalGosterilenler.size(), izinli ? 1 : 0);
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+    }
+
     void kilitlenirVeBaskasiAcar() {
         TestOrtam o;
         kullaniciEkle("Berna", "424242", {{"uyeekle", "0"}, {"smsgonder", "0"}, {"araclar", "0"}});
@@ -247,6 +275,7 @@ private slots:
         for (int i = 0; i < 10; ++i) QCOMPARE(k->letter[i]->text(), QString::number(i));
         tusla(k, "0123456789");
         QCOMPARE(k->kullanici_sifresi->text(), QString("0123456789"));
+        QCOMPARE(k->kullanici_sifresi->displayText(), QString(10, '*'));
         k->back->click();
         QVERIFY(k->kullanici_sifresi->text().isEmpty());
         QCOMPARE(k->focusWidget(), k->kullanici_sifresi);

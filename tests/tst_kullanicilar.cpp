@@ -75,6 +75,7 @@ private slots:
         QCOMPARE(s->Label3->text(), QString("Süper Admin Şifre: 708294"));
         QTest::keyClicks(s->xpText1, "70a8 29.4-,1,");
         QCOMPARE(s->xpText1->text(), QString("708294,1"));
+        QCOMPARE(s->xpText1->displayText(), QString(8, '*'));
         s->Button1->click();
         QCOMPARE(sonMesaj(), QString("SÜPER ADMİN ŞİFRESİ YANLIŞ!"));
         QCOMPARE(Servis::Test().mesajlar.last().baslik, QString("UYARI"));

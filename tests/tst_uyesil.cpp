@@ -90,6 +90,7 @@ void parolaIleSil(const QString &parola) {
         QVERIFY(f->Text1->text().isEmpty());
         QCOMPARE(f->Text1->echoMode(), QLineEdit::Password);
         QTest::keyClicks(f->Text1, parola);
+        QCOMPARE(f->Text1->displayText(), QString(parola.size(), '*'));
         f->Button1->click();
     };
     Pencereler::Pencere<Form1>()->Button5->click();

@@ -2,6 +2,7 @@
 
 #include "Form88.h"
 #include "Hareket.h"
+#include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "SuperAdminAyar.h"
@@ -38,7 +39,7 @@ SuperAdmin::SuperAdmin() {
     Label4 = static_cast<QLabel *>(ad(new QLabel(QStringLiteral("Süper Admin Şifresi"), Frame1), "Label4"));
     xpText1 = static_cast<QLineEdit *>(ad(new QLineEdit(Frame1), "xpText1"));
     xpText1->setAlignment(Qt::AlignCenter);
-    xpText1->setEchoMode(QLineEdit::Password);
+    SifreKutusu(xpText1);
     xpText1->setMaxLength(16);
     SayiFiltresiKur(xpText1);
     Label3 = static_cast<QLabel *>(

@@ -3,6 +3,7 @@
 #include "Araclar.h"
 #include "Form88.h"
 #include "Hareket.h"
+#include "Kutular.h"
 #include "Servis.h"
 #include "VeriBaglanti.h"
 #include "Yetkiler.h"
@@ -132,7 +133,7 @@ SuperAdminAyar::SuperAdminAyar() {
     sifre->addWidget(Button10, 3, 2);
 
     for (QLineEdit *k : {xpText2, xpText3, xpText4, xpText5, xpText6}) {
-        k->setEchoMode(QLineEdit::Password);
+        SifreKutusu(k);
         SayiFiltresiKur(k);
     }
     xpText2->setAlignment(Qt::AlignCenter);

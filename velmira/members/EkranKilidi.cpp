@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "Form88.h"
+#include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
@@ -43,7 +44,7 @@ EkranKilidi::EkranKilidi() {
     Combo1 = ad(new QComboBox(Picture3), "Combo1");
     Label4 = ad(new QLabel(QStringLiteral("Kullanıcı Şifresi"), Picture3), "Label4");
     kullanici_sifresi = ad(new QLineEdit(Picture3), "kullanici_sifresi");
-    kullanici_sifresi->setEchoMode(QLineEdit::Password);
+    SifreKutusu(kullanici_sifresi);
     SayiFiltresiKur(kullanici_sifresi);
     Frame1 = ad(new QFrame(Picture3), "Frame1");
     back = ad(new QPushButton(QStringLiteral("Temizle"), Picture3), "back");

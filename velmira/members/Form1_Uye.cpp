@@ -2,6 +2,7 @@
 
 #include "Pencereler.h"
 #include "Servis.h"
+#include "Yetkiler.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/webcam.h"
@@ -18,6 +19,8 @@
 #include <QTreeWidget>
 
 void Form1::MusteriDuzenle() {
+    // The flag is checked here too: the button and menu item are not the only callers.
+    if (!YetkiVarMi(QStringLiteral("uyeduzenle"))) return;
     if (ListView1->topLevelItemCount() == 0) {
         Servis::Mesaj(QStringLiteral("DÜZENLENECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;

@@ -1,8 +1,10 @@
 #include "UyesilFrm.h"
 
 #include "Hareket.h"
+#include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "Yetkiler.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -30,7 +32,7 @@ UyesilFrm::UyesilFrm() {
                  "Label3");
     Label2 = yap(new QLabel(QStringLiteral("KULLANICI ŞİFRENİZİ GİRİNİZ")), "Label2");
     Text1 = yap(new QLineEdit, "Text1");
-    Text1->setEchoMode(QLineEdit::Password);
+    SifreKutusu(Text1);
     Button1 = yap(new QPushButton(QStringLiteral("&ONAYLA")), "Button1");
     Button2 = yap(new QPushButton(QStringLiteral("&VAZGEÇ -ESC-")), "Button2");
     VarsayilanDugme(Button1);
@@ -85,6 +87,7 @@ UyesilFrm::UyesilFrm() {
 }
 
 void UyesilFrm::Ac() {
+    if (!YetkiVarMi(QStringLiteral("uyesil"))) return;
     if (Pencereler::Pencere<Form1>()->ListView1->topLevelItemCount() == 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;
