@@ -333,6 +333,15 @@ private slots:
         // Stored as JPEG bytes.
         QCOMPARE(v.KayitDizisiOLUSTUR("select hex(substr(resim,1,2)) as bas from T"), short(0));
         QCOMPARE(v.VeriOku("bas"), QString("FFD8"));
+        // A picture that cannot be encoded: error 5 with its status, the stored picture kept.
+        try {
+            v.RESIM_EKLE("T", "anahtar", k, "resim", QImage());
+            QFAIL("no error");
+        } catch (const VeriHatasi &h) {
+            QCOMPARE(h.numara(), 5);
+            QVERIFY2(h.aciklama().startsWith("Cannot save the image. GDI+ Error:"), qPrintable(h.aciklama()));
+        }
+        QCOMPARE(v.RESIM_GOSTER("T", "anahtar", k, "resim").size(), QSize(40, 30));
     }
 
     void odbcIleGercekBaglanti() {

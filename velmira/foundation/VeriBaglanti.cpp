@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLabel>
 #include <QStyle>
 #include <QUuid>
@@ -687,8 +688,12 @@ QByteArray VeriBaglanti::JpegKaydet(const QImage &resim, int kalite) {
     QByteArray bayt;
     QBuffer tampon(&bayt);
     tampon.open(QIODevice::WriteOnly);
-    if (!resim.save(&tampon, "JPG", kalite))
-        throw VeriHatasi(5, QStringLiteral("Cannot save the image."));
+    QImageWriter yazici(&tampon, "jpeg");
+    yazici.setQuality(kalite);
+    if (resim.isNull() || !yazici.write(resim)) {
+        const int durum = resim.isNull() ? int(QImageWriter::InvalidImageError) : int(yazici.error());
+        throw VeriHatasi(5, QStringLiteral("Cannot save the image. GDI+ Error:") + QString::number(durum));
+    }
     return bayt;
 }
 
