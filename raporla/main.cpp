@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -41,11 +42,13 @@ void KendiniKapatmayiKur(QApplication &uygulama) {
                 for (QAction *a : w->findChildren<QAction *>())
                     if (!a->objectName().isEmpty() && !a->objectName().startsWith(QLatin1Char('_')))
                         eylemler << a->objectName();
-                satir = QStringLiteral("PENCERE\t%1\tbuyuk=%2\tsayfa=%3\t%4")
+                const QScreen *ekran = w->screen();
+                satir = QStringLiteral("PENCERE\t%1\tbuyuk=%2\tsayfa=%3\t%4\tekran=%5")
                             .arg(w->windowTitle())
                             .arg(w->isMaximized() ? 1 : 0)
                             .arg(w->property("sayfaSayisi").toInt())
-                            .arg(eylemler.join(QLatin1Char(',')));
+                            .arg(eylemler.join(QLatin1Char(',')))
+                            .arg(ekran && w->frameGeometry().contains(ekran->availableGeometry()) ? 1 : 0);
             }
             std::fprintf(stdout, "%s\n", satir.toUtf8().constData());
             std::fflush(stdout);
@@ -90,6 +93,10 @@ int main(int argc, char *argv[]) {
     OnizlemePenceresi onizleme(std::move(rapor), ProgramKlasoru());
     if (!onizleme.Hazirla())
         return 0;
+    // The window manager maximizes the preview; where none does (a bare X
+    // server, a kiosk session), the work area of the screen is taken all the same.
+    if (const QScreen *ekran = QGuiApplication::primaryScreen())
+        onizleme.setGeometry(ekran->availableGeometry());
     onizleme.showMaximized();
     uygulama.exec();
     return 0;

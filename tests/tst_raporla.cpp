@@ -27,10 +27,11 @@ struct Sonuc {
     qint64 sure = 0;
 };
 
-Sonuc raporla(const QStringList &argumanlar, const QString &klasor) {
+Sonuc raporla(const QStringList &argumanlar, const QString &klasor,
+              const QString &platform = QStringLiteral("offscreen")) {
     QProcess p;
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     ortam.insert(QStringLiteral("RAPORLA_KAPAT"), QStringLiteral("1"));
     ortam.insert(QStringLiteral("VELMIRA_KLASOR"), klasor);
     p.setProcessEnvironment(ortam);
@@ -108,6 +109,17 @@ class RaporlaTesti : public QObject {
                     !e.contains(QLatin1String("Ac")));
         // The template is only read.
         QVERIFY(QFile::exists(sablon));
+    }
+
+    // Qt's minimal platform, like an X server without a window manager,
+    // maximizes nothing by itself: the preview still covers the screen.
+    void penceresizOrtamdaEkraniKaplar() {
+        TestOrtam ortam;
+        const Sonuc r = raporla({hazirRapor(3)}, ortam.Klasor(), QStringLiteral("minimal"));
+        QVERIFY(r.bitti);
+        QCOMPARE(r.kod, 0);
+        QCOMPARE(r.satirlar.size(), 1);
+        QCOMPARE(r.satirlar.first().section(QLatin1Char('\t'), -1), QStringLiteral("ekran=1"));
     }
 
     void baslatmaBicimleri_data() {
