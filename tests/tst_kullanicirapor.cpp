@@ -191,6 +191,7 @@ class KullaniciRaporTesti : public QObject {
         f->Button1->click();
         QCOMPARE(SonMesaj().metin, QString("SÜPER ADMİN ŞİFRESİNİ GİRİNİZ"));
         f->xpText1->setText("708294");
+        QCOMPARE(f->xpText1->displayText(), QString("******"));
         f->Button1->click();
         QCOMPARE(SonMesaj().metin, QString("HANGİ KULLANICIYA AİT İŞLEMLER SİLİNECEK?"));
         QCOMPARE(f->focusWidget(), f->Combo1);

@@ -3,6 +3,7 @@
 #include "Araclar.h"
 #include "Form88.h"
 #include "Fr_raport_module.h"
+#include "Kutular.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
@@ -11,14 +12,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,9 +68,8 @@ KullaniciRaporla::KullaniciRaporla() {
     Frame1 = yap(new QGroupBox(QStringLiteral("Süper Admin Şifresi Gerekli")), "Frame1");
     xpText1 = new QLineEdit(Frame1);
     xpText1->setObjectName(QStringLiteral("xpText1"));
-    xpText1->setEchoMode(QLineEdit::Password);
+    SifreKutusu(xpText1);
     SayiFiltresiKur(xpText1);
-    xpText1->installEventFilter(this);
     Button1 = new QPushButton(QStringLiteral("Onayla"), Frame1);
     Button1->setObjectName(QStringLiteral("Button1"));
     auto *cerceve = new QHBoxLayout(Frame1);
@@ -118,13 +116,6 @@ KullaniciRaporla::KullaniciRaporla() {
     connect(Combo1, &QComboBox::currentIndexChanged, this, &KullaniciRaporla::Kullanici_hareketlerini_Yukle);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &KullaniciRaporla::Kullanici_hareketlerini_Yukle);
     connect(DTPicker2, &QDateEdit::dateChanged, this, &KullaniciRaporla::Kullanici_hareketlerini_Yukle);
-}
-
-bool KullaniciRaporla::eventFilter(QObject *nesne, QEvent *olay) {
-    // The password box selects its text whenever it takes the focus.
-    if (nesne == xpText1 && olay->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, xpText1, [k = xpText1] { k->selectAll(); });
-    return Pencere::eventFilter(nesne, olay);
 }
 
 void KullaniciRaporla::KullaniciYukle() {

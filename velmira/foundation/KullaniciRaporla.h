@@ -32,9 +32,6 @@ class KullaniciRaporla : public Pencere {
     QLineEdit *xpText1;
     QPushButton *Button1;
 
-  protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
-
   private:
     void Button5_Click();
     void Button3_Click();
