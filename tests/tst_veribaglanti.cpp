@@ -252,6 +252,14 @@ private slots:
         QCOMPARE(v.VeriOku("anahtar"), QString("")); // Null reads as the empty text
         v.setEnterChar_Gosterilsin(true);
         QCOMPARE(v.VeriOku("notu"), QString("birinci satır\r\nikinci satır"));
+        // A memo typed in this platform's text boxes breaks its lines with LF alone.
+        v.VeriTablosunaEKLE("notu", "üst\nalt", 0, true);
+        v.VeriTablosunuKAYDET("T", "");
+        v.setEnterChar_Gosterilsin(false);
+        QCOMPARE(v.KayitDizisiOLUSTUR("select * from T order by notu desc"), short(0));
+        QCOMPARE(v.VeriOku("notu"), QString("üst alt"));
+        v.setEnterChar_Gosterilsin(true);
+        QCOMPARE(v.VeriOku("notu"), QString("üst\nalt"));
         // A bad statement: the error, then the statement itself.
         QCOMPARE(v.KayitDizisiOLUSTUR("select * from YOK"), short(1));
         QCOMPARE(Servis::Test().mesajlar.size(), 2);

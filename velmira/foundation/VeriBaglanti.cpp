@@ -548,8 +548,11 @@ QString VeriBaglanti::VeriOku(const QString &FieldAdi) {
     if (v.isNull()) return QLatin1String("");
     QString metin = v.toString();
     if (!enterChar_) {
+        // One line break, one blank: CR LF as well as the lone LF that this
+        // platform's text boxes write.
+        metin.replace(QLatin1String("\r\n"), QLatin1String(" "));
         metin.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        metin.remove(QLatin1Char('\n'));
+        metin.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     return metin;
 }
