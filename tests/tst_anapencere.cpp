@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -422,6 +423,43 @@ class AnaPencereTesti : public QObject {
         f->yardim1->trigger();
         QCOMPARE(Servis::Test().acilanAdresler.size(), 2);
         QVERIFY(Servis::Test().acilanAdresler[1].startsWith("https://"));
+    }
+
+    void uyeKartiUyeYokken() {
+        TestOrtam ortam;
+        Form1 *f = oturumAc();
+        QCOMPARE(f->ListView1->topLevelItemCount(), 0);
+        f->Button7->click();
+        f->uyekarti2->trigger();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        for (const Servis::KayitliMesaj &m : Servis::Test().mesajlar) {
+            QCOMPARE(m.metin, QString::fromUtf8("KAYITLI ÜYENİZ YOK."));
+            QCOMPARE(m.baslik, QString("UYARI"));
+            QCOMPARE(m.simge, Servis::Simge::Dur);
+        }
+        // With a member listed the card has something to show: no warning.
+        Servis::Test().mesajlar.clear();
+        uyeEkle("1", "01.01.1990");
+        f->DetayliAra();
+        f->ListView1->setCurrentItem(f->ListView1->topLevelItem(0));
+        f->Button7->click();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+    }
+
+    void kucukEkrandaBasliklarTam() {
+        TestOrtam ortam;
+        Baglanti("parola.db")
+            .Calistir("update FIRMA_ADI set firma = ?", {QString::fromUtf8("Işıltı Güzellik Merkezi")});
+        Form1 *f = oturumAc();
+        f->resize(1024, 768);
+        QTRY_COMPARE(f->width(), 1024);
+        QTest::qWait(20);
+        // The search modes and the count keep their captions whole.
+        const QList<QWidget *> yazilar = {f->Option1, f->Option2, f->Option3, f->Option4,
+                                          f->Label2,  f->Label1,  f->Button2, f->Button6};
+        for (QWidget *w : yazilar)
+            QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+        QVERIFY(f->Frame4->geometry().right() < f->Label5->mapTo(f->USTPANEL, QPoint(0, 0)).x());
     }
 
     void yerlesimPencereyiIzler() {

@@ -180,7 +180,7 @@ void Form1::PanelleriKur() {
     arama->setHorizontalSpacing(6);
     arama->setVerticalSpacing(4);
     Text1 = adli(new QLineEdit(Frame4), "Text1");
-    Text1->setMinimumWidth(260);
+    Text1->setMinimumWidth(200);
     QFont buyuk = Text1->font();
     buyuk.setPointSizeF(buyuk.pointSizeF() * 1.25);
     Text1->setFont(buyuk);
@@ -212,20 +212,29 @@ void Form1::PanelleriKur() {
         b->setAutoDefault(false);
     Button9->setDefault(true);
 
+    // Three rows, so that the search modes get the frame's whole width and
+    // keep their captions whole on a 1024-pixel screen: the box and its
+    // buttons, the modes, then the count and the message buttons.
     auto *secenekler = new QHBoxLayout;
     secenekler->setSpacing(12);
-    for (QRadioButton *r : {Option1, Option2, Option3, Option4})
+    for (QRadioButton *r : {Option1, Option2, Option3, Option4}) {
+        r->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         secenekler->addWidget(r);
+    }
     secenekler->addStretch(1);
-    secenekler->addWidget(Label2);
-    secenekler->addWidget(Label1);
+    auto *sayi = new QHBoxLayout;
+    sayi->setSpacing(6);
+    sayi->addWidget(Label2);
+    sayi->addWidget(Label1);
+    sayi->addStretch(1);
     arama->addWidget(Text1, 0, 0);
     arama->addWidget(Button9, 0, 1);
     arama->addWidget(Button1, 0, 2);
-    arama->addLayout(secenekler, 1, 0);
-    arama->addWidget(Button2, 1, 1);
-    arama->addWidget(Button6, 1, 2);
-    arama->addWidget(Button19, 0, 3, 2, 1, Qt::AlignCenter);
+    arama->addLayout(secenekler, 1, 0, 1, 3);
+    arama->addLayout(sayi, 2, 0);
+    arama->addWidget(Button2, 2, 1);
+    arama->addWidget(Button6, 2, 2);
+    arama->addWidget(Button19, 0, 3, 3, 1, Qt::AlignCenter);
     arama->setColumnStretch(0, 1);
     ust->addWidget(Frame4, 1);
 
@@ -393,6 +402,11 @@ void Form1::OlaylariBagla() {
     connect(gcikis2, &QAction::triggered, Button14, &QPushButton::click);
 
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
+    // The member card: with no member listed there is no card to open.
+    connect(Button7, &QPushButton::clicked, this, [this] {
+        if (ListView1->topLevelItemCount() == 0)
+            Servis::Mesaj(QStringLiteral("KAYITLI ÜYENİZ YOK."), QStringLiteral("UYARI"), Servis::Simge::Dur);
+    });
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);
     connect(Button19, &QToolButton::clicked, this, &Form1::EkraniKilitle);
     connect(locked, &QAction::triggered, this, &Form1::EkraniKilitle);
