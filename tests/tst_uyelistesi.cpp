@@ -442,6 +442,21 @@ class UyeListesiTesti : public QObject {
         f->uyeislemleri->hide();
     }
 
+    void kapaliListeMenuAcmaz() {
+        // A user without the member-card right gets a disabled list: a right
+        // press neither selects a row nor opens the member menu.
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QTreeWidget *l = f->ListView1;
+        l->setCurrentItem(l->topLevelItem(0));
+        l->setEnabled(false);
+        QTest::mousePress(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+        QTest::qWait(50);
+        QVERIFY(!f->uyeislemleri->isVisible());
+        QCOMPARE(l->currentItem(), l->topLevelItem(0));
+    }
+
     void ciftTiklamaUyeKarti() {
         TestOrtam ortam;
         uyeleriYaz();

@@ -156,6 +156,10 @@ void Form1::ListeyiKur() {
 bool Form1::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == ListView1->viewport() && olay->type() == QEvent::MouseButtonPress) {
         auto *m = static_cast<QMouseEvent *>(olay);
+        // A disabled list (a user without the member-card right) takes no
+        // press at all; its filter still sees them.
+        if (!ListView1->isEnabled())
+            return true;
         if (m->button() == Qt::RightButton) {
             AcilirMenuGoster(m->position().toPoint());
             return true; // a right press never changes the selection by itself
