@@ -211,6 +211,29 @@ class TanimTesti : public QObject {
         }
     }
 
+    // An insert the database refuses shows its error and keeps what was typed.
+    void reddedilenEkleme_data() { tanimVerisi(); }
+    void reddedilenEkleme() {
+        QFETCH(int, sira);
+        const Tanim &t = Tanimlar()[sira];
+        TestOrtam ortam;
+        Baglanti("tanimlar.db")
+            .Calistir(QString("create trigger dolu before insert on %1 begin select raise(abort, 'DOLU'); end")
+                          .arg(t.tablo));
+        TanimListesi *f = Ac(t.pencere);
+        f->AdKutusu->setText("Ayşe");
+        if (f->fiyat)
+            f->fiyat->setText("100");
+        Servis::Test().cevaplar = {true};
+        f->Button10->click();
+        QVERIFY(!SonMesaj().soruMu);
+        QVERIFY2(SonMesaj().metin.contains("DOLU"), qPrintable(SonMesaj().metin));
+        QVERIFY(Adlar(t).isEmpty());
+        QCOMPARE(f->AdKutusu->text(), QString("Ayşe"));
+        if (f->fiyat)
+            QCOMPARE(f->fiyat->text(), QString("100"));
+    }
+
     // Enter in the name box adds; Esc closes and writes one activity-log row.
     void klavye_data() { tanimVerisi(); }
     void klavye() {

@@ -182,7 +182,9 @@ void TanimListesi::Button10_Click() {
         fiyat->setFocus();
         return;
     }
-    Ekle();
+    // A failed insert has shown its error; the typed text stays for another try.
+    if (!Ekle())
+        return;
     Yukle();
     // The typed text is gone after a No as well.
     AdKutusu->clear();
@@ -192,11 +194,11 @@ void TanimListesi::Button10_Click() {
     ListeDegisti();
 }
 
-void TanimListesi::Ekle() {
+bool TanimListesi::Ekle() {
     if (!Servis::Soru(ayar_.ekleSorusu))
-        return;
+        return true;
     const QString ad = TurkceBuyukHarf(AdKutusu->text());
-    Servis::Veri([&] {
+    return Servis::Veri([&] {
         Baglanti b(kDosya);
         if (fiyat)
             b.Calistir(QStringLiteral("insert into %1(%2,uygulama_fiyati) values(?,?)")

@@ -33,7 +33,8 @@ class TanimListesi : public Pencere {
     explicit TanimListesi(const TanimAyari &ayar);
 
     // The add procedure: asks, then inserts the typed name (and price).
-    void Ekle();
+    // False when the insert failed (after its message); a No is no failure.
+    bool Ekle();
     // The loader: fills the list from the table, in name order.
     void Yukle();
     // The delete procedure: asks, then deletes the selected entry.
@@ -69,7 +70,7 @@ class Form5 : public TanimListesi {
     Q_OBJECT
   public:
     Form5();
-    void Uygulama_Ekle() { Ekle(); }
+    bool Uygulama_Ekle() { return Ekle(); }
     void UygulamaYukle() { Yukle(); }
     void Uygulama_Sil() { Sil(); }
     QLineEdit *uygulama;
@@ -80,7 +81,7 @@ class Form6 : public TanimListesi {
     Q_OBJECT
   public:
     Form6();
-    void Bolge_Ekle() { Ekle(); }
+    bool Bolge_Ekle() { return Ekle(); }
     void BolgeYukle() { Yukle(); }
     void Bolge_Sil() { Sil(); }
     QLineEdit *bolge;
@@ -107,7 +108,7 @@ class Form12 : public TanimListesi {
     Q_OBJECT
   public:
     Form12();
-    void Grup_Ekle() { Ekle(); }
+    bool Grup_Ekle() { return Ekle(); }
     void GrupYukle() { Yukle(); }
     void Grup_Sil() { Sil(); }
     QLineEdit *grup;
@@ -121,7 +122,7 @@ class Form13 : public TanimListesi {
     Q_OBJECT
   public:
     Form13();
-    void Meslek_Ekle() { Ekle(); }
+    bool Meslek_Ekle() { return Ekle(); }
     void MeslekYukle() { Yukle(); }
     void Meslek_Sil() { Sil(); }
     QLineEdit *meslek;
