@@ -57,6 +57,16 @@ void randevuEkle(const QString &tarih) {
         "insert into RANDEVULAR(access_kodu, tarih, randevu_durumu) values('1', ?, 'GELDİ')", {tarih});
 }
 
+// Counts the paint events a widget gets.
+struct BoyamaSayaci : QObject {
+    int sayi = 0;
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint)
+            ++sayi;
+        return false;
+    }
+};
+
 // Blinking: the indicator's visibility changes within a second.
 bool yanipSonuyor(QWidget *gosterge) {
     const bool once = gosterge->isHidden();
@@ -366,7 +376,11 @@ class AnaPencereTesti : public QObject {
         }
         Form1 *f = oturumAc();
         Servis::Test().cevaplar = {cevap};
+        // The backup holds the event loop: its notice must be painted before it starts.
+        BoyamaSayaci boyama;
+        f->yedekleme->installEventFilter(&boyama);
         f->gcikis2->trigger();
+        QCOMPARE(boyama.sayi > 0, cevap && isaret);
         // (A backup without a chosen folder adds its own message.)
         QVERIFY(!Servis::Test().mesajlar.isEmpty());
         const Servis::KayitliMesaj soru = Servis::Test().mesajlar[0];

@@ -657,6 +657,8 @@ void Form1::guvenlicikis() {
         yedekleme->show();
         yedekleme->raise();
         setEnabled(false);
+        // The backup holds the event loop until it ends: paint the notice now.
+        yedekleme->repaint();
         OtomatikYedekle();
     }
     ProgramiSonlandir();
