@@ -514,6 +514,20 @@ class UyeListesiTesti : public QObject {
         QVERIFY(!s.hucreler.contains("A8"));
     }
 
+    void aktarimYazilamazsaBasariDenmez() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QTemporaryDir hedef;
+        // A folder stands where the file should go: nothing can be written.
+        QVERIFY(QDir(hedef.path()).mkdir("ExcelDokum.xlsx"));
+        KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
+        f->Button1->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QVERIFY(!Servis::Test().mesajlar[0].metin.contains(QString::fromUtf8("TAMAMLANDI")));
+        QCOMPARE(Servis::Test().mesajlar[0].simge, Servis::Simge::Dur);
+    }
+
     void bosListeAktarimi() {
         TestOrtam ortam;
         Form1 *f = pencere();
