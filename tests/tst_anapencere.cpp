@@ -460,10 +460,15 @@ class AnaPencereTesti : public QObject {
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
+    void kucukEkrandaBasliklarTam_data() {
+        QTest::addColumn<QString>("salon");
+        QTest::newRow("kısa ad") << QString::fromUtf8("Işıltı Güzellik Merkezi");
+        QTest::newRow("uzun ad") << QString::fromUtf8("Işıltı Güzellik ve Estetik Merkezi Kadıköy Şubesi");
+    }
     void kucukEkrandaBasliklarTam() {
+        QFETCH(QString, salon);
         TestOrtam ortam;
-        Baglanti("parola.db")
-            .Calistir("update FIRMA_ADI set firma = ?", {QString::fromUtf8("Işıltı Güzellik Merkezi")});
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {salon});
         Form1 *f = oturumAc();
         f->resize(1024, 768);
         QTRY_COMPARE(f->width(), 1024);
@@ -474,6 +479,8 @@ class AnaPencereTesti : public QObject {
         for (QWidget *w : yazilar)
             QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
         QVERIFY(f->Frame4->geometry().right() < f->Label5->mapTo(f->USTPANEL, QPoint(0, 0)).x());
+        // The salon name is shown whole, over more than one line if need be.
+        QVERIFY(f->Label5->height() >= f->Label5->heightForWidth(f->Label5->width()));
     }
 
     void yerlesimPencereyiIzler() {

@@ -252,6 +252,8 @@ void Form1::PanelleriKur() {
     salon.setBold(true);
     Label5->setFont(salon);
     Label5->setStyleSheet(QStringLiteral("color: #7a1f5c;"));
+    // A long salon name wraps instead of pushing the search controls together.
+    Label5->setWordWrap(true);
     Label25 = adli(new TiklanirEtiket(QStringLiteral("OTURUM AÇAN:"), USTPANEL), "Label25");
     // Empty until a sign-in writes it: the window is never shown before that.
     Kullanici_Kim = adli(new TiklanirEtiket(USTPANEL), "Kullanici_Kim");
