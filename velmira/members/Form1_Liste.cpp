@@ -6,8 +6,8 @@
 #include "Servis.h"
 #include "Simgeler.h"
 #include "UyeListesi.h"
-#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
+#include "webcam.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,10 +185,10 @@ void Form1::AcilirMenuGoster(const QPoint &konum) {
 }
 
 void Form1::FotografGoster(QTreeWidgetItem *satir) {
-    const QString yol =
-        Ayarlar::ProgramKlasoru() + QStringLiteral("/myPic/Pic") + satir->text(0) + QStringLiteral(".jpg");
+    // Empty for a code that is no member code: nothing outside the photo folder is read.
+    const QString yol = webcam::UyeResimYolu(satir->text(0));
     QPixmap resim;
-    if (QFile::exists(yol) && resim.load(yol))
+    if (!yol.isEmpty() && QFile::exists(yol) && resim.load(yol))
         Image3->setPixmap(resim.scaled(Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         Image3->setPixmap(Simgeler::FotografYok(Image3->size())); // never the previous member's photo
