@@ -181,6 +181,41 @@ private slots:
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
+    // The main window's window-opening commands check their flag when they run:
+    // a command fired while its control is still enabled opens nothing for a
+    // user whose flag is 0, and opens its window for one whose flag is 1.
+    void anaPencereKomutlariBayragaBakar_data() {
+        QTest::addColumn<QString>("bayrak");
+        QTest::addColumn<QString>("kontrol");
+        QTest::newRow("uyeekle") << "uyeekle" << "Button3";
+        QTest::newRow("raporlar button") << "raporlar" << "Button8";
+        QTest::newRow("raporlar item") << "raporlar" << "kullrapors";
+        QTest::newRow("araclar") << "araclar" << "Button13";
+        QTest::newRow("araclar backup") << "araclar" << "yedekelemun";
+        QTest::newRow("superadmin") << "superadmin" << "superadmins";
+        QTest::newRow("gruplar") << "gruplar" << "gruplar1";
+        QTest::newRow("meslekler") << "meslekler" << "meslekler1";
+        QTest::newRow("bolgeler") << "bolgeler" << "bolgeler1";
+        QTest::newRow("uygulamalar") << "uygulamalar" << "uygulamalar1";
+        QTest::newRow("estetisyenler") << "estetisyenler" << "estetisyenler1";
+        QTest::newRow("seanslar") << "seanslar" << "seanslar1";
+    }
+    void anaPencereKomutlariBayragaBakar() {
+        QFETCH(QString, bayrak);
+        QFETCH(QString, kontrol);
+        TestOrtam o;
+        kullaniciEkle("Kapali", "123456", {{bayrak, "0"}});
+        kullaniciEkle("Acik", "654321", {});
+        Servis::Test().modalIsleyici = [](QWidget *w) { w->close(); };
+        for (const char *ad : {"Kapali", "Acik"}) {
+            Form1 *ana = anaPencere(QLatin1String(ad));
+            Servis::Test().modalGosterilenler.clear();
+            if (auto *d = ana->findChild<QPushButton *>(kontrol)) d->click();
+            else ana->findChild<QAction *>(kontrol)->trigger();
+            QCOMPARE(Servis::Test().modalGosterilenler.size(), QLatin1String(ad) == QLatin1String("Acik") ? 1 : 0);
+        }
+    }
+
     void kilitlenirVeBaskasiAcar() {
         TestOrtam o;
         kullaniciEkle("Berna", "424242", {{"uyeekle", "0"}, {"smsgonder", "0"}, {"araclar", "0"}});

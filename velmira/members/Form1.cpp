@@ -473,6 +473,16 @@ void Form1::OlaylariBagla() {
     Text1->installEventFilter(this);
 }
 
+namespace {
+// A command that opens a window modally, checking the signed-in user's flag
+// when it runs, not only through its control's enabled state.
+template <class T> auto yetkiyleAc(const char *bayrak) {
+    return [bayrak] {
+        if (YetkiVarMi(QLatin1String(bayrak))) Servis::ModalGoster(Pencereler::Pencere<T>());
+    };
+}
+} // namespace
+
 void Form1::DigerPencereleriBagla() {
     // ==== Windows of the other subsystems ====================================
     // Each subsystem connects its window to the menu items and buttons here,
@@ -487,23 +497,19 @@ void Form1::DigerPencereleriBagla() {
     // ===========================================================================
 
     // Definition lists, the activity-log report and the reports menu.
-    connect(uygulamalar1, &QAction::triggered, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<Form5>()); });
-    connect(bolgeler1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form6>()); });
-    connect(estetisyenler1, &QAction::triggered, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<Form7>()); });
-    connect(seanslar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form9>()); });
-    connect(gruplar1, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form12>()); });
-    connect(meslekler1, &QAction::triggered, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<Form13>()); });
-    connect(kullrapors, &QAction::triggered, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
-    connect(Button8, &QPushButton::clicked, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<Raporlamalar>()); });
+    connect(uygulamalar1, &QAction::triggered, this, yetkiyleAc<Form5>("uygulamalar"));
+    connect(bolgeler1, &QAction::triggered, this, yetkiyleAc<Form6>("bolgeler"));
+    connect(estetisyenler1, &QAction::triggered, this, yetkiyleAc<Form7>("estetisyenler"));
+    connect(seanslar1, &QAction::triggered, this, yetkiyleAc<Form9>("seanslar"));
+    connect(gruplar1, &QAction::triggered, this, yetkiyleAc<Form12>("gruplar"));
+    connect(meslekler1, &QAction::triggered, this, yetkiyleAc<Form13>("meslekler"));
+    connect(kullrapors, &QAction::triggered, this, yetkiyleAc<KullaniciRaporla>("raporlar"));
+    connect(Button8, &QPushButton::clicked, this, yetkiyleAc<Raporlamalar>("raporlar"));
 
     // Member add; the delete asks the signed-in user's own password first and
     // runs KisiSil only after it.
     connect(Button3, &QPushButton::clicked, this, [] {
+        if (!YetkiVarMi(QStringLiteral("uyeekle"))) return;
         Form2 *f = Pencereler::Pencere<Form2>();
         f->ISLEM_TURU->setText(QStringLiteral("EKLE"));
         Servis::ModalGoster(f);
@@ -511,24 +517,15 @@ void Form1::DigerPencereleriBagla() {
     connect(Button5, &QPushButton::clicked, this, [] { UyesilFrm::Ac(); });
 
     // Tools menu, compaction, backup and restore.
-    connect(Button13, &QPushButton::clicked, this, [] {
-        if (YetkiVarMi(QStringLiteral("araclar")))
-            Servis::ModalGoster(Pencereler::Pencere<Araclarim>());
-    });
-    connect(yedekelemun, &QAction::triggered, this, [] {
-        if (YetkiVarMi(QStringLiteral("araclar")))
-            Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>());
-    });
+    connect(Button13, &QPushButton::clicked, this, yetkiyleAc<Araclarim>("araclar"));
+    connect(yedekelemun, &QAction::triggered, this, yetkiyleAc<Yedek_Al_2012>("araclar"));
     connect(bakimyap, &QAction::triggered, this, [] {
         if (YetkiVarMi(QStringLiteral("araclar")))
             VeritabanlarinaBakimYap();
     });
 
     // Users and permissions.
-    connect(superadmins, &QAction::triggered, this, [] {
-        if (YetkiVarMi(QStringLiteral("superadmin")))
-            Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>());
-    });
+    connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
 }
 
 void Form1::OtomatikYedekle() {
