@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -250,7 +251,11 @@ QString KlasorSec(const QString &baslangic) {
         QWidget *sahip = Pencereler::VarsaPencere<Form1>();
         if (!sahip)
             sahip = QApplication::activeWindow();
-        secilen = QFileDialog::getExistingDirectory(sahip, baslik, baslangic);
+        // Rooted at the desktop when no start folder is given.
+        const QString kok = baslangic.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                                : baslangic;
+        secilen = QFileDialog::getExistingDirectory(sahip, baslik, kok);
     }
     if (secilen.isEmpty())
         return {};
