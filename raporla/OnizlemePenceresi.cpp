@@ -327,6 +327,18 @@ void OnizlemePenceresi::resizeEvent(QResizeEvent *olay) {
         YakinlikUygula();
 }
 
+// A window given its size before it is shown is resized while its layout still
+// sleeps, so a zoom that fits the page is only right once the view is laid out.
+// The preview opens on the first page.
+void OnizlemePenceresi::showEvent(QShowEvent *olay) {
+    QMainWindow::showEvent(olay);
+    if (olay->spontaneous())
+        return;
+    if (yakinlik_ && yakinlik_->currentIndex() >= kYuzdeSayisi)
+        YakinlikUygula();
+    SayfayaGit(0);
+}
+
 int OnizlemePenceresi::GecerliSayfa() const {
     return gorunum_->SayfaNo(kaydirma_->verticalScrollBar()->value() + kaydirma_->viewport()->height() / 3);
 }
@@ -446,8 +458,10 @@ void OnizlemePenceresi::DisaAktar(rapor::ExportFormat bicim) {
     const QString uzanti = rapor::fileSuffix(bicim);
     const QString ad =
         (hazir_.title.isEmpty() ? QStringLiteral("rapor") : hazir_.title) + QLatin1Char('.') + uzanti;
+    // Like the quick export, an export replaces a file of the same name without asking.
     QString yol = QFileDialog::getSaveFileName(this, QStringLiteral("Dışa Aktar"),
-                                               QDir(SonKlasor()).filePath(ad), QString::fromUtf8(b.suzgec));
+                                               QDir(SonKlasor()).filePath(ad), QString::fromUtf8(b.suzgec),
+                                               nullptr, QFileDialog::DontConfirmOverwrite);
     if (yol.isEmpty())
         return;
     if (QFileInfo(yol).suffix().isEmpty())

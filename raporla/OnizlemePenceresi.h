@@ -34,6 +34,7 @@ class OnizlemePenceresi : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
 
   private:
     void AraclariKur();

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -43,12 +44,17 @@ void KendiniKapatmayiKur(QApplication &uygulama) {
                     if (!a->objectName().isEmpty() && !a->objectName().startsWith(QLatin1Char('_')))
                         eylemler << a->objectName();
                 const QScreen *ekran = w->screen();
-                satir = QStringLiteral("PENCERE\t%1\tbuyuk=%2\tsayfa=%3\t%4\tekran=%5")
+                // How tall the pages stand against the visible part of the view.
+                QString gorunum;
+                if (auto *alan = w->findChild<QScrollArea *>(); alan && alan->widget())
+                    gorunum = QStringLiteral("%1/%2").arg(alan->widget()->height()).arg(alan->viewport()->height());
+                satir = QStringLiteral("PENCERE\t%1\tbuyuk=%2\tsayfa=%3\t%4\tekran=%5\tgorunum=%6")
                             .arg(w->windowTitle())
                             .arg(w->isMaximized() ? 1 : 0)
                             .arg(w->property("sayfaSayisi").toInt())
                             .arg(eylemler.join(QLatin1Char(',')))
-                            .arg(ekran && w->frameGeometry().contains(ekran->availableGeometry()) ? 1 : 0);
+                            .arg(ekran && w->frameGeometry().contains(ekran->availableGeometry()) ? 1 : 0)
+                            .arg(gorunum);
             }
             std::fprintf(stdout, "%s\n", satir.toUtf8().constData());
             std::fflush(stdout);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -119,7 +120,25 @@ class RaporlaTesti : public QObject {
         QVERIFY(r.bitti);
         QCOMPARE(r.kod, 0);
         QCOMPARE(r.satirlar.size(), 1);
-        QCOMPARE(r.satirlar.first().section(QLatin1Char('\t'), -1), QStringLiteral("ekran=1"));
+        QVERIFY2(r.satirlar.first().contains(QStringLiteral("\tekran=1\t")), qPrintable(r.satirlar.first()));
+    }
+
+    // A zoom that fits the page, kept from the last preview, fits it again in
+    // a window that was given its size before it was shown.
+    void kayitliYakinlikSayfayiSigdirir() {
+        TestOrtam ortam;
+        struct Ayar {
+            Ayar() { QSettings("Velmira", "raporla").setValue("Onizleme/Yakinlik", "Tam Sayfa"); }
+            ~Ayar() { QSettings("Velmira", "raporla").remove("Onizleme/Yakinlik"); }
+        } ayar;
+        const Sonuc r = raporla({hazirRapor(3)}, ortam.Klasor(), QStringLiteral("minimal"));
+        QVERIFY(r.bitti);
+        QCOMPARE(r.satirlar.size(), 1);
+        const QString gorunum = r.satirlar.first().section(QLatin1Char('\t'), -1);
+        QVERIFY2(gorunum.startsWith("gorunum="), qPrintable(gorunum));
+        const QStringList boy = gorunum.mid(8).split(QLatin1Char('/'));
+        // One page: the pages' height is about that of the view.
+        QVERIFY2(boy.value(0).toInt() >= boy.value(1).toInt() * 9 / 10, qPrintable(gorunum));
     }
 
     void baslatmaBicimleri_data() {
