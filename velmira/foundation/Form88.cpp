@@ -28,23 +28,18 @@ Form88::Form88() {
     setWindowTitle(QStringLiteral("OTURUM AÇ - SİSTEME GİRİŞ"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto yap = [this](auto *w, const char *ad) {
-        w->setObjectName(QLatin1String(ad));
-        w->setParent(this);
-        return w;
-    };
-    Label1 = yap(new QLabel(QStringLiteral("KULLANICI OTURUMU")), "Label1");
-    Label2 = yap(new QLabel(QStringLiteral("Kullanıcı Seçiniz")), "Label2");
-    Label4 = yap(new QLabel(QStringLiteral("Kullanıcı Şifresi")), "Label4");
-    Label3 = yap(new QLabel(QStringLiteral("\"TEST-1\" Kullanıcı Şifre: 708294")), "Label3");
-    Combo1 = yap(new QComboBox, "Combo1");
-    xpText1 = yap(new QLineEdit, "xpText1");
+    Label1 = Yap(new QLabel(QStringLiteral("KULLANICI OTURUMU")), "Label1");
+    Label2 = Yap(new QLabel(QStringLiteral("Kullanıcı Seçiniz")), "Label2");
+    Label4 = Yap(new QLabel(QStringLiteral("Kullanıcı Şifresi")), "Label4");
+    Label3 = Yap(new QLabel(QStringLiteral("\"TEST-1\" Kullanıcı Şifre: 708294")), "Label3");
+    Combo1 = Yap(new QComboBox, "Combo1");
+    xpText1 = Yap(new QLineEdit, "xpText1");
     SifreKutusu(xpText1);
-    back = yap(new QPushButton(QStringLiteral("<- Sil")), "back");
-    Button4 = yap(new QPushButton(QStringLiteral("Temizle")), "Button4");
-    Button1 = yap(new QPushButton(QStringLiteral("OTURUM &AÇ")), "Button1");
-    Button2 = yap(new QPushButton(QStringLiteral("&GÜVENLİ ÇIKIŞ")), "Button2");
-    Button3 = yap(new QPushButton(QStringLiteral("&SÜPER ADMİN")), "Button3");
+    back = Yap(new QPushButton(QStringLiteral("<- Sil")), "back");
+    Button4 = Yap(new QPushButton(QStringLiteral("Temizle")), "Button4");
+    Button1 = Yap(new QPushButton(QStringLiteral("OTURUM &AÇ")), "Button1");
+    Button2 = Yap(new QPushButton(QStringLiteral("&GÜVENLİ ÇIKIŞ")), "Button2");
+    Button3 = Yap(new QPushButton(QStringLiteral("&SÜPER ADMİN")), "Button3");
     Button3->setToolTip(QStringLiteral(
         "FİRMA SAHİBİNİN İŞLETMEDE ÇALIŞAN KULLANICILARI VE YETKİLERİNİ TANIMLAYACAĞI MODÜLDÜR"));
 

@@ -39,33 +39,28 @@ KullaniciRaporla::KullaniciRaporla() {
     setWindowTitle(QStringLiteral("KULLANICI RAPORLARI"));
     KapanirkenHareketYaz(true);
 
-    auto yap = [this](auto *w, const char *ad) {
-        w->setObjectName(QLatin1String(ad));
-        w->setParent(this);
-        return w;
-    };
-    Label1 = yap(new QLabel(QStringLiteral(
+    Label1 = Yap(new QLabel(QStringLiteral(
                      "KULLANICILARINIZIN GÜN İÇİNDE YAPMIŞ OLDUKLARI İŞLEMLERİ RAPORLAYABİLİRSİNİZ.")),
                  "Label1");
-    KullaniciCercevesi = yap(new QGroupBox(QStringLiteral("Kullanıcı Seçin")), "KullaniciCercevesi");
+    KullaniciCercevesi = Yap(new QGroupBox(QStringLiteral("Kullanıcı Seçin")), "KullaniciCercevesi");
     Combo1 = new QComboBox(KullaniciCercevesi);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(180);
     (new QHBoxLayout(KullaniciCercevesi))->addWidget(Combo1);
     DTPicker1 = TarihKutusu(this, "DTPicker1");
     DTPicker2 = TarihKutusu(this, "DTPicker2");
-    ListView1 = yap(new QTreeWidget, "ListView1");
+    ListView1 = Yap(new QTreeWidget, "ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->setAllColumnsShowFocus(true);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setHeaderLabels(
         {QStringLiteral("Kullanıcı Adı"), QStringLiteral("Yapılan İşlem"), QStringLiteral("İşlem Tarihi")});
-    Label2 = yap(new QLabel(QStringLiteral("İşlem Sayısı:")), "Label2");
-    Label3 = yap(new QLabel(QStringLiteral("0")), "Label3");
-    Button5 = yap(new QPushButton(QStringLiteral("&DÖKÜM AL")), "Button5");
-    Button3 = yap(new QPushButton(QStringLiteral("TÜMÜNÜ &SİL")), "Button3");
-    Button2 = yap(new QPushButton(QStringLiteral("&KAPAT -ESC-")), "Button2");
-    Frame1 = yap(new QGroupBox(QStringLiteral("Süper Admin Şifresi Gerekli")), "Frame1");
+    Label2 = Yap(new QLabel(QStringLiteral("İşlem Sayısı:")), "Label2");
+    Label3 = Yap(new QLabel(QStringLiteral("0")), "Label3");
+    Button5 = Yap(new QPushButton(QStringLiteral("&DÖKÜM AL")), "Button5");
+    Button3 = Yap(new QPushButton(QStringLiteral("TÜMÜNÜ &SİL")), "Button3");
+    Button2 = Yap(new QPushButton(QStringLiteral("&KAPAT -ESC-")), "Button2");
+    Frame1 = Yap(new QGroupBox(QStringLiteral("Süper Admin Şifresi Gerekli")), "Frame1");
     xpText1 = new QLineEdit(Frame1);
     xpText1->setObjectName(QStringLiteral("xpText1"));
     SifreKutusu(xpText1);

@@ -18,6 +18,13 @@ public:
     void KapanirkenHareketYaz(bool yaz) { hareketYaz_ = yaz; }
 
 protected:
+    // Places a control on the window under its design name.
+    template <class W> W *Yap(W *w, const char *ad) {
+        w->setObjectName(QLatin1String(ad));
+        w->setParent(this);
+        return w;
+    }
+
     void keyPressEvent(QKeyEvent *olay) override;
     void closeEvent(QCloseEvent *olay) override;
     // Runs when the window closes; returning false keeps it open.

@@ -58,18 +58,13 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar) {
     setWindowTitle(ayar_.baslik);
     KapanirkenHareketYaz(true);
 
-    auto yap = [this](auto *w, const char *ad) {
-        w->setObjectName(QLatin1String(ad));
-        w->setParent(this);
-        return w;
-    };
-    Label19 = yap(new QLabel(ayar_.adEtiketi), "Label19");
-    AdKutusu = yap(new QLineEdit, ayar_.adKutusuAdi);
-    Label16 = yap(new QLabel(ayar_.listeBasligi), "Label16");
-    ListView2 = yap(new QTreeWidget, "ListView2");
-    Button10 = yap(new QPushButton(QStringLiteral("Ekle")), "Button10");
-    Button11 = yap(new QPushButton(QStringLiteral("Sil")), "Button11");
-    Button12 = yap(new QPushButton(QStringLiteral("Kapat")), "Button12");
+    Label19 = Yap(new QLabel(ayar_.adEtiketi), "Label19");
+    AdKutusu = Yap(new QLineEdit, ayar_.adKutusuAdi);
+    Label16 = Yap(new QLabel(ayar_.listeBasligi), "Label16");
+    ListView2 = Yap(new QTreeWidget, "ListView2");
+    Button10 = Yap(new QPushButton(QStringLiteral("Ekle")), "Button10");
+    Button11 = Yap(new QPushButton(QStringLiteral("Sil")), "Button11");
+    Button12 = Yap(new QPushButton(QStringLiteral("Kapat")), "Button12");
 
     QFont kalin = Label16->font();
     kalin.setBold(true);
@@ -94,8 +89,8 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar) {
     kutular->addWidget(Label19, 0, 0);
     kutular->addWidget(AdKutusu, 1, 0);
     if (ayar_.fiyatli) {
-        Label1 = yap(new QLabel(QStringLiteral("FİYATI")), "Label1");
-        fiyat = yap(new QLineEdit, "fiyat");
+        Label1 = Yap(new QLabel(QStringLiteral("FİYATI")), "Label1");
+        fiyat = Yap(new QLineEdit, "fiyat");
         fiyat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fiyat->setMaximumWidth(120);
         SayiFiltresiKur(fiyat);

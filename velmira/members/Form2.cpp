@@ -39,26 +39,21 @@ Form2::Form2() {
     setWindowTitle(QStringLiteral("ÜYE İŞLEMLERİ"));
     KapanirkenHareketYaz(true);
 
-    auto yap = [this](auto *w, const char *ad) {
-        w->setObjectName(QLatin1String(ad));
-        w->setParent(this);
-        return w;
-    };
     auto satirKutusu = [&](const char *ad, int uzunluk = 0) {
-        auto *k = yap(new QLineEdit, ad);
+        auto *k = Yap(new QLineEdit, ad);
         if (uzunluk > 0) k->setMaxLength(uzunluk);
         return k;
     };
     auto tarihKutusu = [&](const char *ad) {
-        auto *k = yap(new QDateEdit, ad);
+        auto *k = Yap(new QDateEdit, ad);
         k->setCalendarPopup(true);
         k->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         connect(k, &QDateEdit::dateChanged, k, [k] { k->setProperty(kKorunanTarih, QVariant()); });
         return k;
     };
 
-    Label1 = yap(new QLabel(QStringLiteral("ÜYE BİLGİLERİNİ GİRİNİZ")), "Label1");
-    ISLEM_TURU = yap(new QLabel, "ISLEM_TURU");
+    Label1 = Yap(new QLabel(QStringLiteral("ÜYE BİLGİLERİNİ GİRİNİZ")), "Label1");
+    ISLEM_TURU = Yap(new QLabel, "ISLEM_TURU");
     ISLEM_TURU->hide();
 
     Text100 = satirKutusu("Text100", 15);
@@ -74,38 +69,38 @@ Form2::Form2() {
     Text6 = satirKutusu("Text6");
     kayit_tarihi = tarihKutusu("kayit_tarihi");
     dogum_tarihi = tarihKutusu("dogum_tarihi");
-    Combo1 = yap(new QComboBox, "Combo1");
-    Combo2 = yap(new QComboBox, "Combo2");
+    Combo1 = Yap(new QComboBox, "Combo1");
+    Combo2 = Yap(new QComboBox, "Combo2");
     for (QComboBox *c : {Combo1, Combo2}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
-    Text7 = yap(new QPlainTextEdit, "Text7");
+    Text7 = Yap(new QPlainTextEdit, "Text7");
     Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text7->setTabChangesFocus(true);
     Text7->setFixedHeight(64);
 
-    Button1 = yap(new QPushButton(QStringLiteral("KAYDET -F2-")), "Button1");
-    Button2 = yap(new QPushButton(QStringLiteral("VAZGEÇ -ESC-")), "Button2");
-    Button3 = yap(new QPushButton(QStringLiteral("Otomatik Kod -F1-")), "Button3");
-    Button13 = yap(new QPushButton(QStringLiteral("+")), "Button13");
-    Button4 = yap(new QPushButton(QStringLiteral("+")), "Button4");
+    Button1 = Yap(new QPushButton(QStringLiteral("KAYDET -F2-")), "Button1");
+    Button2 = Yap(new QPushButton(QStringLiteral("VAZGEÇ -ESC-")), "Button2");
+    Button3 = Yap(new QPushButton(QStringLiteral("Otomatik Kod -F1-")), "Button3");
+    Button13 = Yap(new QPushButton(QStringLiteral("+")), "Button13");
+    Button4 = Yap(new QPushButton(QStringLiteral("+")), "Button4");
     for (QPushButton *b : {Button13, Button4}) b->setFixedWidth(28);
     for (QPushButton *b : {Button1, Button2, Button3, Button13, Button4}) b->setAutoDefault(false);
     IptalDugmesi(Button2);
 
-    uye_yasilbl = yap(new QLabel(QStringLiteral("00")), "uye_yasilbl");
-    Label13 = yap(new QLabel(QStringLiteral("?")), "Label13");
+    uye_yasilbl = Yap(new QLabel(QStringLiteral("00")), "uye_yasilbl");
+    Label13 = Yap(new QLabel(QStringLiteral("?")), "Label13");
     Label13->setCursor(Qt::WhatsThisCursor);
     Label13->setStyleSheet(QStringLiteral("color: #1f4e8c; font-weight: bold;"));
     uye_yasilbl->installEventFilter(this);
     Label13->installEventFilter(this);
 
-    aicAlphaImage1 = yap(new QToolButton, "aicAlphaImage1");
+    aicAlphaImage1 = Yap(new QToolButton, "aicAlphaImage1");
     aicAlphaImage1->setText(QStringLiteral("SMS"));
     aicAlphaImage1->setToolTip(
         QStringLiteral("CEP TELEFONUNA SMS GÖNDEREBİLMEK İÇİN GEREKLİ AYARLARI BURADAN YAPABİLİRSİNİZ."));
-    aicAlphaImage2 = yap(new QToolButton, "aicAlphaImage2");
+    aicAlphaImage2 = Yap(new QToolButton, "aicAlphaImage2");
     aicAlphaImage2->setText(QStringLiteral("@"));
     aicAlphaImage2->setToolTip(QStringLiteral("E-MAİL GÖNDEREBİLMEK İÇİN GEREKLİ AYARLARI BURADAN YAPABİLİRSİNİZ."));
     for (QToolButton *b : {aicAlphaImage1, aicAlphaImage2}) {

@@ -22,19 +22,14 @@ UyesilFrm::UyesilFrm() {
     setWindowTitle(QStringLiteral("CARİ SİLME İŞLEMİ İÇİN ONAY VERİNİZ"));
     KapanirkenHareketYaz(true);
 
-    auto yap = [this](auto *w, const char *ad) {
-        w->setObjectName(QLatin1String(ad));
-        w->setParent(this);
-        return w;
-    };
-    Label4 = yap(new QLabel(QStringLiteral("SİLME İŞLEMİ İÇİN ONAY VERİNİZ!")), "Label4");
-    Label3 = yap(new QLabel(QStringLiteral("SİLME İŞLEMİNİN ARDINDAN CARİYE AİT HİÇBİR BİLGİ KALMAYACAKTIR.")),
+    Label4 = Yap(new QLabel(QStringLiteral("SİLME İŞLEMİ İÇİN ONAY VERİNİZ!")), "Label4");
+    Label3 = Yap(new QLabel(QStringLiteral("SİLME İŞLEMİNİN ARDINDAN CARİYE AİT HİÇBİR BİLGİ KALMAYACAKTIR.")),
                  "Label3");
-    Label2 = yap(new QLabel(QStringLiteral("KULLANICI ŞİFRENİZİ GİRİNİZ")), "Label2");
-    Text1 = yap(new QLineEdit, "Text1");
+    Label2 = Yap(new QLabel(QStringLiteral("KULLANICI ŞİFRENİZİ GİRİNİZ")), "Label2");
+    Text1 = Yap(new QLineEdit, "Text1");
     SifreKutusu(Text1);
-    Button1 = yap(new QPushButton(QStringLiteral("&ONAYLA")), "Button1");
-    Button2 = yap(new QPushButton(QStringLiteral("&VAZGEÇ -ESC-")), "Button2");
+    Button1 = Yap(new QPushButton(QStringLiteral("&ONAYLA")), "Button1");
+    Button2 = Yap(new QPushButton(QStringLiteral("&VAZGEÇ -ESC-")), "Button2");
     VarsayilanDugme(Button1);
     Button2->setAutoDefault(false);
     IptalDugmesi(Button2);
