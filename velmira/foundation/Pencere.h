@@ -8,6 +8,12 @@ class QPushButton;
 // Base of the program's windows: Esc presses the window's cancel button, Enter
 // its default button, and closing the window can write an activity-log row with
 // the window's caption.
+//
+// A window that reloads what it shows whenever it comes back to the front
+// overrides Etkinlesti: it runs each time the window is shown and each time a
+// window it opened with PencereAc closes. Nothing else activates it: the
+// desktop handing the focus back (after a message box, or after the preview
+// program of a print) leaves the window as the user left it.
 class Pencere : public QDialog {
     Q_OBJECT
 public:
@@ -16,6 +22,10 @@ public:
     void IptalDugmesi(QAbstractButton *dugme) { iptal_ = dugme; }
     void VarsayilanDugme(QPushButton *dugme);
     void KapanirkenHareketYaz(bool yaz) { hareketYaz_ = yaz; }
+
+    // Shows `pencere` modally from this window; this window is activated
+    // again once it closes (is hidden or deleted).
+    void PencereAc(QWidget *pencere);
 
 protected:
     // Places a control on the window under its design name.
@@ -27,8 +37,11 @@ protected:
 
     void keyPressEvent(QKeyEvent *olay) override;
     void closeEvent(QCloseEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
     // Runs when the window closes; returning false keeps it open.
     virtual bool Kapaniyor() { return true; }
+    // The window's activation (see above).
+    virtual void Etkinlesti() {}
 
 private:
     QPointer<QAbstractButton> iptal_;

@@ -404,11 +404,7 @@ void Form1::OlaylariBagla() {
     connect(gcikis2, &QAction::triggered, Button14, &QPushButton::click);
 
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
-    // The member card: with no member listed there is no card to open.
-    connect(Button7, &QPushButton::clicked, this, [this] {
-        if (ListView1->topLevelItemCount() == 0)
-            Servis::Mesaj(QStringLiteral("KAYITLI ÜYENİZ YOK."), QStringLiteral("UYARI"), Servis::Simge::Dur);
-    });
+    connect(Button7, &QPushButton::clicked, this, &Form1::UyeKartiAc);
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);
     connect(Button19, &QToolButton::clicked, this, &Form1::EkraniKilitle);
     connect(locked, &QAction::triggered, this, &Form1::EkraniKilitle);
