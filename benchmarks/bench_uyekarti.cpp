@@ -165,6 +165,7 @@ int main(int argc, char **argv) {
     const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
     buyukUye = o.buyukUyeKodu;
     std::printf("%d üye, %d cari satırı, %d ürün satışı üretildi\n", o.uye, o.cari, o.satis);
+    std::fflush(stdout);
     UyeKarti::OturumAc();
 
     if (!ekran.isEmpty()) {
@@ -172,9 +173,13 @@ int main(int argc, char **argv) {
         QString kodu;
         Baglanti(QStringLiteral("data.db"))
             .Gez(QStringLiteral("select access_kodu from CARIKART group by access_kodu "
-                                "having count(distinct islem_id) >= 4 and count(*) between 14 and 24 limit 1"),
+                                "having count(distinct islem_id) = 5 and count(*) between 8 and 100 limit 1"),
                  {}, [&](const Satir &r) { kodu = r.deger(0); });
         Form3 *k = UyeKarti::KartAc(kodu);
+        if (!k) {
+            std::fprintf(stderr, "kart açılamadı\n");
+            return 1;
+        }
         k->setWindowState(Qt::WindowNoState);
         k->resize(1366, 768);
         k->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);

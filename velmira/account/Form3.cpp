@@ -173,8 +173,8 @@ void Form3::KontrolleriKur() {
         uye->addWidget(uyeSatirlari[i].second, i, 1);
     }
     uye->setColumnStretch(1, 1);
-    UyeBilgileri->setMinimumWidth(300);
-    bilgiSatiri->addWidget(UyeBilgileri, 3);
+    UyeBilgileri->setMinimumWidth(260);
+    bilgiSatiri->addWidget(UyeBilgileri, 2);
 
     // The ledger's date range.
     auto *aralik = new QGroupBox(QStringLiteral("Tarih Aralığı"), UstAlan);
@@ -199,10 +199,14 @@ void Form3::KontrolleriKur() {
     auto *t = new QGridLayout(toplamlar);
     t->setVerticalSpacing(3);
     t->setHorizontalSpacing(10);
+    // Wide enough for a salon's largest amounts in the label's own font.
+    auto genislik = [](QLabel *l) {
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-99.999.999,99")) + 6);
+    };
     auto tutar = [&](const char *ad, const QString &ilk = QStringLiteral("0,00")) {
         QLabel *l = deger(toplamlar, ilk, ad);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(90);
+        genislik(l);
         return l;
     };
     Label2 = tutar("Label2");
@@ -218,6 +222,7 @@ void Form3::KontrolleriKur() {
     buyuk.setPointSizeF(buyuk.pointSizeF() * 1.3);
     Label12->setFont(buyuk);
     Label3->setFont(buyuk);
+    genislik(Label12);
     const QList<QPair<const char *, QLabel *>> sol{{"TOPLAM BAKİYE", Label2},
                                                    {"Nakit Ödeme", Label11},
                                                    {"Kredi Kartı", kkart},

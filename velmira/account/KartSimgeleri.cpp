@@ -49,15 +49,21 @@ QPixmap Satis(const QColor &renk, int boyut) {
     QPainter c(&p);
     c.setRenderHint(QPainter::Antialiasing);
     const qreal w = boyut;
-    // A shopping bag with its handle.
+    // A shopping bag, wider at the bottom, with a thin handle.
+    QPainterPath canta;
+    canta.moveTo(w * 0.24, w * 0.34);
+    canta.lineTo(w * 0.76, w * 0.34);
+    canta.lineTo(w * 0.88, w * 0.92);
+    canta.lineTo(w * 0.12, w * 0.92);
+    canta.closeSubpath();
     c.setPen(QPen(renk.darker(160), 1.2));
     c.setBrush(renk);
-    c.drawRoundedRect(QRectF(w * 0.14, w * 0.34, w * 0.72, w * 0.58), 2, 2);
+    c.drawPath(canta);
     c.setBrush(Qt::NoBrush);
-    c.setPen(QPen(renk.darker(140), w * 0.08, Qt::SolidLine, Qt::RoundCap));
-    c.drawArc(QRectF(w * 0.32, w * 0.1, w * 0.36, w * 0.4), 0, 180 * 16);
-    c.setPen(QPen(Qt::white, w * 0.07, Qt::SolidLine, Qt::RoundCap));
-    c.drawLine(QPointF(w * 0.32, w * 0.56), QPointF(w * 0.68, w * 0.56));
+    c.setPen(QPen(renk.darker(140), w * 0.05, Qt::SolidLine, Qt::RoundCap));
+    c.drawArc(QRectF(w * 0.36, w * 0.12, w * 0.28, w * 0.4), 0, 180 * 16);
+    c.setPen(QPen(Qt::white, w * 0.05, Qt::SolidLine, Qt::RoundCap));
+    c.drawArc(QRectF(w * 0.36, w * 0.4, w * 0.28, w * 0.24), 180 * 16, 180 * 16);
     return p;
 }
 
