@@ -7,6 +7,7 @@
 //   bench_uyekarti [--ekran kart.png] [benchmark options]
 // With --ekran, also saves a picture of a card with rows of every kind.
 #include "../tools/ornekveri.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -31,14 +31,12 @@ QString buyukUye;
 // Selects the member in the main window's list.
 Form1 *anaPencere() {
     Form1 *f = Pencereler::Pencere<Form1>();
-    QTreeWidgetItem *secili = f->ListView1->currentItem();
-    if (!secili || secili->data(0, Qt::UserRole).toString() != buyukUye) {
-        for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
-            if (f->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == buyukUye) {
-                f->ListView1->setCurrentItem(f->ListView1->topLevelItem(i));
+    if (f->ListView1->Etiket(f->ListView1->SeciliSatir()).toString() != buyukUye)
+        for (int i = 0; i < f->ListView1->SatirSayisi(); ++i)
+            if (f->ListView1->Etiket(i).toString() == buyukUye) {
+                f->ListView1->SeciliSatiriYap(i);
                 break;
             }
-    }
     return f;
 }
 
@@ -88,7 +86,7 @@ static void KartAcilisi(benchmark::State &durum) {
         durum.ResumeTiming();
     }
     Form3 *k = kart();
-    durum.counters["satir"] = k->ListView1->topLevelItemCount();
+    durum.counters["satir"] = k->ListView1->SatirSayisi();
 }
 BENCHMARK(KartAcilisi)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -96,7 +94,7 @@ static void IslemSuzgeci(benchmark::State &durum) {
     Form3 *k = kart();
     for (auto _ : durum)
         sec(k->Combo1, QStringLiteral("TAHSILAT"));
-    durum.counters["satir"] = k->ListView1->topLevelItemCount();
+    durum.counters["satir"] = k->ListView1->SatirSayisi();
 }
 BENCHMARK(IslemSuzgeci)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -104,7 +102,7 @@ static void TumIslemler(benchmark::State &durum) {
     Form3 *k = kart();
     for (auto _ : durum)
         sec(k->Combo1, QStringLiteral("TUMU"));
-    durum.counters["satir"] = k->ListView1->topLevelItemCount();
+    durum.counters["satir"] = k->ListView1->SatirSayisi();
 }
 BENCHMARK(TumIslemler)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -112,7 +110,7 @@ static void UygulamaRaporu(benchmark::State &durum) {
     Form3 *k = kart();
     for (auto _ : durum)
         sec(k->Combo2, QStringLiteral("LAZER EPİLASYON"));
-    durum.counters["satir"] = k->ListView1->topLevelItemCount();
+    durum.counters["satir"] = k->ListView1->SatirSayisi();
 }
 BENCHMARK(UygulamaRaporu)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -125,7 +123,7 @@ static void TumunuSec(benchmark::State &durum) {
         k->TumunuBirak();
         durum.ResumeTiming();
     }
-    durum.counters["satir"] = k->ListView1->topLevelItemCount();
+    durum.counters["satir"] = k->ListView1->SatirSayisi();
 }
 BENCHMARK(TumunuSec)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -182,8 +180,8 @@ int main(int argc, char **argv) {
         }
         k->setWindowState(Qt::WindowNoState);
         k->resize(1366, 768);
-        k->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
-        k->ListView1->topLevelItem(2)->setSelected(true);
+        k->ListView1->Isaretle(1, true);
+        k->ListView1->SeciliSatiriYap(2);
         QApplication::processEvents();
         k->grab().save(ekran);
         kapat();

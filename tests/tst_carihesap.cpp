@@ -18,7 +18,7 @@ namespace {
 QList<QStringList> tutarSutunlari(const Yukleme &y) {
     QList<QStringList> l;
     for (const ListeSatiri &s : y.satirlar)
-        l << QStringList{s.hucreler[6], s.hucreler[8], s.hucreler[9]};
+        l << QStringList{s.metinler[6], s.metinler[8], s.metinler[9]};
     return l;
 }
 
@@ -51,7 +51,7 @@ class CariHesapTesti : public QObject {
         QCOMPARE(tutarSutunlari(y), v.satirlar);
         QList<bool> kirmizi;
         for (const ListeSatiri &s : y.satirlar)
-            kirmizi << s.kirmizi;
+            kirmizi << (s.renk == QColor(255, 0, 0));
         QCOMPARE(kirmizi, v.kirmizi);
         const Toplamlar t = ToplamlariHesapla(y, satis);
         QCOMPARE((QStringList{t.toplamBakiye, t.nakit, t.krediKarti, t.puan, t.kalanBakiye, Bicim::Tutar(satis),
@@ -65,8 +65,9 @@ class CariHesapTesti : public QObject {
         CariVakalari::CariEkle("1", {"5555", "1250,5", "03.03.2024 09:15:00", "LAZER EPİLASYON"});
         const Yukleme y = Yukle("1", QDate(2000, 1, 1), QDate::currentDate());
         QCOMPARE(y.satirlar.size(), 1);
-        QCOMPARE(y.satirlar[0].otokod, Baglanti("data.db").Deger("select max(otokod) from CARIKART"));
-        QCOMPARE(y.satirlar[0].hucreler,
+        QCOMPARE(y.satirlar[0].etiket.toString(), Baglanti("data.db").Deger("select max(otokod) from CARIKART"));
+        QVERIFY(!y.satirlar[0].renk.isValid());
+        QCOMPARE(y.satirlar[0].metinler,
                  QStringList({"UYGULAMA", "LAZER EPİLASYON", "YÜZ", "1. SEANS", "SEDA ÖZGÜR", "TEST-1", "1.250,50",
                               "03.03.2024 09:15:00", "1.250,50", "B"}));
     }
@@ -79,7 +80,7 @@ class CariHesapTesti : public QObject {
         const Yukleme y = Yukle("1", QDate(2024, 3, 1), QDate(2024, 3, 1));
         QStringList sira;
         for (const ListeSatiri &s : y.satirlar)
-            sira << s.hucreler[6];
+            sira << s.metinler[6];
         QCOMPARE(sira, QStringList({"5,00", "30,00", "10,00", "20,00"}));
     }
 
@@ -114,7 +115,7 @@ class CariHesapTesti : public QObject {
         const Yukleme y = Yukle("1", QDate(2024, 3, 1), QDate(2024, 3, 5), *s);
         QCOMPARE(tutarSutunlari(y), satirlar);
         for (const ListeSatiri &r : y.satirlar)
-            QVERIFY(!r.kirmizi);
+            QVERIFY(!r.renk.isValid());
         QCOMPARE(Bicim::Tutar(y.yuruyen), toplam);
     }
 

@@ -5,6 +5,7 @@
 #include "CariVakalari.h"
 #include "Export.h"
 #include "Hareket.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Prepared.h"
 #include "Report.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -36,25 +36,19 @@ namespace {
 
 // ---- the ledger list as the user sees it -------------------------------------------
 
-int satirSayisi(Form3 *k) { return k->ListView1->topLevelItemCount(); }
-QString hucre(Form3 *k, int r, int c) { return k->ListView1->topLevelItem(r)->text(c); }
+int satirSayisi(Form3 *k) { return k->ListView1->SatirSayisi(); }
+QString hucre(Form3 *k, int r, int c) { return k->ListView1->Metin(r, c); }
 bool kirmizi(Form3 *k, int r) {
     for (int c = 0; c < 10; ++c)
-        if (k->ListView1->topLevelItem(r)->foreground(c).color() != QColor(255, 0, 0))
+        if (k->ListView1->model()->index(r, c).data(Qt::ForegroundRole).value<QBrush>().color() != QColor(255, 0, 0))
             return false;
     return true;
 }
-bool isaretli(Form3 *k, int r) { return k->ListView1->topLevelItem(r)->checkState(0) == Qt::Checked; }
-QPoint satirNoktasi(Form3 *k, int r) {
-    return k->ListView1->visualItemRect(k->ListView1->topLevelItem(r)).center();
-}
+bool isaretli(Form3 *k, int r) { return k->ListView1->Isaretli(r); }
+QPoint satirNoktasi(Form3 *k, int r) { return k->ListView1->SatirDikdortgeni(r, 1).center(); }
 // A click on the row's text (not on its tick box).
-void satirTikla(Form3 *k, int r) {
-    QPoint p = satirNoktasi(k, r);
-    p.setX(k->ListView1->header()->sectionPosition(1) + 5);
-    QTest::mouseClick(k->ListView1->viewport(), Qt::LeftButton, {}, p);
-}
-void isaretle(Form3 *k, int r) { k->ListView1->topLevelItem(r)->setCheckState(0, Qt::Checked); }
+void satirTikla(Form3 *k, int r) { QTest::mouseClick(k->ListView1->viewport(), Qt::LeftButton, {}, satirNoktasi(k, r)); }
+void isaretle(Form3 *k, int r) { k->ListView1->Isaretle(r, true); }
 QList<QStringList> tutarSutunlari(Form3 *k) {
     QList<QStringList> l;
     for (int r = 0; r < satirSayisi(k); ++r)
@@ -160,7 +154,7 @@ class UyeKartiTesti : public QObject {
         const int yas = b.year() - d.year() - (QDate(b.year(), d.month(), d.day()) > b ? 1 : 0);
         QCOMPARE(k->uyeyasilbl->text(), QString::number(yas));
         QCOMPARE(k->DTPicker1->date(), QDate(2000, 1, 1));
-        QCOMPARE(k->DTPicker2->date(), QDate::currentDate());
+        QCOMPARE(k->DTPicker2->date(), Bicim::BugununTarihi());
         QCOMPARE(k->DTPicker1->displayFormat(), QString("dd.MM.yyyy"));
         QCOMPARE(k->UyeBilgileri->title(), QString("Üye Bilgileri"));
         QStringList yazilar;
@@ -190,7 +184,7 @@ class UyeKartiTesti : public QObject {
         QVERIFY(k->Combo1->currentText().isEmpty());
         QStringList basliklarListe;
         for (int c = 0; c < 10; ++c)
-            basliklarListe << k->ListView1->headerItem()->text(c);
+            basliklarListe << k->ListView1->Baslik(c);
         QCOMPARE(basliklarListe, QStringList({"İşlem", "Uygulama Adı", "Bölge", "Seans", "Estetisyen",
                                               "İşlemi Yapan", "Tutar", "Tarih", "Son Bakiye", "B-A"}));
         QCOMPARE(k->Timer1->interval(), 750);
@@ -264,7 +258,7 @@ class UyeKartiTesti : public QObject {
         Form1 *f = UyeKarti::OturumAc();
         bayrakKapat("uyekarti");
         f->DetayliAra();
-        f->ListView1->setCurrentItem(f->ListView1->topLevelItem(0));
+        f->ListView1->SeciliSatiriYap(0);
         // Whatever reaches the command: the menu item, the button or the list.
         f->UyeKartiAc();
         f->uyekarti2->trigger();
@@ -310,7 +304,7 @@ class UyeKartiTesti : public QObject {
         QCOMPARE(k->Label6->text(), QString::number(v.satirlar.size()));
         QCOMPARE(sonBakiye(), v.etiketler[4]);
         // No row is selected after a load.
-        QVERIFY(!k->SeciliSatir());
+        QCOMPARE(k->SeciliSatir(), -1);
     }
 
     void satirHucreleriVeEtiket() {
@@ -324,10 +318,11 @@ class UyeKartiTesti : public QObject {
             hucreler << hucre(k, 0, c);
         QCOMPARE(hucreler, QStringList({"TAHSILAT-KREDI KARTI", "ÖDEME", "YÜZ", "1. SEANS", "SEDA ÖZGÜR",
                                         "TEST-1", "-1.250,50", "03.03.2024 09:15:00", "-1.250,50", "A"}));
-        QCOMPARE(k->ListView1->topLevelItem(0)->data(0, Qt::UserRole).toString(),
-                 Baglanti("data.db").Deger("select otokod from CARIKART"));
-        QVERIFY(k->ListView1->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable);
+        QCOMPARE(k->ListView1->Etiket(0).toString(), Baglanti("data.db").Deger("select otokod from CARIKART"));
+        QVERIFY(k->ListView1->model()->flags(k->ListView1->model()->index(0, 0)) & Qt::ItemIsUserCheckable);
         QVERIFY(!isaretli(k, 0));
+        QCOMPARE(k->ListView1->model()->index(0, 6).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+                 int(Qt::AlignRight));
     }
 
     // The stored balance follows the card's range: narrowed, it stores the narrowed balance.
@@ -361,19 +356,19 @@ class UyeKartiTesti : public QObject {
         QCOMPARE(satirSayisi(k), 5);
         isaretle(k, 1);
         satirTikla(k, 3);
-        QVERIFY(k->SeciliSatir());
+        QCOMPARE(k->SeciliSatir(), 3);
         CariVakalari::CariEkle("1", {"5555", "5", "06.03.2024 10:00:00"});
         k->Button12->click();
         QEvent odak(QEvent::WindowActivate);
         QApplication::sendEvent(k, &odak);
         QCOMPARE(satirSayisi(k), 5);
         QVERIFY(isaretli(k, 1));
-        QCOMPARE(k->SeciliSatir(), k->ListView1->topLevelItem(3));
+        QCOMPARE(k->SeciliSatir(), 3);
         // Back from a window of the card: everything again, nothing ticked or selected.
         pencereAcKapat(k);
         QCOMPARE(satirSayisi(k), 6);
         QVERIFY(!isaretli(k, 1));
-        QVERIFY(!k->SeciliSatir());
+        QCOMPARE(k->SeciliSatir(), -1);
         // A window the card opened that is only hidden counts as closed too.
         auto *gizli = new QDialog(k);
         k->PencereAc(gizli);
@@ -549,7 +544,7 @@ class UyeKartiTesti : public QObject {
             QVERIFY2(o->property("enabled").toBool() == !kapali.contains(ad), qPrintable(ad));
         }
         // The commands check the flag when they run, whatever reaches them.
-        k->ListView1->topLevelItem(0)->setSelected(true);
+        k->ListView1->SeciliSatiriYap(0);
         k->IslemSil();
         k->SmsGonder();
         k->EPostaGonder();
@@ -576,20 +571,20 @@ class UyeKartiTesti : public QObject {
         QTest::qWait(20);
         QWidget *v = k->ListView1->viewport();
         const QPoint bos(20, v->height() - 5);
-        QVERIFY(!k->ListView1->itemAt(bos));
+        QCOMPARE(k->ListView1->SatirAt(bos), -1);
         QTest::mousePress(v, Qt::RightButton, {}, bos);
-        QVERIFY(!k->SeciliSatir());
+        QCOMPARE(k->SeciliSatir(), -1);
         QVERIFY(!k->kartislemleri->isVisible());
         QTest::mousePress(v, Qt::RightButton, {}, satirNoktasi(k, 3));
-        QCOMPARE(k->SeciliSatir(), k->ListView1->topLevelItem(3));
+        QCOMPARE(k->SeciliSatir(), 3);
         QTRY_VERIFY(k->kartislemleri->isVisible());
         k->kartislemleri->hide();
         // A disabled list (no uygulamaupdate) takes no right press.
-        k->ListView1->clearSelection();
+        k->ListView1->SeciliSatiriYap(-1);
         k->ListView1->setEnabled(false);
         QTest::mousePress(v, Qt::RightButton, {}, satirNoktasi(k, 1));
         QTest::qWait(30);
-        QVERIFY(!k->SeciliSatir());
+        QCOMPARE(k->SeciliSatir(), -1);
         QVERIFY(!k->kartislemleri->isVisible());
     }
 
@@ -602,7 +597,7 @@ class UyeKartiTesti : public QObject {
         QTest::keyClick(k->ListView1, Qt::Key_F11);
         for (int r = 0; r < 5; ++r)
             QVERIFY(isaretli(k, r));
-        QTest::keyClick(k->Combo2, Qt::Key_F12, Qt::ShiftModifier);
+        QTest::keyClick(k->Combo2, Qt::Key_F12);
         for (int r = 0; r < 5; ++r)
             QVERIFY(!isaretli(k, r));
         k->selectall->trigger();

@@ -1,6 +1,7 @@
 #include "UyeKarti.h"
 
 #include "Form88.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "account/Form3.h"
 #include "cekirdek/Veritabani.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace UyeKarti {
 
@@ -42,13 +42,11 @@ Form3 *KartAc(const QString &kodu) {
         f = OturumAc();
     f->Text1->clear();
     f->DetayliAra();
-    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *satir = f->ListView1->topLevelItem(i);
-        if (satir->data(0, Qt::UserRole).toString() == kodu) {
-            f->ListView1->setCurrentItem(satir);
+    for (int i = 0; i < f->ListView1->SatirSayisi(); ++i)
+        if (f->ListView1->Etiket(i).toString() == kodu) {
+            f->ListView1->SeciliSatiriYap(i);
             break;
         }
-    }
     f->Button7->click();
     return Pencereler::VarsaPencere<Form3>();
 }

@@ -4,6 +4,7 @@
 #include "Form88.h"
 #include "Fr_raport_module.h"
 #include "KartSimgeleri.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Tasarimci.h"
@@ -22,14 +23,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,8 +107,8 @@ Form3::Form3() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     KapanirkenHareketYaz(true);
-    KontrolleriKur();
     MenuleriKur();
+    KontrolleriKur();
     OlaylariBagla();
     DigerPencereleriBagla();
     // Load: the shared column widths, the blink timer and the user's permissions.
@@ -347,26 +344,24 @@ void Form3::KontrolleriKur() {
     Button40->setToolTip(QStringLiteral("LİSTEDEKİ SEÇİLMİŞ İŞLEMLERİ BIRAKIR"));
     ust->addLayout(dugmeler);
     IptalDugmesi(kapatbtn);
+    // The window's keys, wherever the focus is.
+    TusBagla(Qt::Key_Escape, kapatbtn);
+    TusBagla(Qt::Key_F11, [this] { TumunuSec(); });
+    TusBagla(Qt::Key_F12, [this] { TumunuBirak(); });
 
     // The ledger list: placed by the resize rule, not by a layout.
-    ListView1 = Yap(new QTreeWidget, "ListView1");
-    ListView1->setColumnCount(kSutunSayisi);
+    ListView1 = Yap(new ListView, "ListView1");
     QStringList basliklar;
-    for (const Sutun &c : kSutunlar)
+    QList<Qt::Alignment> hizalar;
+    for (const Sutun &c : kSutunlar) {
         basliklar << QString::fromUtf8(c.baslik);
-    ListView1->setHeaderLabels(basliklar);
-    for (int c = 0; c < kSutunSayisi; ++c)
-        ListView1->headerItem()->setTextAlignment(
-            c, (kSutunlar[c].sagda ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->header()->setSectionsMovable(false);
-    ListView1->viewport()->installEventFilter(this);
+        hizalar << (c.sagda ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    ListView1->Basliklar(basliklar, hizalar);
+    ListView1->IsaretKutulari(true);
+    // A right press on a row selects it and opens the card's menu; below the
+    // last row it does nothing.
+    ListView1->SagTikMenusu(kartislemleri);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -482,39 +477,18 @@ void Form3::Etkinlesti() {
 // ---- ledger (loads and totals) ----------------------------------------------------------
 
 void Form3::ListeyiBosalt() {
-    ListView1->clear();
+    ListView1->Temizle();
     for (QLabel *l : {Label2, Label11, kkart, puantoplbl, urnsatis, Label12, Label6})
         l->clear();
 }
 
-void Form3::ListeyiDoldur(const QList<CariHesap::ListeSatiri> &satirlar) {
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clear();
-    SutunOlcer olcer(ListView1);
-    static const QBrush kirmiziYazi(QColor(255, 0, 0));
-    QList<QTreeWidgetItem *> ogeler;
-    ogeler.reserve(satirlar.size());
-    for (const CariHesap::ListeSatiri &s : satirlar) {
-        auto *o = new QTreeWidgetItem(s.hucreler);
-        o->setData(0, Qt::UserRole, s.otokod);
-        o->setFlags(o->flags() | Qt::ItemIsUserCheckable);
-        o->setCheckState(0, Qt::Unchecked);
-        for (int c = 0; c < kSutunSayisi; ++c) {
-            if (kSutunlar[c].sagda)
-                o->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            if (s.kirmizi)
-                o->setForeground(c, kirmiziYazi);
-        }
-        olcer.Ekle(s.hucreler, true);
-        ogeler.append(o);
-    }
-    ListView1->addTopLevelItems(ogeler);
+void Form3::ListeyiDoldur(QList<ListeSatiri> satirlar) {
+    const qsizetype n = satirlar.size();
+    ListView1->Doldur(std::move(satirlar));
     // Nothing is selected after a load: a command acts only on a row the user picks.
-    ListView1->setCurrentItem(nullptr);
-    ListView1->clearSelection();
-    olcer.Uygula();
-    ListView1->setUpdatesEnabled(true);
-    Label6->setText(QString::number(satirlar.size()));
+    ListView1->SeciliSatiriYap(-1);
+    SutunlariSigdir(ListView1);
+    Label6->setText(QString::number(n));
 }
 
 bool Form3::KartiYukle() {
@@ -523,7 +497,7 @@ bool Form3::KartiYukle() {
         ListeyiBosalt();
         return false;
     }
-    ListeyiDoldur(y.satirlar);
+    ListeyiDoldur(std::move(y.satirlar));
     const CariHesap::Toplamlar t = CariHesap::ToplamlariHesapla(y, ToplamSatislar);
     Label2->setText(t.toplamBakiye);
     Label11->setText(t.nakit);
@@ -536,12 +510,12 @@ bool Form3::KartiYukle() {
 bool Form3::SuzgecliYukle(const CariHesap::Suzgec &suzgec) {
     CariHesap::Yukleme y;
     if (!Calistir([&] { y = CariHesap::Yukle(access_kodu->text(), DTPicker1->date(), DTPicker2->date(), suzgec); })) {
-        ListView1->clear();
+        ListView1->Temizle();
         Label6->clear();
         Label9->clear();
         return false;
     }
-    ListeyiDoldur(y.satirlar);
+    ListeyiDoldur(std::move(y.satirlar));
     Label9->setText(Bicim::Tutar(y.yuruyen));
     return true;
 }
@@ -578,23 +552,23 @@ void Form3::UygulamaYukle() {
     Combo2->setCurrentIndex(-1);
 }
 
-QTreeWidgetItem *Form3::SeciliSatir() const {
-    const QList<QTreeWidgetItem *> secili = ListView1->selectedItems();
-    return secili.isEmpty() ? nullptr : secili.first();
+int Form3::SeciliSatir() const {
+    const int satir = ListView1->SeciliSatir();
+    return ListView1->SatirSeciliMi(satir) ? satir : -1;
 }
 
 bool Form3::islemi_Sil() {
-    QTreeWidgetItem *satir = SeciliSatir();
-    if (!satir)
+    const int satir = SeciliSatir();
+    if (satir < 0)
         return false;
-    const QString otokod = satir->data(0, Qt::UserRole).toString();
+    const QString otokod = ListView1->Etiket(satir).toString();
     return Calistir([&] { CariHesap::IslemSil(otokod); });
 }
 
 void Form3::IslemSil() {
     if (!YetkiVarMi(QStringLiteral("islemsilme")))
         return;
-    if (!SeciliSatir()) {
+    if (SeciliSatir() < 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK İŞLEM BULUNAMADI!"), QStringLiteral("UYARI!"), Servis::Simge::Uyari);
         return;
     }
@@ -606,31 +580,24 @@ void Form3::IslemSil() {
 
 // ---- ticks ------------------------------------------------------------------------
 
-void Form3::TumunuSec() {
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
-}
+void Form3::TumunuSec() { ListView1->HepsiniIsaretle(true); }
 
-void Form3::TumunuBirak() {
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-}
+void Form3::TumunuBirak() { ListView1->HepsiniIsaretle(false); }
 
 // ---- prints -----------------------------------------------------------------------
 
 void Form3::DokumAl() {
-    if (ListView1->topLevelItemCount() == 0) {
+    if (ListView1->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), kBilgi, Servis::Simge::Bilgi);
         return;
     }
     namespace fr = Fr_raport_module;
     fr::TabloOlustur(kTablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/"));
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *o = ListView1->topLevelItem(i);
-        if (o->checkState(0) != Qt::Checked)
-            continue;
+    // The ticked rows in the list's order, each cell as the list shows it.
+    static const QStringList alanlar{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10"};
+    for (const int i : ListView1->IsaretliSatirlar()) {
         for (int c = 0; c < kSutunSayisi; ++c)
-            fr::AlanEkle(QStringLiteral("S%1").arg(c + 1), o->text(c), c == 0);
+            fr::AlanEkle(alanlar.at(c), ListView1->Metin(i, c), c == 0);
         fr::KayitEkle(kTablo);
     }
     fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("uye_karti.fr3")), QStringLiteral("Page1"));
@@ -653,8 +620,7 @@ void Form3::DokumAl() {
 
 QString Form3::SeciliUye(int sutun) const {
     const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    const QTreeWidgetItem *satir = ana ? ana->ListView1->currentItem() : nullptr;
-    return satir ? satir->text(sutun) : QString();
+    return ana ? ana->ListView1->Metin(ana->ListView1->SeciliSatir(), sutun) : QString();
 }
 
 void Form3::HastaFormuBas() {
@@ -743,23 +709,6 @@ bool Form3::Kapaniyor() {
     return true;
 }
 
-void Form3::keyPressEvent(QKeyEvent *olay) {
-    // The window's keys, whatever the modifiers.
-    switch (olay->key()) {
-    case Qt::Key_Escape:
-        kapatbtn->click();
-        return;
-    case Qt::Key_F11:
-        TumunuSec();
-        return;
-    case Qt::Key_F12:
-        TumunuBirak();
-        return;
-    default:
-        Pencere::keyPressEvent(olay);
-    }
-}
-
 void Form3::resizeEvent(QResizeEvent *olay) {
     Pencere::resizeEvent(olay);
     Yerlesim();
@@ -785,23 +734,3 @@ void Form3::Yerlesim() {
     UstAlan->setGeometry(kenar, menu + 4, width() - 2 * kenar, std::max(0, ListView1->y() - menu - 10));
 }
 
-bool Form3::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == ListView1->viewport() && olay->type() == QEvent::MouseButtonPress) {
-        auto *m = static_cast<QMouseEvent *>(olay);
-        // A disabled list (no uygulamaupdate) takes no press at all.
-        if (!ListView1->isEnabled())
-            return true;
-        if (m->button() == Qt::RightButton) {
-            // Over a row: select it and pop up the card's menu; elsewhere nothing.
-            const QPoint konum = m->position().toPoint();
-            if (QTreeWidgetItem *satir = ListView1->itemAt(konum)) {
-                ListView1->setCurrentItem(satir);
-                satir->setSelected(true);
-                ListView1->scrollToItem(satir);
-                kartislemleri->popup(ListView1->viewport()->mapToGlobal(konum));
-            }
-            return true;
-        }
-    }
-    return Pencere::eventFilter(nesne, olay);
-}

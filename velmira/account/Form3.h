@@ -11,12 +11,11 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class ListView;
 class TiklanirEtiket;
+struct ListeSatiri;
 namespace CariHesap {
 struct Suzgec;
-struct ListeSatiri;
 }
 
 // The member card: one member's ledger with its running balance, totals and
@@ -56,8 +55,9 @@ class Form3 : public Pencere {
     void TumunuSec();       // Button39, selectall, F11
     void TumunuBirak();     // Button40, uncelect, F12
 
-    // The ledger list's selected row (only a row the user selected), or null.
-    QTreeWidgetItem *SeciliSatir() const;
+    // The ledger list's row the user selected, or -1: a row that is only
+    // current (the list took the focus) is no selection.
+    int SeciliSatir() const;
 
     // The member's product-sales total, as SatislariTopla last read it.
     double ToplamSatislar = 0;
@@ -69,7 +69,7 @@ class Form3 : public Pencere {
     QDateEdit *DTPicker1, *DTPicker2;
 
     // ---- ledger, totals, filters ----
-    QTreeWidget *ListView1;
+    ListView *ListView1;
     QLabel *Label2, *Label11, *kkart, *puantoplbl, *urnsatis, *Label12, *Label6, *Label3, *Label9;
     QComboBox *Combo1, *Combo2;
 
@@ -101,9 +101,7 @@ class Form3 : public Pencere {
   protected:
     void Etkinlesti() override;
     bool Kapaniyor() override;
-    void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
   private:
     void KontrolleriKur();
@@ -114,7 +112,7 @@ class Form3 : public Pencere {
     void DigerPencereleriBagla();
     void Yerlesim();
     void ListeyiBosalt();
-    void ListeyiDoldur(const QList<CariHesap::ListeSatiri> &satirlar);
+    void ListeyiDoldur(QList<ListeSatiri> satirlar);
     bool SuzgecliYukle(const CariHesap::Suzgec &suzgec);
     // A cell of the main window's selected member row.
     QString SeciliUye(int sutun) const;

@@ -1,7 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <QAbstractButton>
+#include <QDialog>
+#include <QHash>
 #include <QPointer>
+#include <functional>
 
 class QPushButton;
 
@@ -16,7 +18,7 @@ class QPushButton;
 // program of a print) leaves the window as the user left it.
 class Pencere : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Pencere(QWidget *ebeveyn = nullptr);
 
     void IptalDugmesi(QAbstractButton *dugme) { iptal_ = dugme; }
@@ -27,7 +29,13 @@ public:
     // again once it closes (is hidden or deleted).
     void PencereAc(QWidget *pencere);
 
-protected:
+    // A function key of the window: it reaches the window before the control
+    // that holds the focus, so it acts wherever the focus is. With a button,
+    // the key presses it while it is enabled.
+    void TusBagla(Qt::Key tus, std::function<void()> islev);
+    void TusBagla(Qt::Key tus, QAbstractButton *dugme);
+
+  protected:
     // Places a control on the window under its design name.
     template <class W> W *Yap(W *w, const char *ad) {
         w->setObjectName(QLatin1String(ad));
@@ -43,7 +51,12 @@ protected:
     // The window's activation (see above).
     virtual void Etkinlesti() {}
 
-private:
+  private:
+    friend class TusOnizleyici;
+    // Runs the window's function for a key pressed without modifiers.
+    bool TusIsle(int tus);
+
     QPointer<QAbstractButton> iptal_;
     bool hareketYaz_ = false;
+    QHash<int, std::function<void()>> tuslar_;
 };

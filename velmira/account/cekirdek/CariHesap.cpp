@@ -92,14 +92,13 @@ Yukleme Yukle(const QString &accessKodu, const QDate &ilk, const QDate &son, con
         const QString tarih = s.deger(8);
         const double fiyat = tutar(s.deger(7), tarih);
         const QString bakiye = Bicim::Tutar(r + fiyat);
-        ListeSatiri satir;
-        satir.otokod = s.deger(0);
-        satir.hucreler = QStringList{s.deger(1),          s.deger(2), s.deger(3), s.deger(4), s.deger(5),
-                                     s.deger(6),          Bicim::Tutar(fiyat),    tarih,      bakiye,
-                                     BorcAlacak(bakiye)};
+        ListeSatiri satir({s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5), s.deger(6),
+                           Bicim::Tutar(fiyat), tarih, bakiye, BorcAlacak(bakiye)},
+                          s.deger(0));
         switch (suzgec.tur) {
         case Suzgec::Hepsi: {
-            satir.kirmizi = tahsilatMi(islemId);
+            if (tahsilatMi(islemId))
+                satir.renk = kTahsilatRengi;
             const qsizetype tur = IslemKodlari().indexOf(islemId);
             // A row of any other code shows its own amount on top of the
             // balance so far and leaves the balance as it was.

@@ -1,4 +1,6 @@
 #pragma once
+#include "cekirdek/ListeModeli.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -48,14 +50,11 @@ struct Suzgec {
 const QStringList &IslemRaporuSecenekleri();
 std::optional<Suzgec> IslemRaporuSuzgeci(const QString &secenek);
 
-// One row of the ledger list: its key and its ten cells as the list shows them
-// (kind, treatment, region, session, aesthetician, performer, amount, date,
-// running balance, B-A).
-struct ListeSatiri {
-    QString otokod;
-    QStringList hucreler;
-    bool kirmizi = false; // a collection row of the whole ledger
-};
+// A ledger list row (ListeSatiri): the row's key as its tag, its ten cells as
+// the list shows them (kind, treatment, region, session, aesthetician,
+// performer, amount, date, running balance, B-A) and, for a collection row of
+// the whole ledger, the red of its text.
+inline const QColor kTahsilatRengi(255, 0, 0);
 
 struct Yukleme {
     QList<ListeSatiri> satirlar;
