@@ -5,6 +5,7 @@
 #include "cekirdek/Veritabani.h"
 
 #include <QUrlQuery>
+#include <cmath>
 
 namespace CariHesap {
 
@@ -56,10 +57,16 @@ std::optional<Suzgec> IslemRaporuSuzgeci(const QString &secenek) {
     return i == 0 ? Suzgec::TumIslemler() : Suzgec::IslemTuru(kodlar.at(i));
 }
 
-QString BorcAlacak(const QString &tutarMetni) {
-    const double d = Bicim::TutarOku(tutarMetni).value_or(0);
-    return d > 0 ? QStringLiteral("B") : d < 0 ? QStringLiteral("A") : QStringLiteral("-");
+namespace {
+// The mark of a value as its two-decimal text shows it: below half a kuruş is zero.
+QString borcAlacak(double d) {
+    if (qRound64(std::fabs(d) * 100.0) == 0)
+        return QStringLiteral("-");
+    return d > 0 ? QStringLiteral("B") : QStringLiteral("A");
 }
+} // namespace
+
+QString BorcAlacak(const QString &tutarMetni) { return borcAlacak(Bicim::TutarOku(tutarMetni).value_or(0)); }
 
 QString Durum(const QString &kalanBakiye) {
     const std::optional<double> d = Bicim::TutarOku(kalanBakiye);
@@ -91,9 +98,9 @@ Yukleme Yukle(const QString &accessKodu, const QDate &ilk, const QDate &son, con
         const QString islemId = s.deger(9);
         const QString tarih = s.deger(8);
         const double fiyat = tutar(s.deger(7), tarih);
-        const QString bakiye = Bicim::Tutar(r + fiyat);
+        const double bakiye = r + fiyat;
         ListeSatiri satir({s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5), s.deger(6),
-                           Bicim::Tutar(fiyat), tarih, bakiye, BorcAlacak(bakiye)},
+                           Bicim::Tutar(fiyat), tarih, Bicim::Tutar(bakiye), borcAlacak(bakiye)},
                           s.deger(0));
         switch (suzgec.tur) {
         case Suzgec::Hepsi: {
