@@ -263,8 +263,7 @@ class tst_sms_istemci : public QObject {
         QCOMPARE(HesapParolasi::Ac(QStringLiteral("eski")), std::optional<QString>(QStringLiteral("eski")));
         // An altered sealed text, or a sealed text under another key, does not open.
         QString bozuk = kapali;
-        bozuk[bozuk.size() - 3] =
-            bozuk[bozuk.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        bozuk[15] = bozuk[15] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
         QCOMPARE(HesapParolasi::Ac(bozuk), std::nullopt);
         const QVariant anahtar = Ayarlar::Oku(QStringLiteral("hesap_parolalari/anahtar"));
         Ayarlar::Yaz(QStringLiteral("hesap_parolalari/anahtar"), QString());
@@ -379,8 +378,8 @@ class tst_sms_istemci : public QObject {
     }
 
     // What reaches no server: the gateway not set, the certificate not
-    // trusted (no CA-file setting: the system store does not know it), the
-    // server stopped, a server that answers too late.
+    // trusted (no CA-file setting: the system store does not know it) or
+    // issued to another name, the server stopped.
     void mutluCellUlasilamaz_data() {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("mesaj");
@@ -389,6 +388,8 @@ class tst_sms_istemci : public QObject {
                                           << "MUTLUCELL SMS SUNUCUSUNUN ADRESİ AYARLANMAMIŞ." << false;
         QTest::newRow("CA ayarı yok") << "ca"
                                       << "SERTİFİKA DOĞRULANAMADI" << true;
+        QTest::newRow("sertifika başka ada") << "ad"
+                                             << "SERTİFİKA DOĞRULANAMADI" << true;
         QTest::newRow("sunucu durmuş") << "durmus"
                                        << "SUNUCUYA BAĞLANILAMADI" << true;
     }
@@ -401,6 +402,10 @@ class tst_sms_istemci : public QObject {
             ayarla(SmsAyarAnahtari::MutluCellSunucu, QStringLiteral("  "));
         } else if (durum == QLatin1String("ca")) {
             ayarla(SmsAyarAnahtari::CaDosyasi, QString());
+        } else if (durum == QLatin1String("ad")) {
+            // The certificate names "localhost" only.
+            ayarla(SmsAyarAnahtari::MutluCellSunucu,
+                   sunucu.Sunucu().replace(QStringLiteral("localhost"), QStringLiteral("127.0.0.1")));
         } else {
             QVERIFY(durmus.Baslat());
             durmus.Durdur();
