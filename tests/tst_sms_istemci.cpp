@@ -11,6 +11,7 @@
 #include "messaging/cekirdek/SmsAlicilar.h"
 #include "messaging/cekirdek/SmsAyarlari.h"
 
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
@@ -370,11 +371,16 @@ class tst_sms_istemci : public QObject {
         QCOMPARE(s.toplam, alici);
         QCOMPARE(s.hataMetni, mesaj);
         QCOMPARE(s.yanit, yanitlar.value(alici - 1, yanitlar.last()).second);
-        // One request per row, in list order, none repeated.
+        // One request per row, in list order, none repeated, each over a
+        // connection of its own (a dead reused one would make libcurl send again).
         const auto istekler = sunucu.Istekler();
         QCOMPARE(istekler.size(), alici);
-        for (int i = 0; i < alici; ++i)
+        QSet<int> portlar;
+        for (int i = 0; i < alici; ++i) {
             QVERIFY(istekler[i].govde.contains(("<nums> " + numaralar[i] + " </nums>").toUtf8()));
+            portlar.insert(istekler[i].istemciPortu);
+        }
+        QCOMPARE(portlar.size(), alici);
     }
 
     // What reaches no server: the gateway not set, the certificate not

@@ -100,6 +100,7 @@ QList<HttpsSunucu::Istek> HttpsSunucu::Istekler() const {
         const QJsonObject o = QJsonDocument::fromJson(satir).object();
         Istek i;
         i.yol = o.value(QStringLiteral("yol")).toString();
+        i.istemciPortu = o.value(QStringLiteral("istemci_portu")).toInt();
         for (const QJsonValue &b : o.value(QStringLiteral("basliklar")).toArray())
             i.basliklar.append({b.toArray().at(0).toString(), b.toArray().at(1).toString()});
         i.govde = QByteArray::fromBase64(o.value(QStringLiteral("govde")).toString().toLatin1());

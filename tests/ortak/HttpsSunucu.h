@@ -13,6 +13,7 @@ class HttpsSunucu {
   public:
     struct Istek {
         QString yol;
+        int istemciPortu = 0; // tells the client's connections apart
         QList<QPair<QString, QString>> basliklar;
         QByteArray govde;
         // The value of a header, or a null text when it is absent.

@@ -4,8 +4,8 @@
   https_sunucu.py CERT KEY LOG SCRIPT
 
 Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it listens.
-Each request is appended to LOG as one JSON line (path, header lines, body in
-base64) before it is answered. SCRIPT is a JSON object: "yanitlar", a list of
+Each request is appended to LOG as one JSON line (path, the client's port,
+header lines, body in base64) before it is answered. SCRIPT is a JSON object: "yanitlar", a list of
 [status, body], and "bekle", seconds to wait before each answer. The answer is
 the entry whose index is the number of requests LOG held before this one; past
 the end of the list the last entry answers again. The test empties LOG when it
@@ -23,6 +23,10 @@ CERT, KEY, LOG, SCRIPT = sys.argv[1:5]
 
 
 class Isleyici(http.server.BaseHTTPRequestHandler):
+    # Keeps a connection open for further requests, so a client that reuses
+    # its connection shows in the recorded client ports.
+    protocol_version = "HTTP/1.1"
+
     def do_POST(self):
         uzunluk = int(self.headers.get("Content-Length", "0"))
         govde = self.rfile.read(uzunluk)
@@ -34,11 +38,11 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
         with open(LOG, "a", encoding="utf-8") as f:
             f.write(json.dumps({
                 "yol": self.path,
+                "istemci_portu": self.client_address[1],
                 "basliklar": [[k, v] for k, v in self.headers.items()],
                 "govde": base64.b64encode(govde).decode("ascii"),
             }) + "\n")
             f.flush()
-            os.fsync(f.fileno())
         try:
             with open(SCRIPT, encoding="utf-8") as f:
                 ayar = json.load(f)

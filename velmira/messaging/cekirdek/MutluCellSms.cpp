@@ -44,9 +44,10 @@ QString YanitMesaji(const QString &yanit) {
     }
 }
 
-HttpYanit HttpPostGonder(const QString &adres, const QByteArray &govde, const HttpAyarlari &ag) {
+HttpYanit HttpPostGonder(HttpsIstemci &istemci, const QString &adres, const QByteArray &govde,
+                         const HttpAyarlari &ag) {
     // libcurl would add a form content type and, for a large body, "Expect".
-    return HttpsPost(adres, govde, {QByteArrayLiteral("Content-Type:"), QByteArrayLiteral("Expect:")}, ag);
+    return istemci.Post(adres, govde, {QByteArrayLiteral("Content-Type:"), QByteArrayLiteral("Expect:")}, ag);
 }
 
 SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, const QString &mesaj,
@@ -60,9 +61,10 @@ SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, 
     }
     const QString adres = Adres(ayarlar.mutluCellSunucu);
     QString sonHata;
+    HttpsIstemci istemci;
     for (const SmsAlici &alici : alicilar) {
-        const HttpYanit y =
-            HttpPostGonder(adres, Govde(hesap, SmsMetniHazirla(mesaj, alici), alici.numara), ayarlar.ag);
+        const HttpYanit y = HttpPostGonder(
+            istemci, adres, Govde(hesap, SmsMetniHazirla(mesaj, alici), alici.numara), ayarlar.ag);
         sonuc.gonderildi = true;
         if (y.ulasti)
             sonuc.yanit = y.metin;

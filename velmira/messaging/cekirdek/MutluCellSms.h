@@ -23,7 +23,8 @@ QByteArray Govde(const SmsHesap &hesap, const QString &metin, const QString &num
 QString YanitMesaji(const QString &yanit);
 
 // POSTs the body with no header of its own and returns what came back.
-HttpYanit HttpPostGonder(const QString &adres, const QByteArray &govde, const HttpAyarlari &ag);
+HttpYanit HttpPostGonder(HttpsIstemci &istemci, const QString &adres, const QByteArray &govde,
+                         const HttpAyarlari &ag);
 
 // Sends the message to every recipient in list order, personalised per row,
 // one request each; a failed request is not repeated and the next recipient

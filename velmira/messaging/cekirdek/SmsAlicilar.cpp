@@ -4,6 +4,8 @@
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
+#include <QHash>
+
 bool GecerliCepNumarasiMi(const QString &numara) {
     return numara.size() > 9 && numara.size() < 12;
 }
@@ -26,10 +28,22 @@ QString YerTutucuIsaretle(const QString &mesaj, const QString &yerTutucu, bool i
 namespace {
 
 // "#,##0.00" of a stored balance; a text that is no amount is shown as stored.
-QString bakiyeBicimle(const QString &saklanan) {
-    const auto tutar = Bicim::TutarOku(saklanan);
-    return tutar ? Bicim::Tutar(*tutar) : saklanan;
-}
+// Most members share a few balances ("0,00" above all), so each distinct text
+// is read and formatted once per load.
+class BakiyeBicimi {
+  public:
+    const QString &operator()(const QString &saklanan) {
+        auto it = onbellek_.constFind(saklanan);
+        if (it == onbellek_.constEnd()) {
+            const auto tutar = Bicim::TutarOku(saklanan);
+            it = onbellek_.insert(saklanan, tutar ? Bicim::Tutar(*tutar) : saklanan);
+        }
+        return *it;
+    }
+
+  private:
+    QHash<QString, QString> onbellek_;
+};
 
 } // namespace
 
@@ -65,6 +79,7 @@ QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun) {
     default:
         break;
     }
+    BakiyeBicimi bakiyeBicimle;
     Baglanti b(QStringLiteral("musteriler.db"));
     b.Gez(QStringLiteral("select kodu, ceptel, adisoyadi, son_bakiye from KAYITLAR") + kosul, parametreler,
           [&](const Satir &s) {

@@ -47,9 +47,6 @@ QString hataMetni(CURLcode kod, const char *ayrinti) {
     return neden + QStringLiteral(": ") + ek;
 }
 
-struct CurlSil {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
-};
 struct ListeSil {
     void operator()(curl_slist *l) const { curl_slist_free_all(l); }
 };
@@ -91,12 +88,20 @@ QString HttpYanit::hataNedeni() const {
     return {};
 }
 
-HttpYanit HttpsPost(const QString &adres, const QByteArray &govde, const QList<QByteArray> &basliklar,
-                    const HttpAyarlari &ag) {
+HttpsIstemci::HttpsIstemci() {
     curlHazirla();
+    curl_ = curl_easy_init();
+}
+
+HttpsIstemci::~HttpsIstemci() {
+    curl_easy_cleanup(static_cast<CURL *>(curl_));
+}
+
+HttpYanit HttpsIstemci::Post(const QString &adres, const QByteArray &govde,
+                             const QList<QByteArray> &basliklar, const HttpAyarlari &ag) {
     HttpYanit yanit;
-    std::unique_ptr<CURL, CurlSil> c(curl_easy_init());
-    if (!c) {
+    CURL *h = static_cast<CURL *>(curl_);
+    if (!h) {
         yanit.hata = QStringLiteral("BAĞLANTI HATASI: istek hazırlanamadı");
         return yanit;
     }
@@ -108,27 +113,31 @@ HttpYanit HttpsPost(const QString &adres, const QByteArray &govde, const QList<Q
     const QByteArray ca = ag.caDosyasi.toLocal8Bit();
     QByteArray gelen;
     char ayrinti[CURL_ERROR_SIZE] = {};
-    CURL *h = c.get();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(h, CURLOPT_DEFAULT_PROTOCOL, "https");
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(h, CURLOPT_CAINFO, ca.isEmpty() ? nullptr : ca.constData());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(ag.zamanAsimiSn) * 1000L);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, govde.constData());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(govde.size()));
-    if (liste)
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, liste.get());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, liste.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, yanitYaz);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &gelen);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, ayrinti);
 
     const CURLcode sonuc = curl_easy_perform(h);
+    // Nothing of this call may outlive it in the handle.
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
     if (sonuc != CURLE_OK) {
         yanit.hata = hataMetni(sonuc, ayrinti);
         return yanit;
@@ -137,4 +146,9 @@ HttpYanit HttpsPost(const QString &adres, const QByteArray &govde, const QList<Q
     yanit.ulasti = true;
     yanit.metin = QString::fromUtf8(gelen);
     return yanit;
+}
+
+HttpYanit HttpsPost(const QString &adres, const QByteArray &govde, const QList<QByteArray> &basliklar,
+                    const HttpAyarlari &ag) {
+    return HttpsIstemci().Post(adres, govde, basliklar, ag);
 }

@@ -33,10 +33,28 @@ struct HttpYanit {
     QString hataNedeni() const;
 };
 
-// POSTs one body over HTTPS and waits for the reply. Only HTTPS is spoken,
-// the certificate and the host name are always checked, no redirect is
-// followed and nothing is sent twice. `basliklar` are header lines to add or,
-// written as "Name:", libcurl's own header of that name to leave out.
-// Safe to call from any thread.
+// Sends HTTPS requests one after another. Only HTTPS is spoken, the
+// certificate and the host name are always checked, and no redirect is
+// followed. Each request goes over a connection of its own and is never sent
+// again (libcurl retries only on a reused connection), while the trusted
+// certificates are read and the TLS session is set up once per client rather
+// than once per request. One client serves one thread at a time.
+class HttpsIstemci {
+  public:
+    HttpsIstemci();
+    ~HttpsIstemci();
+    HttpsIstemci(const HttpsIstemci &) = delete;
+    HttpsIstemci &operator=(const HttpsIstemci &) = delete;
+
+    // POSTs one body and waits for the reply. `basliklar` are header lines to
+    // add or, written as "Name:", libcurl's own header of that name to leave out.
+    HttpYanit Post(const QString &adres, const QByteArray &govde, const QList<QByteArray> &basliklar,
+                   const HttpAyarlari &ag);
+
+  private:
+    void *curl_ = nullptr;
+};
+
+// One request with a client of its own.
 HttpYanit HttpsPost(const QString &adres, const QByteArray &govde, const QList<QByteArray> &basliklar,
                     const HttpAyarlari &ag);
