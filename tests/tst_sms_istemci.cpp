@@ -385,7 +385,7 @@ class tst_sms_istemci : public QObject {
 
     // What reaches no server: the gateway not set, the certificate not
     // trusted (no CA-file setting: the system store does not know it) or
-    // issued to another name, the server stopped.
+    // issued to another name, the server stopped, an empty list.
     void mutluCellUlasilamaz_data() {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("mesaj");
@@ -398,6 +398,8 @@ class tst_sms_istemci : public QObject {
                                              << "SERTİFİKA DOĞRULANAMADI" << true;
         QTest::newRow("sunucu durmuş") << "durmus"
                                        << "SUNUCUYA BAĞLANILAMADI" << true;
+        QTest::newRow("liste boş") << "bos"
+                                   << "MESAJ GÖNDERİLECEK NUMARA YOK!" << false;
     }
     void mutluCellUlasilamaz() {
         QFETCH(QString, durum);
@@ -412,14 +414,15 @@ class tst_sms_istemci : public QObject {
             // The certificate names "localhost" only.
             ayarla(SmsAyarAnahtari::MutluCellSunucu,
                    sunucu.Sunucu().replace(QStringLiteral("localhost"), QStringLiteral("127.0.0.1")));
-        } else {
+        } else if (durum == QLatin1String("durmus")) {
             QVERIFY(durmus.Baslat());
             durmus.Durdur();
             ayarla(SmsAyarAnahtari::MutluCellSunucu, durmus.Sunucu());
         }
-        const SmsSonuc s =
-            MutluCellSms::TopluSmsGonder({"k", "p", "o"}, alicilar({"05320000001", "05320000002"}),
-                                         QStringLiteral("m"), SmsAyarlari::Oku());
+        const QStringList numaralar{"05320000001", "05320000002"};
+        const SmsSonuc s = MutluCellSms::TopluSmsGonder(
+            {"k", "p", "o"}, alicilar(durum == QLatin1String("bos") ? QStringList() : numaralar),
+            QStringLiteral("m"), SmsAyarlari::Oku());
         QVERIFY(!s.basarili);
         QCOMPARE(s.gonderildi, gonderildi);
         QCOMPARE(s.basarisiz, gonderildi ? 2 : 0);

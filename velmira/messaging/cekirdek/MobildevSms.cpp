@@ -55,17 +55,10 @@ bool HataKoduMu(const QString &yanit) {
 
 SmsSonuc SmsGonder(MobildevGonderici &gonderici, const SmsHesap &hesap, const QList<SmsAlici> &alicilar,
                    const QString &mesaj, const SmsAyarlari &ayarlar) {
+    if (auto red = SmsGonderilemez(QStringLiteral("MOBİLDEV"), ayarlar.mobildevAdresi, alicilar.size()))
+        return *red;
     SmsSonuc sonuc;
     sonuc.toplam = int(alicilar.size());
-    if (ayarlar.mobildevAdresi.trimmed().isEmpty()) {
-        sonuc.hataMetni =
-            QStringLiteral("MOBİLDEV SMS SUNUCUSUNUN ADRESİ AYARLANMAMIŞ. HİÇBİR SMS GÖNDERİLMEDİ.");
-        return sonuc;
-    }
-    if (alicilar.isEmpty()) {
-        sonuc.hataMetni = QStringLiteral("MESAJ GÖNDERİLECEK NUMARA YOK!");
-        return sonuc;
-    }
     gonderici.Ayarla(ayarlar.mobildevAdresi, ayarlar.mobildevIslem, ayarlar.ag);
     gonderici.TopluBaslat();
     for (const SmsAlici &alici : alicilar) {

@@ -52,20 +52,17 @@ HttpYanit HttpPostGonder(HttpsIstemci &istemci, const QString &adres, const QByt
 
 SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, const QString &mesaj,
                         const SmsAyarlari &ayarlar) {
+    if (auto red = SmsGonderilemez(QStringLiteral("MUTLUCELL"), ayarlar.mutluCellSunucu, alicilar.size()))
+        return *red;
     SmsSonuc sonuc;
     sonuc.toplam = int(alicilar.size());
-    if (ayarlar.mutluCellSunucu.trimmed().isEmpty()) {
-        sonuc.hataMetni =
-            QStringLiteral("MUTLUCELL SMS SUNUCUSUNUN ADRESİ AYARLANMAMIŞ. HİÇBİR SMS GÖNDERİLMEDİ.");
-        return sonuc;
-    }
     const QString adres = Adres(ayarlar.mutluCellSunucu);
+    sonuc.gonderildi = true;
     QString sonHata;
     HttpsIstemci istemci;
     for (const SmsAlici &alici : alicilar) {
         const HttpYanit y = HttpPostGonder(
             istemci, adres, Govde(hesap, SmsMetniHazirla(mesaj, alici), alici.numara), ayarlar.ag);
-        sonuc.gonderildi = true;
         if (y.ulasti)
             sonuc.yanit = y.metin;
         const QString kodMesaji = y.ulasti ? YanitMesaji(y.metin) : QString();
@@ -75,15 +72,13 @@ SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, 
             sonHata = neden;
         }
     }
-    sonuc.basarili = sonuc.gonderildi && sonuc.basarisiz == 0;
-    if (!sonuc.basarili && sonuc.gonderildi)
+    sonuc.basarili = sonuc.basarisiz == 0;
+    if (!sonuc.basarili)
         sonuc.hataMetni =
             QStringLiteral("SMS GÖNDERİMİ BAŞARISIZ OLDU: %1 ALICIDAN %2 TANESİNE GÖNDERİLEMEDİ.\n%3")
                 .arg(sonuc.toplam)
                 .arg(sonuc.basarisiz)
                 .arg(sonHata);
-    else if (!sonuc.gonderildi)
-        sonuc.hataMetni = QStringLiteral("MESAJ GÖNDERİLECEK NUMARA YOK!");
     return sonuc;
 }
 

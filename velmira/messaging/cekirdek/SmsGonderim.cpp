@@ -53,6 +53,20 @@ struct ListeSil {
 
 } // namespace
 
+std::optional<SmsSonuc> SmsGonderilemez(const QString &saglayiciAdi, const QString &adresAyari,
+                                        qsizetype alici) {
+    SmsSonuc sonuc;
+    sonuc.toplam = int(alici);
+    if (adresAyari.trimmed().isEmpty())
+        sonuc.hataMetni = QStringLiteral("%1 SMS SUNUCUSUNUN ADRESİ AYARLANMAMIŞ. HİÇBİR SMS GÖNDERİLMEDİ.")
+                              .arg(saglayiciAdi);
+    else if (alici == 0)
+        sonuc.hataMetni = QStringLiteral("MESAJ GÖNDERİLECEK NUMARA YOK!");
+    else
+        return std::nullopt;
+    return sonuc;
+}
+
 QString SmsXmlKacis(const QString &deger) {
     QString s;
     s.reserve(deger.size());

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // What a send came to, for the composer to show.
 struct SmsSonuc {
@@ -14,6 +15,11 @@ struct SmsSonuc {
     QString yanit;           // the last reply text that came back
     QString hataMetni;       // when not successful: what to tell the user
 };
+
+// The checks before any request: the provider's gateway address is set and
+// the list has rows. Otherwise the result says why nothing was sent.
+std::optional<SmsSonuc> SmsGonderilemez(const QString &saglayiciAdi, const QString &adresAyari,
+                                        qsizetype alici);
 
 // Shown when every request went through and no reply reported an error.
 inline const QString SmsBasariMesaji = QStringLiteral("SMS GÖNDERİM İSTEĞİNİZ SERVERA İLETİLDİ.");
