@@ -26,6 +26,9 @@ class Isleyici(http.server.BaseHTTPRequestHandler):
     # Keeps a connection open for further requests, so a client that reuses
     # its connection shows in the recorded client ports.
     protocol_version = "HTTP/1.1"
+    # Headers and body leave in separate writes: without this each answer
+    # would wait for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def do_POST(self):
         uzunluk = int(self.headers.get("Content-Length", "0"))
