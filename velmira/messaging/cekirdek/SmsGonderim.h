@@ -43,8 +43,8 @@ struct HttpYanit {
 // certificate and the host name are always checked, and no redirect is
 // followed. Each request goes over a connection of its own and is never sent
 // again (libcurl retries only on a reused connection), while the trusted
-// certificates are read and the TLS session is set up once per client rather
-// than once per request. One client serves one thread at a time.
+// certificates are read once per client rather than once per request. One
+// client serves one thread at a time.
 class HttpsIstemci {
   public:
     HttpsIstemci();
