@@ -34,10 +34,8 @@ class BakiyeBicimi {
   public:
     const QString &operator()(const QString &saklanan) {
         auto it = onbellek_.constFind(saklanan);
-        if (it == onbellek_.constEnd()) {
-            const auto tutar = Bicim::TutarOku(saklanan);
-            it = onbellek_.insert(saklanan, tutar ? Bicim::Tutar(*tutar) : saklanan);
-        }
+        if (it == onbellek_.constEnd())
+            it = onbellek_.insert(saklanan, Bicim::TutarGoster(saklanan));
         return *it;
     }
 
@@ -63,7 +61,6 @@ QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun) {
     }
 
     QString kosul;
-    QVariantList parametreler;
     switch (yukleyici) {
     case SmsYukleyici::TumBorclular:
         kosul = QStringLiteral(" where CDBL(son_bakiye) > 0");
@@ -71,20 +68,17 @@ QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun) {
     case SmsYukleyici::TumAlacaklilar:
         kosul = QStringLiteral(" where CDBL(son_bakiye) < 0");
         break;
-    case SmsYukleyici::BugunDoganlar:
-        kosul = QStringLiteral(
-            " where DAY(dogum_tarihi) = CAST(? AS INTEGER) and MONTH(dogum_tarihi) = CAST(? AS INTEGER)");
-        parametreler = {bugun.day(), bugun.month()};
-        break;
     default:
         break;
     }
     BakiyeBicimi bakiyeBicimle;
     Baglanti b(QStringLiteral("musteriler.db"));
-    b.Gez(QStringLiteral("select kodu, ceptel, adisoyadi, son_bakiye from KAYITLAR") + kosul, parametreler,
-          [&](const Satir &s) {
+    // Born on this day and month, any year: the first five characters of the stored date.
+    const bool dogumGunu = yukleyici == SmsYukleyici::BugunDoganlar;
+    b.Gez(QStringLiteral("select kodu, ceptel, adisoyadi, son_bakiye, dogum_tarihi from KAYITLAR") + kosul,
+          {}, [&](const Satir &s) {
               const QString numara = s.deger(1);
-              if (GecerliCepNumarasiMi(numara))
+              if (GecerliCepNumarasiMi(numara) && (!dogumGunu || GunAyAyniMi(s.deger(4), bugun)))
                   alicilar.append({numara, s.deger(2), bakiyeBicimle(s.deger(3)), s.deger(0)});
           });
     return alicilar;

@@ -1,4 +1,6 @@
 #pragma once
+#include "cekirdek/Bicim.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -42,7 +44,7 @@ enum class SmsYukleyici {
 // Reads the loader's table in the order the database returns it, one row per
 // matching record. A balance or date that does not read leaves its row out of
 // the loaders that test it. Throws VeriHatasi when the file or query fails.
-QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun = QDate::currentDate());
+QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun = Bicim::BugununTarihi());
 
 // One member row of the picker: code, name, mobile number and balance as stored.
 struct SmsCari {
