@@ -22,6 +22,8 @@ class SayfaGorunumu : public QWidget {
     QPoint Nokta(int sayfa, const QPointF &mm) const;
     // The page under the given height of the widget.
     int SayfaNo(int y) const;
+    // Widget pixels per millimetre of paper at the current zoom.
+    double MmBasinaNokta() const;
 
     void Isaretle(int sayfa, const rapor::Item *oge);
 
@@ -31,8 +33,6 @@ class SayfaGorunumu : public QWidget {
     void paintEvent(QPaintEvent *olay) override;
 
   private:
-    double MmBasinaNokta() const;
-
     const rapor::PreparedReport *rapor_ = nullptr;
     double yakinlik_ = 1.0;
     int isaretliSayfa_ = -1;

@@ -1,0 +1,47 @@
+#include "OrnekOnizleme.h"
+
+#include <SayfaGorunumu.h>
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+rapor::PreparedReport Hazirla(const rapor::Report &rapor) {
+    rapor::PrepareOptions secenekler;
+    secenekler.sampleRows = OrnekOnizleme::kOrnekSatir;
+    return rapor::prepare(rapor, secenekler);
+}
+} // namespace
+
+OrnekOnizleme::OrnekOnizleme(const rapor::Report &rapor, const QString &dosyaAdi, QWidget *ust)
+    : QDialog(ust), hazir_(Hazirla(rapor)) {
+    setObjectName(QStringLiteral("OrnekOnizleme"));
+    setWindowTitle(QStringLiteral("ÖNİZLEME - %1 (örnek satırlarla)").arg(dosyaAdi));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *dizi = new QVBoxLayout(this);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setBackgroundRole(QPalette::Dark);
+    QPalette masa = kaydirma_->palette();
+    masa.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    kaydirma_->setPalette(masa);
+    kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    gorunum_ = new SayfaGorunumu;
+    gorunum_->RaporAyarla(&hazir_);
+    kaydirma_->setWidget(gorunum_);
+    dizi->addWidget(kaydirma_);
+    auto *dugmeler = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    dugmeler->button(QDialogButtonBox::Close)->setText(QStringLiteral("Kapat"));
+    connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    dizi->addWidget(dugmeler);
+    resize(900, 1000);
+}
+
+void OrnekOnizleme::resizeEvent(QResizeEvent *olay) {
+    QDialog::resizeEvent(olay);
+    // The pages fill the width of the window.
+    gorunum_->YakinlikAyarla(gorunum_->GenislikYakinligi(kaydirma_->viewport()->width() -
+                                                         kaydirma_->verticalScrollBar()->sizeHint().width()));
+}
