@@ -41,7 +41,19 @@ OrnekOnizleme::OrnekOnizleme(const rapor::Report &rapor, const QString &dosyaAdi
 
 void OrnekOnizleme::resizeEvent(QResizeEvent *olay) {
     QDialog::resizeEvent(olay);
-    // The pages fill the width of the window.
+    Sigdir();
+}
+
+void OrnekOnizleme::showEvent(QShowEvent *olay) {
+    QDialog::showEvent(olay);
+    Sigdir();
+}
+
+// The pages fill the width of the window; the layout is brought up to date
+// first, since a window sized before it is shown still has the old one.
+void OrnekOnizleme::Sigdir() {
+    layout()->activate();
+    // A few pixels to spare, so that rounding never brings up a sideways scroll bar.
     gorunum_->YakinlikAyarla(gorunum_->GenislikYakinligi(kaydirma_->viewport()->width() -
-                                                         kaydirma_->verticalScrollBar()->sizeHint().width()));
+                                                         kaydirma_->verticalScrollBar()->sizeHint().width() - 4));
 }

@@ -20,8 +20,11 @@ class OrnekOnizleme : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
 
   private:
+    void Sigdir();
+
     rapor::PreparedReport hazir_;
     QScrollArea *kaydirma_ = nullptr;
     SayfaGorunumu *gorunum_ = nullptr;

@@ -93,6 +93,9 @@ void OzellikPaneli::Goster(Ordelin::Belge *belge, const std::vector<rapor::Objec
     for (const auto &b : Ordelin::Ozellikleri(*nesne_))
         EditorEkle(b);
     kuruluyor_ = false;
+    // Shown at once, not when the layout next gets to it: an editor can take
+    // the focus as soon as the object is selected.
+    icerik_->show();
     Guncelle();
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr double kTutamac = 7;      // handle size, pixels
 constexpr double kYakalama = 4;     // how near a click must come to a thin object or a handle
 constexpr int kSuruklemeEsigi = 3;  // pixels a click may wander before it is a drag
+constexpr int kBantAdiPayi = 90;    // desk beside the page for the bands' names
 
 const QColor kCerceve(0x7F, 0x9F, 0xBF);
 const QColor kSecim(0x1E, 0x64, 0xC8);
@@ -34,6 +35,10 @@ TasarimAlani::TasarimAlani(QWidget *ust) : SayfaGorunumu(ust) {
     setObjectName(QStringLiteral("TasarimAlani"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+}
+
+QSize TasarimAlani::sizeHint() const {
+    return SayfaGorunumu::sizeHint() + QSize(2 * kBantAdiPayi, 0);
 }
 
 void TasarimAlani::BelgeAyarla(Ordelin::Belge *belge) {
@@ -179,18 +184,19 @@ void TasarimAlani::paintEvent(QPaintEvent *olay) {
                                     boyut.width() - tasarim.leftMargin - tasarim.rightMargin,
                                     boyut.height() - tasarim.topMargin - tasarim.bottomMargin)));
     }
+    // A band's name stands on the desk left of the page, level with its top.
     for (const auto &b : duzen_.bands) {
         const QRectF r = Piksel(b.page, b.rect);
         p.setPen(QPen(QColor(0x9A, 0x9A, 0x9A), 1, Qt::DashLine));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         const QString ad = b.band->name.isEmpty() ? rapor::bandTypeName(b.band->bandType) : b.band->name;
-        const QRectF kutu = p.fontMetrics().boundingRect(ad).adjusted(-3, 0, 3, 0);
-        const QRectF yer(r.right() - kutu.width() - 1, r.top() + 1, kutu.width(), kutu.height());
-        if (r.height() >= kutu.height()) {
-            p.fillRect(yer, QColor(0xEE, 0xF2, 0xF8, 220));
-            p.setPen(QColor(0x55, 0x66, 0x77));
-            p.drawText(yer, Qt::AlignCenter, ad);
-        }
+        const double sag = SayfaAlani(b.page).left() - 3;
+        const QRectF kutu = p.fontMetrics().boundingRect(ad).adjusted(-3, -1, 3, 1);
+        const QRectF yer(sag - kutu.width(), r.top(), kutu.width(), kutu.height());
+        const bool secili = std::find(secili_.begin(), secili_.end(), b.band) != secili_.end();
+        p.fillRect(yer, secili ? kSecim : QColor(0xE4, 0xEA, 0xF2));
+        p.setPen(secili ? QColor(Qt::white) : QColor(0x33, 0x44, 0x55));
+        p.drawText(yer, Qt::AlignCenter, ad);
     }
     // Every object's frame, then the selection over them.
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -30,6 +30,9 @@ class TasarimAlani : public SayfaGorunumu {
     // The widget point of a point given in mm from the object's top-left corner.
     QPoint NesneNoktasi(const rapor::Object *nesne, const QPointF &mm) const;
 
+    // Room beside the pages for the bands' names.
+    QSize sizeHint() const override;
+
   signals:
     void SecimDegisti();
 

@@ -93,11 +93,12 @@ TasarimPenceresi::TasarimPenceresi(QWidget *ust) : QMainWindow(ust) {
     panelKaydirma->setWidgetResizable(true);
     panel_ = new OzellikPaneli;
     panelKaydirma->setWidget(panel_);
-    panelKaydirma->setMinimumWidth(320);
+    panelKaydirma->setMinimumWidth(400);
     ozellikPaneli->setWidget(panelKaydirma);
     addDockWidget(Qt::RightDockWidgetArea, ozellikPaneli);
 
     EylemleriKur();
+    statusBar();
     BasligiYaz();
     resize(1280, 860);
 }
@@ -132,8 +133,11 @@ void TasarimPenceresi::EylemleriKur() {
         if (belge_)
             belge_->Yigin().undo();
     });
-    yinele_ = eylem("Yinele", QStringLiteral("Yinele"), QStyle::SP_ArrowForward,
-                    {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo}, [this] {
+    // Ctrl+Y as well, where the desktop's own redo keys lack it.
+    QList<QKeySequence> yineleTuslari = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!yineleTuslari.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        yineleTuslari << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    yinele_ = eylem("Yinele", QStringLiteral("Yinele"), QStyle::SP_ArrowForward, yineleTuslari, [this] {
                         if (belge_)
                             belge_->Yigin().redo();
                     });
