@@ -500,11 +500,13 @@ class Writer {
         if (band.bandType == BandType::MasterData) {
             if (!band.dataSet.isEmpty())
                 attr("DataSet", band.dataSet);
-            if (band.columns != 1) {
+            if (band.columns != 1)
                 attr("Columns", band.columns);
+            // Kept when set, also on a band of one column, so that nothing given is lost.
+            if (band.columns != 1 || band.columnWidth != 0)
                 attr("ColumnWidth", band.columnWidth);
+            if (band.columns != 1 || band.columnGap != 0)
                 attr("ColumnGap", band.columnGap);
-            }
         }
         for (const auto &child : band.children())
             writeObject(*child);
@@ -550,11 +552,12 @@ class Writer {
                         sides << QStringLiteral("Bottom");
                 }
                 attr("Frame", sides.join(QLatin1Char(',')));
-                if (m.frame.width != def.frame.width)
-                    attr("FrameWidth", m.frame.width);
-                if (m.frame.color != def.frame.color)
-                    attr("FrameColor", colorText(m.frame.color));
             }
+            // Kept without sides too: a width or colour given before the sides is not lost.
+            if (m.frame.width != def.frame.width)
+                attr("FrameWidth", m.frame.width);
+            if (m.frame.color != def.frame.color)
+                attr("FrameColor", colorText(m.frame.color));
             if (m.fill.isValid())
                 attr("Fill", colorText(m.fill));
             if (!m.wordWrap)

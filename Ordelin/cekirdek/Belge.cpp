@@ -207,6 +207,9 @@ QString Belge::OzellikDegistir(Object &nesne, Ozellik ozellik, const QVariant &d
         if (!bosOlabilir)
             return QStringLiteral("Bu renk boş bırakılamaz.");
     }
+    // "Özel" is the paper the dimensions below it give: choosing it changes nothing.
+    if (ozellik == Ozellik::Kagit && yeni.toInt() >= int(rapor::paperSizes().size()))
+        return {};
     if (eski == yeni)
         return {};
     QString baslik;
