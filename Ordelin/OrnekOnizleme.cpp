@@ -22,15 +22,9 @@ OrnekOnizleme::OrnekOnizleme(const rapor::Report &rapor, const QString &dosyaAdi
     setWindowTitle(QStringLiteral("ÖNİZLEME - %1 (örnek satırlarla)").arg(dosyaAdi));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *dizi = new QVBoxLayout(this);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setBackgroundRole(QPalette::Dark);
-    QPalette masa = kaydirma_->palette();
-    masa.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    kaydirma_->setPalette(masa);
-    kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     gorunum_ = new SayfaGorunumu;
     gorunum_->RaporAyarla(&hazir_);
-    kaydirma_->setWidget(gorunum_);
+    kaydirma_ = SayfaGorunumu::Masa(gorunum_, this);
     dizi->addWidget(kaydirma_);
     auto *dugmeler = new QDialogButtonBox(QDialogButtonBox::Close, this);
     dugmeler->button(QDialogButtonBox::Close)->setText(QStringLiteral("Kapat"));

@@ -61,15 +61,9 @@ TasarimPenceresi::TasarimPenceresi(QWidget *ust) : QMainWindow(ust) {
     bosDizi->addStretch();
     orta_->addWidget(bos);
 
-    kaydirma_ = new QScrollArea(orta_);
-    kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
-    kaydirma_->setBackgroundRole(QPalette::Dark);
-    QPalette masa = kaydirma_->palette();
-    masa.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    kaydirma_->setPalette(masa);
-    kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     alan_ = new TasarimAlani;
-    kaydirma_->setWidget(alan_);
+    kaydirma_ = SayfaGorunumu::Masa(alan_, orta_);
+    kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
     orta_->addWidget(kaydirma_);
     setCentralWidget(orta_);
     connect(alan_, &TasarimAlani::SecimDegisti, this, &TasarimPenceresi::SecimiGoster);

@@ -3,12 +3,18 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 // The prepared pages one under the other on a grey desk, drawn at the chosen
 // zoom. Only the pages in view are drawn.
 class SayfaGorunumu : public QWidget {
     Q_OBJECT
   public:
     explicit SayfaGorunumu(QWidget *ust = nullptr);
+
+    // A scroll area holding `gorunum` on the same grey desk that lies
+    // between the pages, the pages centred.
+    static QScrollArea *Masa(SayfaGorunumu *gorunum, QWidget *ust);
 
     void RaporAyarla(const rapor::PreparedReport *rapor);
     double Yakinlik() const { return yakinlik_; }
