@@ -29,10 +29,10 @@ struct Ileti {
 };
 struct TestDurumu {
     bool etkin = false;
-    QList<Ileti> iletiler;        // every message and question, in order
-    QList<Cevap> cevaplar;        // answers the next questions take
+    QList<Ileti> iletiler; // every message and question, in order
+    QList<Cevap> cevaplar; // answers the next questions take
     Cevap varsayilan = Cevap::Vazgec;
-    QStringList dosyalar;         // files the next choices take; empty = cancelled
+    QStringList dosyalar; // files the next choices take; empty = cancelled
 };
 TestDurumu &Test();
 

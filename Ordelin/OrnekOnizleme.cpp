@@ -48,6 +48,6 @@ void OrnekOnizleme::showEvent(QShowEvent *olay) {
 void OrnekOnizleme::Sigdir() {
     layout()->activate();
     // A few pixels to spare, so that rounding never brings up a sideways scroll bar.
-    gorunum_->YakinlikAyarla(gorunum_->GenislikYakinligi(kaydirma_->viewport()->width() -
-                                                         kaydirma_->verticalScrollBar()->sizeHint().width() - 4));
+    gorunum_->YakinlikAyarla(gorunum_->GenislikYakinligi(
+        kaydirma_->viewport()->width() - kaydirma_->verticalScrollBar()->sizeHint().width() - 4));
 }

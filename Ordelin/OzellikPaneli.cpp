@@ -259,9 +259,9 @@ void OzellikPaneli::EditorEkle(const Ordelin::OzellikBilgisi &bilgi) {
         satir->addWidget(yukle);
         satir->addWidget(kaldir);
         connect(yukle, &QPushButton::clicked, this, [this, o] {
-            const QString yol =
-                Iletiler::DosyaSec(this, QStringLiteral("Resim Seç"), QString(),
-                                   QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"));
+            const QString yol = Iletiler::DosyaSec(
+                this, QStringLiteral("Resim Seç"), QString(),
+                QStringLiteral("Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"));
             if (yol.isEmpty())
                 return;
             const QImage resim(yol);
@@ -274,8 +274,9 @@ void OzellikPaneli::EditorEkle(const Ordelin::OzellikBilgisi &bilgi) {
         connect(kaldir, &QPushButton::clicked, this, [this, o] { Uygula(o, QImage()); });
         goster = [bilgiYazisi, kaldir](const QVariant &v) {
             const QImage resim = v.value<QImage>();
-            bilgiYazisi->setText(resim.isNull() ? QStringLiteral("yok (program yerleştirir)")
-                                                : QStringLiteral("%1 × %2 piksel").arg(resim.width()).arg(resim.height()));
+            bilgiYazisi->setText(
+                resim.isNull() ? QStringLiteral("yok (program yerleştirir)")
+                               : QStringLiteral("%1 × %2 piksel").arg(resim.width()).arg(resim.height()));
             kaldir->setEnabled(!resim.isNull());
         };
         form_->addRow(baslik, editor);

@@ -9,10 +9,10 @@ using Ordelin::GeometriDegisimi;
 
 namespace {
 
-constexpr double kTutamac = 7;      // handle size, pixels
-constexpr double kYakalama = 4;     // how near a click must come to a thin object or a handle
-constexpr int kSuruklemeEsigi = 3;  // pixels a click may wander before it is a drag
-constexpr int kBantAdiPayi = 90;    // desk beside the page for the bands' names
+constexpr double kTutamac = 7;     // handle size, pixels
+constexpr double kYakalama = 4;    // how near a click must come to a thin object or a handle
+constexpr int kSuruklemeEsigi = 3; // pixels a click may wander before it is a drag
+constexpr int kBantAdiPayi = 90;   // desk beside the page for the bands' names
 
 const QColor kCerceve(0x7F, 0x9F, 0xBF);
 const QColor kSecim(0x1E, 0x64, 0xC8);
@@ -288,7 +288,7 @@ void TasarimAlani::mouseMoveEvent(QMouseEvent *olay) {
         if (t >= 0 && TekSecili() && TekSecili()->type() == rapor::ObjectType::Line)
             imlec = Qt::CrossCursor;
         else if (t >= 0)
-            imlec = t % 4 == 0 ? Qt::SizeFDiagCursor
+            imlec = t % 4 == 0   ? Qt::SizeFDiagCursor
                     : t % 4 == 2 ? Qt::SizeBDiagCursor
                     : t % 4 == 1 ? Qt::SizeVerCursor
                                  : Qt::SizeHorCursor;
@@ -365,8 +365,8 @@ void TasarimAlani::mouseReleaseEvent(QMouseEvent *olay) {
         return;
     // The objects already stand where the drag left them; the undo step
     // remembers where they came from.
-    belge_->GeometriDegistir(surukleme_, islem == Islem::Tasima ? QStringLiteral("Taşı")
-                                                               : QStringLiteral("Boyutlandır"));
+    belge_->GeometriDegistir(surukleme_,
+                             islem == Islem::Tasima ? QStringLiteral("Taşı") : QStringLiteral("Boyutlandır"));
     surukleme_.clear();
 }
 

@@ -115,14 +115,16 @@ void TasarimPenceresi::EylemleriKur() {
             belgeEylemleri_ << a;
         return a;
     };
-    QAction *ac = eylem("Ac", QStringLiteral("Aç…"), QStyle::SP_DialogOpenButton, {QKeySequence::Open},
-                        [this] { AcmayiSor(); }, false);
+    QAction *ac = eylem(
+        "Ac", QStringLiteral("Aç…"), QStyle::SP_DialogOpenButton, {QKeySequence::Open},
+        [this] { AcmayiSor(); }, false);
     QAction *kaydet = eylem("Kaydet", QStringLiteral("Kaydet (F2)"), QStyle::SP_DialogSaveButton,
                             {Qt::Key_F2, QKeySequence::Save}, [this] { Kaydet(); });
-    QAction *onizle =
-        eylem("Onizle", QStringLiteral("Önizle"), QStyle::SP_FileDialogContentsView, {}, [this] { Onizle(); });
-    QAction *kapat = eylem("Kapat", QStringLiteral("Kapat (Esc)"), QStyle::SP_DialogCloseButton,
-                           {Qt::Key_Escape}, [this] { close(); }, false);
+    QAction *onizle = eylem("Onizle", QStringLiteral("Önizle"), QStyle::SP_FileDialogContentsView, {},
+                            [this] { Onizle(); });
+    QAction *kapat = eylem(
+        "Kapat", QStringLiteral("Kapat (Esc)"), QStyle::SP_DialogCloseButton, {Qt::Key_Escape},
+        [this] { close(); }, false);
     geriAl_ = eylem("GeriAl", QStringLiteral("Geri Al"), QStyle::SP_ArrowBack, {QKeySequence::Undo}, [this] {
         if (belge_)
             belge_->Yigin().undo();
@@ -132,9 +134,9 @@ void TasarimPenceresi::EylemleriKur() {
     if (!yineleTuslari.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         yineleTuslari << QKeySequence(Qt::CTRL | Qt::Key_Y);
     yinele_ = eylem("Yinele", QStringLiteral("Yinele"), QStyle::SP_ArrowForward, yineleTuslari, [this] {
-                        if (belge_)
-                            belge_->Yigin().redo();
-                    });
+        if (belge_)
+            belge_->Yigin().redo();
+    });
     QAction *kopyala = eylem("Kopyala", QStringLiteral("Kopyala"), QStyle::SP_FileIcon, {QKeySequence::Copy},
                              [this] { Kopyala(); });
     QAction *yapistir = eylem("Yapistir", QStringLiteral("Yapıştır"), QStyle::SP_FileLinkIcon,
@@ -239,7 +241,8 @@ bool TasarimPenceresi::Kaydet() {
         Iletiler::Hata(this, QStringLiteral("ŞABLON KAYDEDİLEMEDİ!\n\n%1").arg(e.text()));
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Kaydedildi: %1").arg(QDir::toNativeSeparators(belge_->Yol())), 5000);
+    statusBar()->showMessage(QStringLiteral("Kaydedildi: %1").arg(QDir::toNativeSeparators(belge_->Yol())),
+                             5000);
     return true;
 }
 
@@ -277,8 +280,8 @@ void TasarimPenceresi::closeEvent(QCloseEvent *olay) {
 bool TasarimPenceresi::BirakilabilirMi() {
     if (!belge_ || !belge_->Degisti())
         return true;
-    switch (Iletiler::KaydetmeSorusu(this, QStringLiteral("ŞABLONDAKİ DEĞİŞİKLİKLER KAYDEDİLSİN Mİ?\n\n%1")
-                                               .arg(belge_->DosyaAdi()))) {
+    switch (Iletiler::KaydetmeSorusu(
+        this, QStringLiteral("ŞABLONDAKİ DEĞİŞİKLİKLER KAYDEDİLSİN Mİ?\n\n%1").arg(belge_->DosyaAdi()))) {
     case Iletiler::Cevap::Kaydet:
         return Kaydet();
     case Iletiler::Cevap::Kaydetme:
@@ -302,7 +305,7 @@ void TasarimPenceresi::AgaciDoldur() {
     if (belge_) {
         const QColor korunan(0x7A, 0x4B, 0x00);
         std::function<void(QTreeWidgetItem *, rapor::Object &)> ekle = [&](QTreeWidgetItem *ust,
-                                                                          rapor::Object &nesne) {
+                                                                           rapor::Object &nesne) {
             const QStringList metin{nesne.name, Ordelin::TurAdi(nesne)};
             auto *oge = ust ? new QTreeWidgetItem(ust, metin) : new QTreeWidgetItem(agac_, metin);
             oge->setData(0, Qt::UserRole, quintptr(&nesne));
@@ -369,15 +372,17 @@ void TasarimPenceresi::DurumuYaz() {
         statusBar()->clearMessage();
         return;
     }
-    statusBar()->showMessage(QStringLiteral("%1   Sol: %2 mm   Üst: %3 mm   Genişlik: %4 mm   Yükseklik: %5 mm")
-                                 .arg(p->name, Mm(p->left), Mm(p->top), Mm(p->width), Mm(p->height)));
+    statusBar()->showMessage(
+        QStringLiteral("%1   Sol: %2 mm   Üst: %3 mm   Genişlik: %4 mm   Yükseklik: %5 mm")
+            .arg(p->name, Mm(p->left), Mm(p->top), Mm(p->width), Mm(p->height)));
 }
 
 rapor::Band *TasarimPenceresi::HedefBant(const QString &neIcin) {
     const auto &secili = alan_->Secili();
     if (rapor::Band *b = secili.empty() ? nullptr : Ordelin::Belge::Bandi(secili.front()))
         return b;
-    Iletiler::Uyari(this, QStringLiteral("%1 için önce bir bant ya da bir bandın nesnesini seçin.").arg(neIcin));
+    Iletiler::Uyari(this,
+                    QStringLiteral("%1 için önce bir bant ya da bir bandın nesnesini seçin.").arg(neIcin));
     return nullptr;
 }
 
@@ -412,7 +417,7 @@ void TasarimPenceresi::Yapistir() {
     if (!belge_)
         return;
     const QMimeData *veri = QGuiApplication::clipboard()->mimeData();
-    const QByteArray xml = !veri                         ? QByteArray()
+    const QByteArray xml = !veri                          ? QByteArray()
                            : veri->hasFormat(kPanoBicimi) ? veri->data(kPanoBicimi)
                                                           : veri->text().toUtf8();
     if (xml.trimmed().isEmpty()) {
@@ -425,6 +430,7 @@ void TasarimPenceresi::Yapistir() {
     try {
         alan_->Sec(belge_->Yapistir(*bant, xml));
     } catch (const rapor::Error &e) {
-        Iletiler::Uyari(this, QStringLiteral("Panodakiler şablon nesnesi olarak okunamadı.\n%1").arg(e.text()));
+        Iletiler::Uyari(this,
+                        QStringLiteral("Panodakiler şablon nesnesi olarak okunamadı.\n%1").arg(e.text()));
     }
 }

@@ -198,10 +198,11 @@ class OrdelinTesti : public QObject {
 
         QTest::mouseClick(alan, Qt::LeftButton, {}, Nokta(*p, QStringLiteral("Memo4"), {20, 3}));
         QCOMPARE(SeciliAdlar(*p), QStringList{QStringLiteral("Memo4")});
-        QVERIFY(p->findChild<QLabel *>(QStringLiteral("PanelBasligi"))->text().contains(QStringLiteral("Memo4")));
+        QVERIFY(
+            p->findChild<QLabel *>(QStringLiteral("PanelBasligi"))->text().contains(QStringLiteral("Memo4")));
 
         QTest::keyClick(alan, Qt::Key_Right, Qt::ShiftModifier); // 1 mm
-        QTest::keyClick(alan, Qt::Key_Down);                      // 0.1 mm
+        QTest::keyClick(alan, Qt::Key_Down);                     // 0.1 mm
         QCOMPARE(QPointF(memo->left, memo->top), QPointF(1, 0.1));
         QCOMPARE(p->findChild<QDoubleSpinBox *>(QStringLiteral("Sol"))->value(), 1.0);
 
@@ -259,14 +260,14 @@ class OrdelinTesti : public QObject {
         QTest::addColumn<QPointF>("cekis");   // mm
         QTest::addColumn<bool>("alt");
         QTest::addColumn<QRectF>("beklenen"); // left, top, width, height; NaN: off the grid
-        QTest::newRow("sağ alt köşe") << "Memo4" << QPointF(45, 7) << QPointF(10.4, 1.3) << false
-                                      << QRectF(0, 0, 55, 8);
+        QTest::newRow("sağ alt köşe")
+            << "Memo4" << QPointF(45, 7) << QPointF(10.4, 1.3) << false << QRectF(0, 0, 55, 8);
         QTest::newRow("sol kenar") << "Memo5" << QPointF(0, 3.5) << QPointF(-3.4, 0) << false
                                    << QRectF(42, 0, 98, 7);
-        QTest::newRow("Alt ile ızgarasız") << "Memo4" << QPointF(45, 3.5) << QPointF(10.4, 0) << true
-                                           << QRectF(0, 0, qQNaN(), 7);
-        QTest::newRow("çizginin ucu") << "Line1" << QPointF(180, 0) << QPointF(10, 0) << false
-                                      << QRectF(0, 18, 190, 0);
+        QTest::newRow("Alt ile ızgarasız")
+            << "Memo4" << QPointF(45, 3.5) << QPointF(10.4, 0) << true << QRectF(0, 0, qQNaN(), 7);
+        QTest::newRow("çizginin ucu")
+            << "Line1" << QPointF(180, 0) << QPointF(10, 0) << false << QRectF(0, 18, 190, 0);
     }
     void tutamaclaBoyutlanir() {
         QFETCH(QString, ad);
@@ -311,7 +312,8 @@ class OrdelinTesti : public QObject {
         QVERIFY(not_->text().contains(QStringLiteral("Memo8")));
         QVERIFY(not_->text().contains(QStringLiteral("silinemez")));
         rapor::Object *memo8 = Nesne(*p, QStringLiteral("Memo8"));
-        QVERIFY(!p->Belge()->OzellikDegistir(*memo8, Ordelin::Ozellik::Ad, QStringLiteral("Baslik")).isEmpty());
+        QVERIFY(
+            !p->Belge()->OzellikDegistir(*memo8, Ordelin::Ozellik::Ad, QStringLiteral("Baslik")).isEmpty());
         Tus(*p, Qt::Key_Delete);
         QCOMPARE(Iletiler_().size(), 1);
         QVERIFY(Iletiler_().first().contains(QStringLiteral("“Memo8”")));
@@ -395,7 +397,8 @@ class OrdelinTesti : public QObject {
         auto geri = rapor::Report::load(yol);
         for (const char *ad : {"Memo19", "Line3", "Picture1", "Memo20"})
             QVERIFY2(geri->findObject(QLatin1String(ad)), ad);
-        QCOMPARE(geri->find<rapor::Memo>(QStringLiteral("Memo20"))->text, QStringLiteral("[TABLO_GLR.\"S2\"]"));
+        QCOMPARE(geri->find<rapor::Memo>(QStringLiteral("Memo20"))->text,
+                 QStringLiteral("[TABLO_GLR.\"S2\"]"));
     }
 
     // A file that cannot be read shows the reason with its line and opens
@@ -404,8 +407,8 @@ class OrdelinTesti : public QObject {
         QTest::addColumn<QByteArray>("eski");
         QTest::addColumn<QByteArray>("yeni");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("bilinmeyen özellik") << QByteArray("Name=\"Memo9\"") << QByteArray("Name=\"Memo9\" Renk=\"1\"")
-                                            << "satır 10";
+        QTest::newRow("bilinmeyen özellik")
+            << QByteArray("Name=\"Memo9\"") << QByteArray("Name=\"Memo9\" Renk=\"1\"") << "satır 10";
         QTest::newRow("kapanmayan öğe") << QByteArray("</ReportTitle>") << QByteArray() << "satır 21";
     }
     void bozukDosyaAcilmaz() {
@@ -440,9 +443,12 @@ class OrdelinTesti : public QObject {
     void kaydedilemeyinceEskiDosyaKalir_data() {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("salt okunur klasör") << "klasor" << "saklanamadı";
-        QTest::newRow("yedeğin yerinde klasör") << "yedek" << "saklanamadı";
-        QTest::newRow("geri okunamayan şablon") << "bosluk" << "kenar boşlukları kâğıttan geniş";
+        QTest::newRow("salt okunur klasör") << "klasor"
+                                            << "saklanamadı";
+        QTest::newRow("yedeğin yerinde klasör") << "yedek"
+                                                << "saklanamadı";
+        QTest::newRow("geri okunamayan şablon") << "bosluk"
+                                                << "kenar boşlukları kâğıttan geniş";
     }
     void kaydedilemeyinceEskiDosyaKalir() {
         QFETCH(QString, durum);
@@ -575,10 +581,9 @@ class OrdelinTesti : public QObject {
                                                   QStringLiteral(" - ŞABLON TASARIMI\t%1/") + kSablon};
         QTest::newRow("argümansız") << QStringList{}
                                     << QStringList{QStringLiteral("PENCERE\tŞABLON TASARIMI\t")};
-        QTest::newRow("olmayan dosya")
-            << QStringList{QStringLiteral("yok.fr3")}
-            << QStringList{QStringLiteral("MESAJ\tHATA\tyok.fr3 açılamadı: "),
-                           QStringLiteral("PENCERE\tŞABLON TASARIMI\t")};
+        QTest::newRow("olmayan dosya") << QStringList{QStringLiteral("yok.fr3")}
+                                       << QStringList{QStringLiteral("MESAJ\tHATA\tyok.fr3 açılamadı: "),
+                                                      QStringLiteral("PENCERE\tŞABLON TASARIMI\t")};
     }
     void programKlasorundenAcilir() {
         QFETCH(QStringList, argumanlar);
@@ -601,8 +606,9 @@ class OrdelinTesti : public QObject {
             QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(satirlar.size(), beklenen.size());
         for (int i = 0; i < satirlar.size(); ++i)
-            QVERIFY2(satirlar[i].startsWith(QString(beklenen[i]).replace(QStringLiteral("%1"), ortam.Klasor())),
-                     qPrintable(satirlar[i]));
+            QVERIFY2(
+                satirlar[i].startsWith(QString(beklenen[i]).replace(QStringLiteral("%1"), ortam.Klasor())),
+                qPrintable(satirlar[i]));
         QCOMPARE(DosyaIcerigi(ortam.Dosya(kSablon)), ilk);
         QVERIFY(!QFile::exists(ortam.Dosya(kSablon + QStringLiteral(".bak"))));
     }

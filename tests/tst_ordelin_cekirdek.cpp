@@ -38,8 +38,10 @@ struct Kopya {
 std::unique_ptr<rapor::Report> HerTurden() {
     auto r = rapor::Report::createDefault();
     r->name = QStringLiteral("deneme");
-    r->createDatabase(QStringLiteral("Data"), QStringLiteral("Baglanti"))->databaseName = QStringLiteral("FRData.db");
-    r->createQuery(QStringLiteral("Data"), QStringLiteral("tablo_glr"))->database = QStringLiteral("Baglanti");
+    r->createDatabase(QStringLiteral("Data"), QStringLiteral("Baglanti"))->databaseName =
+        QStringLiteral("FRData.db");
+    r->createQuery(QStringLiteral("Data"), QStringLiteral("tablo_glr"))->database =
+        QStringLiteral("Baglanti");
     rapor::Page *sayfa = r->pages().front();
     auto *baslik = sayfa->add(std::make_unique<rapor::Band>(rapor::BandType::PageHeader));
     baslik->name = QStringLiteral("PageHeader1");
@@ -120,7 +122,8 @@ class OrdelinCekirdekTesti : public QObject {
         satir("üst boşluk", "Page1", Ozellik::UstBosluk, 12.0);
         satir("sağ boşluk", "Page1", Ozellik::SagBosluk, 7.5);
         satir("alt boşluk", "Page1", Ozellik::AltBosluk, 20.0);
-        satir("veritabanı dosyası", "Baglanti", Ozellik::VeritabaniDosyasi, QStringLiteral("rapor/FRData.db"));
+        satir("veritabanı dosyası", "Baglanti", Ozellik::VeritabaniDosyasi,
+              QStringLiteral("rapor/FRData.db"));
         satir("sorgunun bağlantısı", "tablo_glr", Ozellik::Veritabani, QStringLiteral("Baglanti2"));
         satir("sorgu", "tablo_glr", Ozellik::Sorgu, QStringLiteral("Select * from TABLO_GLR order by S1"));
         satir("rapor adı", "deneme", Ozellik::Ad, QStringLiteral("yeni_ad"));
@@ -175,19 +178,32 @@ class OrdelinCekirdekTesti : public QObject {
         QTest::addColumn<QString>("dosya");
         QTest::addColumn<QString>("ad");
         QTest::addColumn<bool>("korunur");
-        QTest::newRow("sayfa her yerde") << "bilinmeyen.fr3" << "Page1" << true;
-        QTest::newRow("sorgu her yerde") << "lehbf.fr3" << "TABLO_GLR" << true;
-        QTest::newRow("bilinmeyen şablonun kutusu") << "bilinmeyen.fr3" << "Memo8" << false;
-        QTest::newRow("işlem raporunun firma adı") << "kullanici_raporu.fr3" << "Memo8" << true;
-        QTest::newRow("işlem raporunun başlık yazısı") << "kullanici_raporu.fr3" << "Memo4" << false;
-        QTest::newRow("ekstrenin durumu") << "UYE_KARTI.FR3" << "memo42" << true;
-        QTest::newRow("sözleşmenin adresi") << "hizmetsatissozlesmesi.fr3" << "Memo3" << true;
-        QTest::newRow("formda bant yok") << "lehbf.fr3" << "MasterData1" << false;
-        QTest::newRow("etiketin barkodu") << "argox.fr3" << "BarCode1" << true;
-        QTest::newRow("etiketin firma adı") << "a4_etiket.fr3" << "Memo3" << true;
-        QTest::newRow("etikette Memo8 yok") << "a4_etiket.fr3" << "Memo8" << false;
-        QTest::newRow("lazer kartının firma adı") << "uye_cetvel_karti.fr3" << "Memo9" << true;
-        QTest::newRow("grafiğin resmi") << "rapor_grafik.fr3" << "Picture1" << true;
+        QTest::newRow("sayfa her yerde") << "bilinmeyen.fr3"
+                                         << "Page1" << true;
+        QTest::newRow("sorgu her yerde") << "lehbf.fr3"
+                                         << "TABLO_GLR" << true;
+        QTest::newRow("bilinmeyen şablonun kutusu") << "bilinmeyen.fr3"
+                                                    << "Memo8" << false;
+        QTest::newRow("işlem raporunun firma adı") << "kullanici_raporu.fr3"
+                                                   << "Memo8" << true;
+        QTest::newRow("işlem raporunun başlık yazısı") << "kullanici_raporu.fr3"
+                                                       << "Memo4" << false;
+        QTest::newRow("ekstrenin durumu") << "UYE_KARTI.FR3"
+                                          << "memo42" << true;
+        QTest::newRow("sözleşmenin adresi") << "hizmetsatissozlesmesi.fr3"
+                                            << "Memo3" << true;
+        QTest::newRow("formda bant yok") << "lehbf.fr3"
+                                         << "MasterData1" << false;
+        QTest::newRow("etiketin barkodu") << "argox.fr3"
+                                          << "BarCode1" << true;
+        QTest::newRow("etiketin firma adı") << "a4_etiket.fr3"
+                                            << "Memo3" << true;
+        QTest::newRow("etikette Memo8 yok") << "a4_etiket.fr3"
+                                            << "Memo8" << false;
+        QTest::newRow("lazer kartının firma adı") << "uye_cetvel_karti.fr3"
+                                                  << "Memo9" << true;
+        QTest::newRow("grafiğin resmi") << "rapor_grafik.fr3"
+                                        << "Picture1" << true;
     }
     void programAdlari() {
         QFETCH(QString, dosya);
@@ -204,10 +220,14 @@ class OrdelinCekirdekTesti : public QObject {
         QTest::newRow("programın kutusu silinmez") << QStringList{"Memo9", "Memo8"} << QString() << "“Memo8”";
         QTest::newRow("bant silinmez") << QStringList{"MasterData1"} << QString() << "Yalnızca bantlardaki";
         QTest::newRow("başka kutu silinir") << QStringList{"Memo9", "Line1"} << QString() << QString();
-        QTest::newRow("programın kutusunun adı") << QStringList{"Memo8"} << "Firma" << "“Memo8”";
-        QTest::newRow("var olan ad") << QStringList{"Memo9"} << "MEMO10" << "zaten var";
-        QTest::newRow("boş ad") << QStringList{"Memo9"} << " " << "boş olamaz";
-        QTest::newRow("boşlukla biten") << QStringList{"Memo9"} << "Alt " << "boşlukla";
+        QTest::newRow("programın kutusunun adı") << QStringList{"Memo8"} << "Firma"
+                                                 << "“Memo8”";
+        QTest::newRow("var olan ad") << QStringList{"Memo9"} << "MEMO10"
+                                     << "zaten var";
+        QTest::newRow("boş ad") << QStringList{"Memo9"} << " "
+                                << "boş olamaz";
+        QTest::newRow("boşlukla biten") << QStringList{"Memo9"} << "Alt "
+                                        << "boşlukla";
         QTest::newRow("yeni ad") << QStringList{"Memo9"} << "AltBaslik" << QString();
     }
     void adVeSilmeKurallari() {
@@ -220,8 +240,8 @@ class OrdelinCekirdekTesti : public QObject {
         std::vector<rapor::Object *> liste;
         for (const QString &ad : nesneler)
             liste.push_back(belge.Rapor().findObject(ad));
-        const QString sonuc = yeniAd.isEmpty() ? belge.Sil(liste)
-                                               : belge.OzellikDegistir(*liste.front(), Ozellik::Ad, yeniAd);
+        const QString sonuc =
+            yeniAd.isEmpty() ? belge.Sil(liste) : belge.OzellikDegistir(*liste.front(), Ozellik::Ad, yeniAd);
         if (hata.isEmpty()) {
             QCOMPARE(sonuc, QString());
             QCOMPARE(belge.Yigin().count(), 1);
@@ -247,7 +267,8 @@ class OrdelinCekirdekTesti : public QObject {
 
         QCOMPARE(belge.OzellikDegistir(*memo9, Ozellik::Metin, QStringLiteral("ALT BAŞLIK")), QString());
         adim();
-        belge.GeometriDegistir({{memo9, Ordelin::Geometri(*memo9), QRectF(3, 9.5, 100, 6)}}, QStringLiteral("Taşı"));
+        belge.GeometriDegistir({{memo9, Ordelin::Geometri(*memo9), QRectF(3, 9.5, 100, 6)}},
+                               QStringLiteral("Taşı"));
         adim();
         rapor::Placed *yeni = belge.NesneEkle(*baslik, rapor::ObjectType::Memo);
         QCOMPARE(yeni->name, QStringLiteral("Memo19"));
@@ -256,13 +277,15 @@ class OrdelinCekirdekTesti : public QObject {
         QCOMPARE(belge.Sil({memo9, r.findObject(QStringLiteral("Line2")), yeni}), QString());
         QVERIFY(!belge.Iceriyor(memo9));
         adim();
-        const auto yapisan =
-            belge.Yapistir(*baslik, Belge::Kopyala({r.findObject(QStringLiteral("Memo4")), r.findObject(QStringLiteral("Line1"))}));
+        const auto yapisan = belge.Yapistir(*baslik, Belge::Kopyala({r.findObject(QStringLiteral("Memo4")),
+                                                                     r.findObject(QStringLiteral("Line1"))}));
         QCOMPARE(yapisan.size(), size_t(2));
         adim();
         // A step that changes nothing is no step.
-        belge.GeometriDegistir({{memo9, Ordelin::Geometri(*memo9), Ordelin::Geometri(*memo9)}}, QStringLiteral("Taşı"));
-        QCOMPARE(belge.OzellikDegistir(*r.findObject(QStringLiteral("Memo4")), Ozellik::Kalin, true), QString());
+        belge.GeometriDegistir({{memo9, Ordelin::Geometri(*memo9), Ordelin::Geometri(*memo9)}},
+                               QStringLiteral("Taşı"));
+        QCOMPARE(belge.OzellikDegistir(*r.findObject(QStringLiteral("Memo4")), Ozellik::Kalin, true),
+                 QString());
         QCOMPARE(belge.Yigin().count(), int(durumlar.size()) - 1);
 
         for (int i = int(durumlar.size()) - 2; i >= 0; --i) {
@@ -358,7 +381,8 @@ class OrdelinCekirdekTesti : public QObject {
             alanlar.push_back(b.rect);
         }
         QCOMPARE(adlar, (QStringList{"ReportTitle1", "PageHeader1", "MasterData1", "PageFooter1"}));
-        QCOMPARE(alanlar, (std::vector<QRectF>{{15, 12, 180, 36}, {15, 48, 180, 7}, {15, 55, 180, 6}, {15, 61, 180, 9}}));
+        QCOMPARE(alanlar, (std::vector<QRectF>{
+                              {15, 12, 180, 36}, {15, 48, 180, 7}, {15, 55, 180, 6}, {15, 61, 180, 9}}));
         const QStringList metinler = Metinler(d.report.pages[0]);
         QVERIFY(metinler.contains(QStringLiteral("[TABLO_GLR.\"S1\"]")));
         QVERIFY(metinler.contains(QStringLiteral("Sayfa [Page#] / [TotalPages#]")));

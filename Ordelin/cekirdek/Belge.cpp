@@ -50,7 +50,8 @@ QString TurOneki(ObjectType tur) {
 class OzellikKomutu : public QUndoCommand {
   public:
     OzellikKomutu(Object *nesne, Ozellik ozellik, QVariant eski, QVariant yeni, const QString &ad)
-        : QUndoCommand(ad), nesne_(nesne), ozellik_(ozellik), eski_(std::move(eski)), yeni_(std::move(yeni)) {}
+        : QUndoCommand(ad), nesne_(nesne), ozellik_(ozellik), eski_(std::move(eski)), yeni_(std::move(yeni)) {
+    }
     void redo() override { Yaz(*nesne_, ozellik_, yeni_); }
     void undo() override { Yaz(*nesne_, ozellik_, eski_); }
 
@@ -152,7 +153,8 @@ void Belge::Kaydet() {
         if (rapor::Report::fromXml(xml, DosyaAdi())->toXml() != xml)
             throw rapor::Error(QStringLiteral("%1: şablon geri okunduğunda aynı çıkmıyor").arg(DosyaAdi()));
     } catch (const rapor::Error &e) {
-        throw rapor::Error(QStringLiteral("Şablon bu haliyle geri okunamayacağı için kaydedilmedi.\n%1").arg(e.text()));
+        throw rapor::Error(
+            QStringLiteral("Şablon bu haliyle geri okunamayacağı için kaydedilmedi.\n%1").arg(e.text()));
     }
     QFile eski(yol_);
     if (eski.exists()) {
@@ -161,8 +163,8 @@ void Belge::Kaydet() {
         const QByteArray onceki = eski.readAll();
         QSaveFile yedek(YedekYolu(yol_));
         if (!yedek.open(QIODevice::WriteOnly) || yedek.write(onceki) != onceki.size() || !yedek.commit())
-            throw rapor::Error(
-                QStringLiteral("Önceki sürüm %1 olarak saklanamadı: %2").arg(YedekYolu(yol_), yedek.errorString()));
+            throw rapor::Error(QStringLiteral("Önceki sürüm %1 olarak saklanamadı: %2")
+                                   .arg(YedekYolu(yol_), yedek.errorString()));
     }
     rapor_->save(yol_);
     yigin_.setClean();
@@ -199,7 +201,8 @@ QString Belge::OzellikDegistir(Object &nesne, Ozellik ozellik, const QVariant &d
     }
     if (eski.typeId() == QMetaType::Double)
         yeni = Yuvarla(yeni.toDouble());
-    if (eski.typeId() == QMetaType::QColor && !yeni.value<QColor>().isValid() && eski.value<QColor>().isValid()) {
+    if (eski.typeId() == QMetaType::QColor && !yeni.value<QColor>().isValid() &&
+        eski.value<QColor>().isValid()) {
         bool bosOlabilir = false;
         for (const auto &b : Ozellikleri(nesne))
             if (b.ozellik == ozellik)
@@ -274,9 +277,9 @@ QString Belge::Sil(const std::vector<Object *> &nesneler) {
             silinecek.push_back(n);
     }
     if (!silinecek.empty())
-        yigin_.push(new SilKomutu(silinecek, silinecek.size() == 1 ? QStringLiteral("Sil")
-                                                                   : QStringLiteral("%1 nesneyi sil")
-                                                                         .arg(silinecek.size())));
+        yigin_.push(new SilKomutu(silinecek, silinecek.size() == 1
+                                                 ? QStringLiteral("Sil")
+                                                 : QStringLiteral("%1 nesneyi sil").arg(silinecek.size())));
     return {};
 }
 

@@ -53,7 +53,8 @@ const std::vector<OzellikBilgisi> &Tablo() {
             B(Ozellik::SozcukKaydir, "SozcukKaydir", "Sığmayan metni alt satıra geçir", Tur::Bayrak),
             B(Ozellik::OtomatikYukseklik, "OtomatikYukseklik", "Metin kadar uza", Tur::Bayrak),
             B(Ozellik::Ifadeler, "Ifadeler", "Köşeli parantezleri alan olarak oku", Tur::Bayrak),
-            B(Ozellik::BarkodTuru, "BarkodTuru", "Barkod türü", Tur::Secim, 0, 0, {QStringLiteral("Code 128")}),
+            B(Ozellik::BarkodTuru, "BarkodTuru", "Barkod türü", Tur::Secim, 0, 0,
+              {QStringLiteral("Code 128")}),
             B(Ozellik::Ifade, "Ifade", "Değer", Tur::Metin),
             B(Ozellik::MetniGoster, "MetniGoster", "Değeri altına yaz", Tur::Bayrak),
             B(Ozellik::Resim, "Resim", "Resim", Tur::Resim),
@@ -63,13 +64,14 @@ const std::vector<OzellikBilgisi> &Tablo() {
             B(Ozellik::BantYuksekligi, "BantYuksekligi", "Bant yüksekliği (mm)", Tur::Uzunluk, 0, 1000),
             B(Ozellik::VeriKumesi, "VeriKumesi", "Satırların sorgusu", Tur::Metin),
             B(Ozellik::Sutunlar, "Sutunlar", "Yan yana satır (sütun)", Tur::Tamsayi, 1, 50),
-            B(Ozellik::SutunGenisligi, "SutunGenisligi", "Sütun genişliği (mm, 0 = eşit)", Tur::Uzunluk, 0, 1000),
+            B(Ozellik::SutunGenisligi, "SutunGenisligi", "Sütun genişliği (mm, 0 = eşit)", Tur::Uzunluk, 0,
+              1000),
             B(Ozellik::SutunAraligi, "SutunAraligi", "Sütun aralığı (mm)", Tur::Uzunluk, 0, 1000),
             B(Ozellik::Kagit, "Kagit", "Kâğıt", Tur::Secim, 0, 0, kagitlar),
             B(Ozellik::KagitGenisligi, "KagitGenisligi", "Kâğıt eni (mm)", Tur::Uzunluk, 1, 2000),
             B(Ozellik::KagitYuksekligi, "KagitYuksekligi", "Kâğıt boyu (mm)", Tur::Uzunluk, 1, 2000),
             B(Ozellik::Yonlendirme, "Yonlendirme", "Duruş", Tur::Secim, 0, 0,
-             {QStringLiteral("Dikey"), QStringLiteral("Yatay")}),
+              {QStringLiteral("Dikey"), QStringLiteral("Yatay")}),
             B(Ozellik::SolBosluk, "SolBosluk", "Sol boşluk (mm)", Tur::Uzunluk, 0, 1000),
             B(Ozellik::UstBosluk, "UstBosluk", "Üst boşluk (mm)", Tur::Uzunluk, 0, 1000),
             B(Ozellik::SagBosluk, "SagBosluk", "Sağ boşluk (mm)", Tur::Uzunluk, 0, 1000),
@@ -93,10 +95,12 @@ std::vector<Ozellik> Sirasi(const rapor::Object &n) {
     using O = Ozellik;
     switch (n.type()) {
     case ObjectType::Memo:
-        return {O::Ad,     O::Sol,       O::Ust,        O::Genislik,     O::Yukseklik,        O::Metin,
-                O::YaziTipi, O::YaziBoyu, O::Kalin,     O::Egik,         O::AltiCizili,       O::YaziRengi,
-                O::YatayHiza, O::DikeyHiza, O::Cerceve, O::CerceveKalinligi, O::CerceveRengi, O::Zemin,
-                O::SozcukKaydir, O::OtomatikYukseklik, O::Ifadeler};
+        return {O::Ad,           O::Sol,       O::Ust,          O::Genislik,
+                O::Yukseklik,    O::Metin,     O::YaziTipi,     O::YaziBoyu,
+                O::Kalin,        O::Egik,      O::AltiCizili,   O::YaziRengi,
+                O::YatayHiza,    O::DikeyHiza, O::Cerceve,      O::CerceveKalinligi,
+                O::CerceveRengi, O::Zemin,     O::SozcukKaydir, O::OtomatikYukseklik,
+                O::Ifadeler};
     case ObjectType::Barcode:
         return {O::Ad, O::Sol, O::Ust, O::Genislik, O::Yukseklik, O::BarkodTuru, O::Ifade, O::MetniGoster};
     case ObjectType::Picture:
@@ -122,19 +126,25 @@ std::vector<Ozellik> Sirasi(const rapor::Object &n) {
 }
 
 int KenarDegeri(const rapor::Frame &f) {
-    return (f.left ? KenarSol : 0) | (f.top ? KenarUst : 0) | (f.right ? KenarSag : 0) | (f.bottom ? KenarAlt : 0);
+    return (f.left ? KenarSol : 0) | (f.top ? KenarUst : 0) | (f.right ? KenarSag : 0) |
+           (f.bottom ? KenarAlt : 0);
 }
 
 int KagitSirasi(const rapor::Page &p) {
     const auto kagitlar = rapor::paperSizes();
     for (size_t i = 0; i < kagitlar.size(); ++i)
-        if (qFuzzyCompare(kagitlar[i].width, p.paperWidth) && qFuzzyCompare(kagitlar[i].height, p.paperHeight))
+        if (qFuzzyCompare(kagitlar[i].width, p.paperWidth) &&
+            qFuzzyCompare(kagitlar[i].height, p.paperHeight))
             return int(i);
     return int(kagitlar.size());
 }
 
-template <class T> T &Tip(rapor::Object &n) { return static_cast<T &>(n); }
-template <class T> const T &Tip(const rapor::Object &n) { return static_cast<const T &>(n); }
+template <class T> T &Tip(rapor::Object &n) {
+    return static_cast<T &>(n);
+}
+template <class T> const T &Tip(const rapor::Object &n) {
+    return static_cast<const T &>(n);
+}
 
 } // namespace
 

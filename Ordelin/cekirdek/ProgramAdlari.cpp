@@ -23,7 +23,8 @@ constexpr Sablon kSablonlar[] = {
                         "Memo27 Memo28 Memo30 Memo32 Memo33 Memo36 Memo8"},
     {"randevular.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo23 Memo24 Memo25 Memo17 Memo15 "
                        "Memo26 Memo27 Memo28 Memo33 Memo36 Memo8"},
-    {"dogumgunleri.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo23 Memo24 Memo13 Memo18 Memo20 Memo8"},
+    {"dogumgunleri.fr3",
+     "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo23 Memo24 Memo13 Memo18 Memo20 Memo8"},
     {"gider_rapor.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo11 Memo13 Memo16 Memo14 Memo15 Memo8"},
     {"borclular.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo23 Memo24 Memo25 Memo14 Memo15 Memo8"},
     {"uygulamalar.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo23 Memo24 Memo25 Memo17 Memo19 "
@@ -32,7 +33,8 @@ constexpr Sablon kSablonlar[] = {
                         "Memo14 Memo15 Memo27 Memo28 Memo8"},
     {"rapor_grafik.fr3", "Picture1 Memo3 Memo1"},
     {"rapor_satis_grafik.fr3", "Picture1 Memo3 Memo1"},
-    {"urunler.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo13 Memo14 Memo15 Memo11 Memo12 Memo18 Memo8"},
+    {"urunler.fr3",
+     "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo13 Memo14 Memo15 Memo11 Memo12 Memo18 Memo8"},
     {"uye_satis.fr3", "MasterData1 Memo1 Memo2 Memo3 Memo21 Memo22 Memo23 Memo24 Memo25 "
                       "Memo30 Memo32 Memo33 Memo17 Memo8"},
     {"a4_etiket.fr3", "MasterData1 Memo1 Memo2 BarCode1 Memo3"},
