@@ -55,10 +55,14 @@ OzellikPaneli::OzellikPaneli(QWidget *ust) : QWidget(ust) {
 
 void OzellikPaneli::Temizle() {
     if (icerik_) {
-        // Editors being removed take nothing more into the template.
+        // Editors being removed take nothing more into the template. They go
+        // once control is back in the event loop: the editor whose change
+        // brought the panel here may still be inside its own signal.
         for (QWidget *w : icerik_->findChildren<QWidget *>())
             w->blockSignals(true);
-        delete icerik_;
+        icerik_->hide();
+        icerik_->setParent(nullptr);
+        icerik_->deleteLater();
     }
     icerik_ = nullptr;
     form_ = nullptr;
@@ -68,7 +72,9 @@ void OzellikPaneli::Temizle() {
 
 void OzellikPaneli::Goster(Ordelin::Belge *belge, const std::vector<rapor::Object *> &secili) {
     rapor::Object *yeni = secili.size() == 1 ? secili.front() : nullptr;
-    if (belge && belge == belge_ && yeni && yeni == nesne_) {
+    // The same object under the same name keeps its editors (and the text
+    // being typed); a new name may bring or lift the program's protection.
+    if (belge && belge == belge_ && yeni && yeni == nesne_ && yeni->name == ad_) {
         Guncelle();
         return;
     }
@@ -83,6 +89,7 @@ void OzellikPaneli::Goster(Ordelin::Belge *belge, const std::vector<rapor::Objec
         return;
     }
     nesne_ = yeni;
+    ad_ = yeni->name;
     icerik_ = new QWidget(this);
     icerik_->setObjectName(QStringLiteral("Ozellikler"));
     form_ = new QFormLayout(icerik_);

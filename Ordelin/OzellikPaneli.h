@@ -35,6 +35,7 @@ class OzellikPaneli : public QWidget {
     QWidget *icerik_ = nullptr;
     Ordelin::Belge *belge_ = nullptr;
     rapor::Object *nesne_ = nullptr;
+    QString ad_; // the object's name when the editors were built
     std::vector<Editor> editorler_;
     bool kuruluyor_ = false;
 };

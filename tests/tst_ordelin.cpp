@@ -338,6 +338,7 @@ class OrdelinTesti : public QObject {
         QCOMPARE(ad->text(), QStringLiteral("Memo9"));
         adYaz(QStringLiteral("AltBaslik"));
         QCOMPARE(SeciliAdlar(*p), QStringList{QStringLiteral("AltBaslik")});
+
         AgactaSec(*p, QStringLiteral("AltBaslik"));
         Tus(*p, Qt::Key_Delete);
         QVERIFY(!Nesne(*p, QStringLiteral("AltBaslik")));
@@ -351,6 +352,28 @@ class OrdelinTesti : public QObject {
         QVERIFY(m8->font.italic);
         QVERIFY(!geri->findObject(QStringLiteral("Memo9")));
         QVERIFY(!geri->findObject(QStringLiteral("AltBaslik")));
+    }
+
+    // A hand-edited template that lost a name the program writes into gets
+    // it back by renaming; from then on the panel keeps it.
+    void programAdiGeriVerilince() {
+        TestOrtam ortam;
+        const QString yol = ortam.Dosya(kSablon);
+        DosyaYaz(yol, DosyaIcerigi(yol).replace("Name=\"Memo7\"", "Name=\"Kullanici\""));
+        auto p = Tasarimci(yol);
+        AgactaSec(*p, QStringLiteral("Kullanici"));
+        auto *ad = p->findChild<QLineEdit *>(QStringLiteral("Ad"));
+        QVERIFY(!ad->isReadOnly());
+        ad->setFocus();
+        ad->selectAll();
+        Yaz(ad, QStringLiteral("Memo7"));
+        QTest::keyClick(ad, Qt::Key_Return);
+        QCOMPARE(SeciliAdlar(*p), QStringList{QStringLiteral("Memo7")});
+        QVERIFY(p->findChild<QLineEdit *>(QStringLiteral("Ad"))->isReadOnly());
+        QVERIFY(p->findChild<QLabel *>(QStringLiteral("AdNotu")));
+        Tus(*p, Qt::Key_Delete);
+        QVERIFY(Nesne(*p, QStringLiteral("Memo7")));
+        QCOMPARE(Iletiler_().size(), 1);
     }
 
     // Memos, lines and pictures are added to the selected band; objects are
