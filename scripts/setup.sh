@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlcipher-dev sqlcipher unixodbc-dev odbcinst libsqliteodbc
   libsodium-dev libzip-dev libxlsxwriter-dev libzint-dev libcurl4-openssl-dev
   fonts-dejavu-core poppler-utils
+  openssl python3 python3-aiosmtpd
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,53 @@
+#include "MailAlicilari.h"
+#include "MailMetin.h"
+
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TurkceMetin.h"
+#include "cekirdek/Veritabani.h"
+
+QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun) {
+    // The day and month a stored "dd.mm.yyyy" birth date must begin with.
+    const QString gunAy = Bicim::Tarih(bugun).left(5);
+    QStringList adresler;
+    Baglanti b(QStringLiteral("musteriler.db"));
+    b.Gez(QStringLiteral("select email, son_bakiye, dogum_tarihi from KAYITLAR order by kodu"), {},
+          [&](const Satir &s) {
+              const QString email = s.deger(0);
+              if (!GecerliEPostaMi(email))
+                  return;
+              switch (yukleyici) {
+              case MailYukleyici::TumBorclular: {
+                  const auto bakiye = Bicim::TutarOku(s.deger(1));
+                  if (!bakiye || *bakiye <= 0)
+                      return;
+                  break;
+              }
+              case MailYukleyici::BugunDoganlar:
+                  if (s.deger(2).left(5) != gunAy)
+                      return;
+                  break;
+              case MailYukleyici::TumUyeler:
+                  break;
+              }
+              adresler << email;
+          });
+    return adresler;
+}
+
+QList<MailCari> MailCariYukle(const QString &anahtarKelime) {
+    const QString aranan = TurkceBuyukHarf(anahtarKelime);
+    QList<MailCari> cariler;
+    Baglanti b(QStringLiteral("musteriler.db"));
+    b.Gez(QStringLiteral("select manuel_kod, adisoyadi, email from KAYITLAR order by adisoyadi ASC"), {},
+          [&](const Satir &s) {
+              MailCari c{s.deger(0), s.deger(1), s.deger(2)};
+              const bool tut =
+                  aranan.isEmpty()
+                      ? !(c.manuelKod.isEmpty() && c.ad.isEmpty() && c.email.isEmpty())
+                      : TurkceBuyukHarf(c.email).contains(aranan) || TurkceBuyukHarf(c.ad).contains(aranan) ||
+                            TurkceBuyukHarf(c.manuelKod).contains(aranan);
+              if (tut)
+                  cariler << std::move(c);
+          });
+    return cariler;
+}

@@ -1,0 +1,38 @@
+#include "MailGonderimi.h"
+#include "MailMetin.h"
+#include "MailModule.h"
+
+#include <QHash>
+
+HazirMail MailHazirla(const TopluMailIcerigi &icerik) {
+    const QStringList yollar = ResimYollariniTara(icerik.html);
+    HazirMail hazir;
+    hazir.govde = ResimYollariniKisalt(icerik.html, yollar);
+    for (const QString &ek : icerik.ekler)
+        if (EkGonderilebilirMi(ek))
+            hazir.ekler << ek;
+    // The document writes a path as HTML text, so "&" in a file name stands
+    // there as "&amp;": find the inserted picture by either form.
+    QHash<QString, QString> eklenen;
+    for (const QString &resim : icerik.eklenenResimler) {
+        eklenen.insert(resim, resim);
+        eklenen.insert(resim.toHtmlEscaped(), resim);
+    }
+    for (const QString &yol : yollar) {
+        const auto bulunan = eklenen.constFind(yol);
+        if (bulunan != eklenen.constEnd() && EkGonderilebilirMi(*bulunan))
+            hazir.ekler << *bulunan;
+    }
+    return hazir;
+}
+
+int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik) {
+    const HazirMail hazir = MailHazirla(icerik);
+    MailModule::MailBaslat(hesap.smtp, MailModule::Port(), hesap.kadi, hesap.sifre);
+    for (const QString &alici : icerik.alicilar)
+        MailModule::AliciEkle(alici, QString());
+    for (const QString &ek : hazir.ekler)
+        MailModule::EkDosyaEkle(ek);
+    MailModule::MailGonder(hesap.kadi, firma, icerik.konu, hazir.govde);
+    return MailModule::Basari();
+}
