@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("avro var") << QString("5 €") << QByteArray("5 \x80");
         QTest::newRow("eksik harf referans olur") << QString("✓ Ω") << QByteArray("&#10003; &#937;");
         QTest::newRow("BMP dışı") << QString("a😀b") << QByteArray("a&#128512;b");
+        QTest::newRow("satır sonları CR LF") << QString("a\nb\r\nc") << QByteArray("a\r\nb\r\nc");
         QTest::newRow("meta karakter kümesi")
             << QString("<meta charset=\"utf-8\" /><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">")
             << QByteArray("<meta charset=\"windows-1254\" /><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1254\">");
@@ -310,7 +311,7 @@ private slots:
         QCOMPARE(govde["charset"].toString(), QString("windows-1254"));
         QCOMPARE(govde["text"].toString(),
                  QString("<html><head><meta charset=\"windows-1254\" /></head><body><p>%1 &#10003;</p>"
-                         "<img src=\"logo.jpg\" /><img src=\"gizli-belge.jpg\" /><img src=\"logo.jpg\" />\n.\n"
+                         "<img src=\"logo.jpg\" /><img src=\"gizli-belge.jpg\" /><img src=\"logo.jpg\" />\r\n.\r\n"
                          "</body></html>")
                      .arg(TurkceHarfler));
 
@@ -328,6 +329,18 @@ private slots:
         const QList<QJsonObject> denemeler = s.KimlikDenemeleri();
         QCOMPARE(denemeler.size(), 1);
         QCOMPARE(denemeler.first()["password"].toString(), SmtpSunucusu::Sifre());
+    }
+
+    // The window's events flow while the send runs on a worker thread.
+    void gonderirkenOlaylarIslenir() {
+        SmtpSunucusu s;
+        QVERIFY2(s.Baslat(SmtpSunucusu::Kip::StartTls), qPrintable(s.Hata()));
+        sunucuyaYonelt(s);
+        bool islendi = false;
+        QTimer::singleShot(0, [&] { islendi = true; });
+        QCOMPARE(TopluMailGonderBeklerken(hesap(), "Salon", basitMail()), 1);
+        QVERIFY(islendi);
+        QCOMPARE(s.Iletiler().size(), 1);
     }
 
     void ortukTlsIleGider() {

@@ -2,7 +2,10 @@
 #include "MailMetin.h"
 #include "MailModule.h"
 
+#include <QEventLoop>
 #include <QHash>
+#include <QThread>
+#include <memory>
 
 HazirMail MailHazirla(const TopluMailIcerigi &icerik) {
     const QStringList yollar = ResimYollariniTara(icerik.html);
@@ -35,4 +38,16 @@ int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMa
         MailModule::EkDosyaEkle(ek);
     MailModule::MailGonder(hesap.kadi, firma, icerik.konu, hazir.govde);
     return MailModule::Basari();
+}
+
+int TopluMailGonderBeklerken(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik) {
+    int sonuc = 0;
+    std::unique_ptr<QThread> is(QThread::create([&] { sonuc = TopluMailGonder(hesap, firma, icerik); }));
+    QEventLoop dongu;
+    // Queued to this thread, so the quit lands inside exec() even when the send ends first.
+    QObject::connect(is.get(), &QThread::finished, &dongu, &QEventLoop::quit, Qt::QueuedConnection);
+    is->start();
+    dongu.exec();
+    is->wait();
+    return sonuc;
 }

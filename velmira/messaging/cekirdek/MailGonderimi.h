@@ -36,3 +36,9 @@ HazirMail MailHazirla(const TopluMailIcerigi &icerik);
 // sender's name, on the port setting. Returns the success flag; on failure
 // `MailModule::HataMesaji()` is the first box to show.
 int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik);
+
+// The same send on a worker thread, while the calling thread's events keep
+// flowing, so the window repaints during a long send. The caller disables
+// what must not be clicked meanwhile (a click on a disabled button is
+// dropped, where one queued behind a blocked thread would send again).
+int TopluMailGonderBeklerken(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik);

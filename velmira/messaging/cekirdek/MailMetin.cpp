@@ -161,6 +161,10 @@ QByteArray HtmlCp1254(const QString &html) {
                                          QRegularExpression::CaseInsensitiveOption);
     QString duzeltilmis = html;
     duzeltilmis.replace(meta, QStringLiteral("\\1windows-1254"));
+    // Mail text breaks its lines with CR LF; a lone LF would be sent as an
+    // encoded byte inside one endless line.
+    static const QRegularExpression yalnizLf(QStringLiteral("(?<!\r)\n"));
+    duzeltilmis.replace(yalnizLf, QStringLiteral("\r\n"));
     return cp1254(duzeltilmis, true);
 }
 

@@ -33,7 +33,7 @@ bool EkGonderilebilirMi(const QString &yol);
 // The windows-1254 bytes of an HTML text. A character that code page lacks
 // becomes a numeric character reference ("&#8364;" style), so nothing is
 // lost; a meta tag that names another character set is made to name
-// windows-1254, which is what the bytes are.
+// windows-1254, which is what the bytes are; line breaks become CR LF.
 QByteArray HtmlCp1254(const QString &html);
 
 // A header value (subject, display name, file name) as the message carries
