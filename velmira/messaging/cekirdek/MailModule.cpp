@@ -286,11 +286,15 @@ void MailGonder(const QString &gonderenAdres, const QString &gonderenAd, const Q
         d.hata = QStringLiteral("GÖNDERİLECEK E-POSTA HAZIRLANMADI.");
         return;
     }
+    // The lock is not held while the server talks: the window may ask for
+    // the flag meanwhile.
+    const Ileti ileti = *d.ileti;
+    k.unlock();
     QString hata;
-    if (gonder(*d.ileti, gonderenAdres, gonderenAd, konu, govde, hata))
-        d.basari = 1;
-    else
-        d.hata = hata;
+    const bool tamam = gonder(ileti, gonderenAdres, gonderenAd, konu, govde, hata);
+    k.relock();
+    d.basari = tamam ? 1 : 0;
+    d.hata = hata;
 }
 
 int Basari() {
