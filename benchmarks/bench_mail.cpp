@@ -21,9 +21,15 @@ static void Yukle(benchmark::State &durum, MailYukleyici yukleyici) {
         adet = MailAlicilariYukle(yukleyici, QDate::currentDate()).size();
     durum.counters["adres"] = double(adet);
 }
-static void Yukle_TumUyeler(benchmark::State &d) { Yukle(d, MailYukleyici::TumUyeler); }
-static void Yukle_Borclular(benchmark::State &d) { Yukle(d, MailYukleyici::TumBorclular); }
-static void Yukle_BugunDoganlar(benchmark::State &d) { Yukle(d, MailYukleyici::BugunDoganlar); }
+static void Yukle_TumUyeler(benchmark::State &d) {
+    Yukle(d, MailYukleyici::TumUyeler);
+}
+static void Yukle_Borclular(benchmark::State &d) {
+    Yukle(d, MailYukleyici::TumBorclular);
+}
+static void Yukle_BugunDoganlar(benchmark::State &d) {
+    Yukle(d, MailYukleyici::BugunDoganlar);
+}
 BENCHMARK(Yukle_TumUyeler)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Yukle_Borclular)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Yukle_BugunDoganlar)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -57,7 +63,8 @@ static void Gonder_2000Alici_2x1MB(benchmark::State &durum) {
     for (int i = 0; i < 2000; ++i)
         m.alicilar << QStringLiteral("uye%1@ornek.test").arg(i);
     m.konu = QStringLiteral("Bahar kampanyası");
-    m.html = QStringLiteral("<html><body><p>Değerli üyemiz, kampanyamız başladı.</p></body></html>").repeated(50);
+    m.html =
+        QStringLiteral("<html><body><p>Değerli üyemiz, kampanyamız başladı.</p></body></html>").repeated(50);
     const MailHesabi hesap{QStringLiteral("localhost"), SmtpSunucusu::Kullanici(), SmtpSunucusu::Sifre()};
     for (auto _ : durum)
         if (TopluMailGonder(hesap, QStringLiteral("Salon"), m) != 1) {

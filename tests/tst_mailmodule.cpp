@@ -76,16 +76,22 @@ class MailModuleTesti : public QObject {
         return m;
     }
 
-private slots:
+  private slots:
     void dosyaAdiAl_data() {
         QTest::addColumn<QString>("yol");
         QTest::addColumn<QString>("ad");
-        QTest::newRow("ters bölü") << "C:\\a\\b\\c.jpg" << "c.jpg";
-        QTest::newRow("bölü") << "/x/y.jpg" << "y.jpg";
-        QTest::newRow("ayraçsız") << "abc" << "abc";
-        QTest::newRow("ayraçla biten") << "C:\\a\\" << "";
-        QTest::newRow("karışık, sondaki sayılır") << "C:\\a/b\\c/d.png" << "d.png";
-        QTest::newRow("boş") << "" << "";
+        QTest::newRow("ters bölü") << "C:\\a\\b\\c.jpg"
+                                   << "c.jpg";
+        QTest::newRow("bölü") << "/x/y.jpg"
+                              << "y.jpg";
+        QTest::newRow("ayraçsız") << "abc"
+                                  << "abc";
+        QTest::newRow("ayraçla biten") << "C:\\a\\"
+                                       << "";
+        QTest::newRow("karışık, sondaki sayılır") << "C:\\a/b\\c/d.png"
+                                                  << "d.png";
+        QTest::newRow("boş") << ""
+                             << "";
     }
     void dosyaAdiAl() {
         QFETCH(QString, yol);
@@ -123,18 +129,20 @@ private slots:
         QTest::addColumn<QStringList>("yollar");
         QTest::addColumn<QString>("kisa");
         QTest::newRow("resimsiz") << "<p>src yok</p>" << QStringList{} << "<p>src yok</p>";
-        QTest::newRow("bir resim") << "<img src=\"C:\\resimler\\logo.jpg\">" << QStringList{"C:\\resimler\\logo.jpg"}
-                                   << "<img src=\"logo.jpg\">";
+        QTest::newRow("bir resim") << "<img src=\"C:\\resimler\\logo.jpg\">"
+                                   << QStringList{"C:\\resimler\\logo.jpg"} << "<img src=\"logo.jpg\">";
         QTest::newRow("iki kez, metinde de")
-            << "<img src=\"/r/a.png\"><p>/r/a.png</p><img src=\"/r/a.png\" />" << QStringList{"/r/a.png", "/r/a.png"}
-            << "<img src=\"a.png\"><p>a.png</p><img src=\"a.png\" />";
+            << "<img src=\"/r/a.png\"><p>/r/a.png</p><img src=\"/r/a.png\" />"
+            << QStringList{"/r/a.png", "/r/a.png"} << "<img src=\"a.png\"><p>a.png</p><img src=\"a.png\" />";
         QTest::newRow("tırnaksız kalan taramayı bitirir")
-            << "<img src=\"a.jpg\"><img src=\"b.jpg" << QStringList{"a.jpg"} << "<img src=\"a.jpg\"><img src=\"b.jpg";
-        QTest::newRow("büyük harf sayılmaz") << "<img SRC=\"/r/a.png\">" << QStringList{}
-                                             << "<img SRC=\"/r/a.png\">";
-        QTest::newRow("boş yol metni bozmaz") << "<img src=\"\"><p>x</p>" << QStringList{""}
-                                              << "<img src=\"\"><p>x</p>";
-        QTest::newRow("ayraçla biten yol") << "<img src=\"C:\\r\\\">" << QStringList{"C:\\r\\"} << "<img src=\"\">";
+            << "<img src=\"a.jpg\"><img src=\"b.jpg" << QStringList{"a.jpg"}
+            << "<img src=\"a.jpg\"><img src=\"b.jpg";
+        QTest::newRow("büyük harf sayılmaz")
+            << "<img SRC=\"/r/a.png\">" << QStringList{} << "<img SRC=\"/r/a.png\">";
+        QTest::newRow("boş yol metni bozmaz")
+            << "<img src=\"\"><p>x</p>" << QStringList{""} << "<img src=\"\"><p>x</p>";
+        QTest::newRow("ayraçla biten yol")
+            << "<img src=\"C:\\r\\\">" << QStringList{"C:\\r\\"} << "<img src=\"\">";
     }
     void resimTaramasi() {
         QFETCH(QString, html);
@@ -167,8 +175,9 @@ private slots:
         const QString eksikResim = d.filePath("yok.png");
 
         TopluMailIcerigi m;
-        m.html = QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src=\"%1\"><img src=\"%3\"><img src=\"%4\">")
-                     .arg(logo, baska, ampersan.toHtmlEscaped(), eksikResim);
+        m.html =
+            QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src=\"%1\"><img src=\"%3\"><img src=\"%4\">")
+                .arg(logo, baska, ampersan.toHtmlEscaped(), eksikResim);
         m.ekler = {ek2, silinen, gizli, d.path(), ek1, ek2};
         m.eklenenResimler = {logo, ampersan, eksikResim}; // baska.jpg was pasted
         const HazirMail h = MailHazirla(m);
@@ -180,14 +189,17 @@ private slots:
     void htmlKodlamasi_data() {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QByteArray>("bayt");
-        QTest::newRow("Türkçe harfler") << TurkceHarfler << QByteArray("\xD0\xDC\xDE\xDD\xD6\xC7\xF0\xFC\xFE\xFD\xF6\xE7");
+        QTest::newRow("Türkçe harfler")
+            << TurkceHarfler << QByteArray("\xD0\xDC\xDE\xDD\xD6\xC7\xF0\xFC\xFE\xFD\xF6\xE7");
         QTest::newRow("avro var") << QString("5 €") << QByteArray("5 \x80");
         QTest::newRow("eksik harf referans olur") << QString("✓ Ω") << QByteArray("&#10003; &#937;");
         QTest::newRow("BMP dışı") << QString("a😀b") << QByteArray("a&#128512;b");
         QTest::newRow("satır sonları CR LF") << QString("a\nb\r\nc") << QByteArray("a\r\nb\r\nc");
         QTest::newRow("meta karakter kümesi")
-            << QString("<meta charset=\"utf-8\" /><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">")
-            << QByteArray("<meta charset=\"windows-1254\" /><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1254\">");
+            << QString("<meta charset=\"utf-8\" /><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                       "charset=UTF-8\">")
+            << QByteArray("<meta charset=\"windows-1254\" /><meta http-equiv=\"Content-Type\" "
+                          "content=\"text/html; charset=windows-1254\">");
     }
     void htmlKodlamasi() {
         QFETCH(QString, html);
@@ -203,7 +215,8 @@ private slots:
         QTest::newRow("kodlanmış sözcüğe benzeyen") << "=?x?" << QByteArray("=?windows-1254?B?");
         QTest::newRow("satır sonu kodlanır") << "a\r\nBcc: x@y.z" << QByteArray("=?windows-1254?B?");
         QTest::newRow("1254 dışı UTF-8") << "Çiçek ✓" << QByteArray("=?UTF-8?B?");
-        QTest::newRow("uzun metin katlanır") << QString(TurkceHarfler).repeated(20) << QByteArray("=?windows-1254?B?");
+        QTest::newRow("uzun metin katlanır")
+            << QString(TurkceHarfler).repeated(20) << QByteArray("=?windows-1254?B?");
     }
     void baslikKodlamasi() {
         QFETCH(QString, metin);
@@ -241,7 +254,8 @@ private slots:
         const QDate bugun(2024, 3, 15);
         const QList<std::pair<MailYukleyici, QStringList>> yukleyiciler{
             {MailYukleyici::TumUyeler,
-             {"borclu@a.com", "x.y@z", "sifir@a.com", "eksi@a.com", "okunmaz@a.com", "dogan@a.com", "gecen@a.com"}},
+             {"borclu@a.com", "x.y@z", "sifir@a.com", "eksi@a.com", "okunmaz@a.com", "dogan@a.com",
+              "gecen@a.com"}},
             {MailYukleyici::TumBorclular, {"borclu@a.com", "x.y@z"}},
             {MailYukleyici::BugunDoganlar, {"x.y@z", "dogan@a.com"}},
         };
@@ -309,11 +323,12 @@ private slots:
         // A line holding only "." survives the SMTP end-of-data rule.
         const QJsonObject govde = govdeParcasi(ileti);
         QCOMPARE(govde["charset"].toString(), QString("windows-1254"));
-        QCOMPARE(govde["text"].toString(),
-                 QString("<html><head><meta charset=\"windows-1254\" /></head><body><p>%1 &#10003;</p>"
-                         "<img src=\"logo.jpg\" /><img src=\"gizli-belge.jpg\" /><img src=\"logo.jpg\" />\r\n.\r\n"
-                         "</body></html>")
-                     .arg(TurkceHarfler));
+        QCOMPARE(
+            govde["text"].toString(),
+            QString("<html><head><meta charset=\"windows-1254\" /></head><body><p>%1 &#10003;</p>"
+                    "<img src=\"logo.jpg\" /><img src=\"gizli-belge.jpg\" /><img src=\"logo.jpg\" />\r\n.\r\n"
+                    "</body></html>")
+                .arg(TurkceHarfler));
 
         const QJsonArray ekler = ekParcalari(ileti);
         QStringList adlar, ozetler;
@@ -361,7 +376,8 @@ private slots:
         QVERIFY(s.KimlikDenemeleri().isEmpty());
         QVERIFY(s.Iletiler().isEmpty());
         const QString mesaj = MailModule::HataMesaji();
-        QVERIFY2(mesaj.startsWith("GÖNDERİM SIRASINDA HATA OLUŞTU. AYARLARINIZI KONTROL EDİN. "), qPrintable(mesaj));
+        QVERIFY2(mesaj.startsWith("GÖNDERİM SIRASINDA HATA OLUŞTU. AYARLARINIZI KONTROL EDİN. "),
+                 qPrintable(mesaj));
         QVERIFY2(mesaj.contains("STARTTLS"), qPrintable(mesaj));
     }
 
@@ -387,7 +403,8 @@ private slots:
         QCOMPARE(TopluMailGonder(hesap(), "Salon", basitMail()), 0);
         QVERIFY(s.Iletiler().isEmpty());
         QVERIFY(s.KimlikDenemeleri().isEmpty());
-        QVERIFY2(MailModule::HataAciklamasi().contains("SERTİFİKA"), qPrintable(MailModule::HataAciklamasi()));
+        QVERIFY2(MailModule::HataAciklamasi().contains("SERTİFİKA"),
+                 qPrintable(MailModule::HataAciklamasi()));
     }
 
     // An address that would change the SMTP commands stops the send before anything is connected.
@@ -427,7 +444,8 @@ private slots:
         MailModule::MailBaslat("bad/host", "587", "k", "s");
         MailModule::AliciEkle("a@b.c", "");
         MailModule::MailGonder("k@b.c", "", "konu", "<p/>");
-        QVERIFY2(MailModule::HataAciklamasi().contains("SUNUCU ADI"), qPrintable(MailModule::HataAciklamasi()));
+        QVERIFY2(MailModule::HataAciklamasi().contains("SUNUCU ADI"),
+                 qPrintable(MailModule::HataAciklamasi()));
     }
 };
 

@@ -15,8 +15,8 @@ struct Sertifikalar {
         anahtar = dizin.filePath(QStringLiteral("localhost.key"));
         QProcess p;
         p.start(QStringLiteral("openssl"),
-                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost", "-addext",
-                 "subjectAltName=DNS:localhost", "-keyout", anahtar, "-out", sertifika});
+                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
+                 "-addext", "subjectAltName=DNS:localhost", "-keyout", anahtar, "-out", sertifika});
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             hata = QStringLiteral("openssl: ") + QString::fromLocal8Bit(p.readAllStandardError());
     }
@@ -41,9 +41,13 @@ QList<QJsonObject> satirlar(const QString &yol) {
 
 SmtpSunucusu::SmtpSunucusu() : dizin_(std::make_unique<QTemporaryDir>()) {}
 
-SmtpSunucusu::~SmtpSunucusu() { Durdur(); }
+SmtpSunucusu::~SmtpSunucusu() {
+    Durdur();
+}
 
-QString SmtpSunucusu::Sertifika() { return sertifikalar().sertifika; }
+QString SmtpSunucusu::Sertifika() {
+    return sertifikalar().sertifika;
+}
 
 bool SmtpSunucusu::Baslat(Kip kip, int port, bool ozetle) {
     if (!sertifikalar().hata.isEmpty()) {
@@ -101,4 +105,6 @@ QList<QJsonObject> SmtpSunucusu::Iletiler() const {
     return sonuc;
 }
 
-QList<QJsonObject> SmtpSunucusu::KimlikDenemeleri() const { return satirlar(dizin_->filePath("auth.jsonl")); }
+QList<QJsonObject> SmtpSunucusu::KimlikDenemeleri() const {
+    return satirlar(dizin_->filePath("auth.jsonl"));
+}

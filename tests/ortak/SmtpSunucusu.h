@@ -12,7 +12,7 @@
 // reads it, its decoded headers and parts; it also records every
 // authentication attempt it sees.
 class SmtpSunucusu {
-public:
+  public:
     enum class Kip {
         StartTls, // STARTTLS required before AUTH
         OrtukTls, // TLS from the first byte
@@ -43,7 +43,7 @@ public:
     // The authentication attempts: "mechanism", "login", "password".
     QList<QJsonObject> KimlikDenemeleri() const;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dizin_;
     QProcess surec_;
     int port_ = 0;

@@ -41,11 +41,11 @@ QList<MailCari> MailCariYukle(const QString &anahtarKelime) {
     b.Gez(QStringLiteral("select manuel_kod, adisoyadi, email from KAYITLAR order by adisoyadi ASC"), {},
           [&](const Satir &s) {
               MailCari c{s.deger(0), s.deger(1), s.deger(2)};
-              const bool tut =
-                  aranan.isEmpty()
-                      ? !(c.manuelKod.isEmpty() && c.ad.isEmpty() && c.email.isEmpty())
-                      : TurkceBuyukHarf(c.email).contains(aranan) || TurkceBuyukHarf(c.ad).contains(aranan) ||
-                            TurkceBuyukHarf(c.manuelKod).contains(aranan);
+              const bool tut = aranan.isEmpty()
+                                   ? !(c.manuelKod.isEmpty() && c.ad.isEmpty() && c.email.isEmpty())
+                                   : TurkceBuyukHarf(c.email).contains(aranan) ||
+                                         TurkceBuyukHarf(c.ad).contains(aranan) ||
+                                         TurkceBuyukHarf(c.manuelKod).contains(aranan);
               if (tut)
                   cariler << std::move(c);
           });

@@ -14,7 +14,8 @@ QString ZarfAdresiHatasi(const QString &adres) {
     bool uygun = true;
     QString gorunen;
     for (const QChar c : adres) {
-        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c.isSpace() || c.category() == QChar::Other_Control) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c.isSpace() ||
+            c.category() == QChar::Other_Control) {
             uygun = false;
             // Show what the user cannot see in a message box.
             if (c == QLatin1Char('\r'))
@@ -33,7 +34,8 @@ QString ZarfAdresiHatasi(const QString &adres) {
     }
     if (uygun)
         return {};
-    return QStringLiteral("E-POSTA ADRESİ BOŞLUK, SATIR SONU, \"<\" YA DA \">\" İÇEREMEZ: \"%1\"").arg(gorunen);
+    return QStringLiteral("E-POSTA ADRESİ BOŞLUK, SATIR SONU, \"<\" YA DA \">\" İÇEREMEZ: \"%1\"")
+        .arg(gorunen);
 }
 
 QStringList ResimYollariniTara(const QString &html) {
@@ -157,8 +159,9 @@ QByteArray kodlanmisSozcukler(const QByteArray &bayt, const QByteArray &karakter
 } // namespace
 
 QByteArray HtmlCp1254(const QString &html) {
-    static const QRegularExpression meta(QStringLiteral("(<meta\\b[^>]*?charset\\s*=\\s*[\"']?)([A-Za-z0-9_:.\\-]+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression meta(
+        QStringLiteral("(<meta\\b[^>]*?charset\\s*=\\s*[\"']?)([A-Za-z0-9_:.\\-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
     QString duzeltilmis = html;
     duzeltilmis.replace(meta, QStringLiteral("\\1windows-1254"));
     // Mail text breaks its lines with CR LF; a lone LF would be sent as an

@@ -58,7 +58,8 @@ int sunucuYanitiTopla(CURL *, curl_infotype tur, char *veri, size_t boy, void *h
 QString nedenMetni(CURLcode kod) {
     switch (kod) {
     case CURLE_USE_SSL_FAILED:
-        return QStringLiteral("SUNUCU ŞİFRELİ BAĞLANTI (STARTTLS) SUNMUYOR; KULLANICI ADI VE ŞİFRE GÖNDERİLMEDİ.");
+        return QStringLiteral(
+            "SUNUCU ŞİFRELİ BAĞLANTI (STARTTLS) SUNMUYOR; KULLANICI ADI VE ŞİFRE GÖNDERİLMEDİ.");
     case CURLE_PEER_FAILED_VERIFICATION:
         return QStringLiteral("SUNUCUNUN SERTİFİKASI DOĞRULANAMADI.");
     case CURLE_SSL_CONNECT_ERROR:
@@ -202,7 +203,8 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
         "From: " + kutu,
         "To: " + kutu,
         "Subject: " + BaslikKodla(konu),
-        "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' + alan.toUtf8() + '>',
+        "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
+            alan.toUtf8() + '>',
     };
     std::unique_ptr<curl_slist, CurlSilici> baslikListesi;
     for (const QByteArray &b : basliklar)
@@ -226,7 +228,8 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
             return false;
         }
         curl_mime_filename(parca, BaslikKodla(DosyaAdiAl(ek)).constData());
-        curl_mime_type(parca, turler.mimeTypeForFile(ek, QMimeDatabase::MatchExtension).name().toLatin1().constData());
+        curl_mime_type(
+            parca, turler.mimeTypeForFile(ek, QMimeDatabase::MatchExtension).name().toLatin1().constData());
         curl_mime_encoder(parca, "base64");
     }
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
@@ -245,9 +248,13 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
 
 } // namespace
 
-QString Port() { return Ayarlar::Oku(QStringLiteral("eposta/port"), QStringLiteral("587")).toString(); }
+QString Port() {
+    return Ayarlar::Oku(QStringLiteral("eposta/port"), QStringLiteral("587")).toString();
+}
 
-QString CaDosyasi() { return Ayarlar::Oku(QStringLiteral("eposta/ca_dosyasi")).toString(); }
+QString CaDosyasi() {
+    return Ayarlar::Oku(QStringLiteral("eposta/ca_dosyasi")).toString();
+}
 
 void MailBaslat(const QString &sunucu, const QString &port, const QString &kullanici, const QString &sifre) {
     Durum &d = durum();
@@ -277,7 +284,8 @@ void EkDosyaEkle(const QString &yol) {
     d.ileti->ekler << yol;
 }
 
-void MailGonder(const QString &gonderenAdres, const QString &gonderenAd, const QString &konu, const QString &govde) {
+void MailGonder(const QString &gonderenAdres, const QString &gonderenAd, const QString &konu,
+                const QString &govde) {
     Durum &d = durum();
     QMutexLocker k(&d.kilit);
     d.basari = 0;

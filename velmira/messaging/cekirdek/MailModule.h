@@ -37,7 +37,8 @@ void EkDosyaEkle(const QString &yol);
 // windows-1254. Sets the success flag to 1 only when the server accepted the
 // message; otherwise `HataAciklamasi` says why. An envelope address that is
 // not fit for the envelope stops it before anything is connected.
-void MailGonder(const QString &gonderenAdres, const QString &gonderenAd, const QString &konu, const QString &govde);
+void MailGonder(const QString &gonderenAdres, const QString &gonderenAd, const QString &konu,
+                const QString &govde);
 
 // 1 after a send the server accepted, 0 after `MailBaslat` and after a failure.
 int Basari();
