@@ -18,7 +18,7 @@
 static void Yukle(benchmark::State &durum, MailYukleyici yukleyici) {
     qsizetype adet = 0;
     for (auto _ : durum)
-        adet = MailAlicilariYukle(yukleyici, QDate::currentDate()).size();
+        adet = MailAlicilariYukle(yukleyici).size();
     durum.counters["adres"] = double(adet);
 }
 static void Yukle_TumUyeler(benchmark::State &d) {

@@ -251,7 +251,7 @@ class MailModuleTesti : public QObject {
                        "values(?,?,?,?,?)",
                        {u[0], u[1], u[2], u[3], u[4]});
 
-        const QDate bugun(2024, 3, 15);
+        Bicim::SaatiKur(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         const QList<std::pair<MailYukleyici, QStringList>> yukleyiciler{
             {MailYukleyici::TumUyeler,
              {"borclu@a.com", "x.y@z", "sifir@a.com", "eksi@a.com", "okunmaz@a.com", "dogan@a.com",
@@ -260,7 +260,8 @@ class MailModuleTesti : public QObject {
             {MailYukleyici::BugunDoganlar, {"x.y@z", "dogan@a.com"}},
         };
         for (const auto &[yukleyici, adresler] : yukleyiciler)
-            QCOMPARE(MailAlicilariYukle(yukleyici, bugun), adresler);
+            QCOMPARE(MailAlicilariYukle(yukleyici), adresler);
+        Bicim::SaatiKur({});
 
         const QList<std::pair<QString, QStringList>> aramalar{
             {"", {"5", "7", "8", "9", "3", "4", "6", "1", "2"}}, // by name, empty names first

@@ -6,8 +6,6 @@
 #include "cekirdek/Veritabani.h"
 
 QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun) {
-    // The day and month a stored "dd.mm.yyyy" birth date must begin with.
-    const QString gunAy = Bicim::Tarih(bugun).left(5);
     QStringList adresler;
     Baglanti b(QStringLiteral("musteriler.db"));
     b.Gez(QStringLiteral("select email, son_bakiye, dogum_tarihi from KAYITLAR order by kodu"), {},
@@ -23,7 +21,7 @@ QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun) {
                   break;
               }
               case MailYukleyici::BugunDoganlar:
-                  if (s.deger(2).left(5) != gunAy)
+                  if (!GunAyAyniMi(s.deger(2), bugun))
                       return;
                   break;
               case MailYukleyici::TumUyeler:

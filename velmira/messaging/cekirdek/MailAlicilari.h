@@ -1,4 +1,6 @@
 #pragma once
+#include "cekirdek/Bicim.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,7 +19,7 @@ enum class MailYukleyici {
 // that pass `GecerliEPostaMi`. A balance or birth date that does not read
 // leaves its member out of the loader that tests it. Throws VeriHatasi when
 // the file or the query fails.
-QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun);
+QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun = Bicim::BugununTarihi());
 
 // One member row of the picker: code, name and address as stored.
 struct MailCari {

@@ -2,6 +2,7 @@
 #include "MailMetin.h"
 
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Bicim.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -199,7 +200,7 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
     if (!gonderenAdres.contains(QLatin1Char('@')) || alan.isEmpty())
         alan = QStringLiteral("localhost");
     const QList<QByteArray> basliklar{
-        "Date: " + tarihBasligi(QDateTime::currentDateTime()),
+        "Date: " + tarihBasligi(Bicim::SimdikiAn()),
         "From: " + kutu,
         "To: " + kutu,
         "Subject: " + BaslikKodla(konu),
