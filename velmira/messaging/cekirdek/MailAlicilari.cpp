@@ -6,29 +6,33 @@
 #include "cekirdek/Veritabani.h"
 
 QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun) {
+    // Only the column the loader tests is read beside the address: a large
+    // register turns every read column of every member into text.
+    const QString sutun = yukleyici == MailYukleyici::TumBorclular    ? QStringLiteral(", son_bakiye")
+                          : yukleyici == MailYukleyici::BugunDoganlar ? QStringLiteral(", dogum_tarihi")
+                                                                      : QString();
     QStringList adresler;
     Baglanti b(QStringLiteral("musteriler.db"));
-    b.Gez(QStringLiteral("select email, son_bakiye, dogum_tarihi from KAYITLAR order by kodu"), {},
-          [&](const Satir &s) {
-              const QString email = s.deger(0);
-              if (!GecerliEPostaMi(email))
-                  return;
-              switch (yukleyici) {
-              case MailYukleyici::TumBorclular: {
-                  const auto bakiye = Bicim::TutarOku(s.deger(1));
-                  if (!bakiye || *bakiye <= 0)
-                      return;
-                  break;
-              }
-              case MailYukleyici::BugunDoganlar:
-                  if (!GunAyAyniMi(s.deger(2), bugun))
-                      return;
-                  break;
-              case MailYukleyici::TumUyeler:
-                  break;
-              }
-              adresler << email;
-          });
+    b.Gez(QStringLiteral("select email%1 from KAYITLAR order by kodu").arg(sutun), {}, [&](const Satir &s) {
+        const QString email = s.deger(0);
+        if (!GecerliEPostaMi(email))
+            return;
+        switch (yukleyici) {
+        case MailYukleyici::TumBorclular: {
+            const auto bakiye = Bicim::TutarOku(s.deger(1));
+            if (!bakiye || *bakiye <= 0)
+                return;
+            break;
+        }
+        case MailYukleyici::BugunDoganlar:
+            if (!GunAyAyniMi(s.deger(1), bugun))
+                return;
+            break;
+        case MailYukleyici::TumUyeler:
+            break;
+        }
+        adresler << email;
+    });
     return adresler;
 }
 
