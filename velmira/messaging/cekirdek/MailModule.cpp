@@ -145,6 +145,9 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
     }
 
     static CurlBaslatici baslatici;
+    // The lists and the MIME tree must outlive the handle that points at them.
+    std::unique_ptr<curl_slist, CurlSilici> zarf, baslikListesi;
+    std::unique_ptr<curl_mime, CurlSilici> mime;
     std::unique_ptr<CURL, CurlSilici> curl(curl_easy_init());
     if (!curl) {
         hata = QStringLiteral("E-POSTA İSTEMCİSİ BAŞLATILAMADI.");
@@ -187,7 +190,6 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
 
     const QByteArray gonderen = '<' + gonderenAdres.toUtf8() + '>';
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, gonderen.constData());
-    std::unique_ptr<curl_slist, CurlSilici> zarf;
     for (const QString &alici : ileti.alicilar)
         if (!listeyeEkle(zarf, '<' + alici.toUtf8() + '>')) {
             hata = QStringLiteral("BELLEK YETERSİZ.");
@@ -207,7 +209,6 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
         "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
             alan.toUtf8() + '>',
     };
-    std::unique_ptr<curl_slist, CurlSilici> baslikListesi;
     for (const QByteArray &b : basliklar)
         if (!listeyeEkle(baslikListesi, b)) {
             hata = QStringLiteral("BELLEK YETERSİZ.");
@@ -215,7 +216,7 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
         }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, baslikListesi.get());
 
-    std::unique_ptr<curl_mime, CurlSilici> mime(curl_mime_init(c));
+    mime.reset(curl_mime_init(c));
     curl_mimepart *govdeParcasi = curl_mime_addpart(mime.get());
     const QByteArray html = HtmlCp1254(govde);
     curl_mime_data(govdeParcasi, html.constData(), size_t(html.size()));
