@@ -17,7 +17,6 @@ import hashlib
 import json
 import logging
 import os
-import socket
 import ssl
 import sys
 import time
@@ -108,12 +107,6 @@ def main():
                     data_size_limit=None, enable_SMTPUTF8=False)
 
     port = a.port
-    if port == 0:
-        s = socket.socket()
-        s.bind(("127.0.0.1", 0))
-        port = s.getsockname()[1]
-        s.close()
-
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     server = None
@@ -130,7 +123,7 @@ def main():
     if server is None:
         print("HATA", last, flush=True)
         sys.exit(2)
-    print("HAZIR", port, flush=True)
+    print("HAZIR", server.sockets[0].getsockname()[1], flush=True)
     try:
         loop.run_forever()
     finally:
