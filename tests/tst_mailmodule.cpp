@@ -280,6 +280,14 @@ class MailModuleTesti : public QObject {
         }
     }
 
+    // A register that cannot be read is reported, never shown as an empty list.
+    void okunamayanKayitHataVerir() {
+        TestOrtam ortam;
+        Baglanti("musteriler.db").Calistir("alter table KAYITLAR rename to ESKI_KAYITLAR");
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, MailAlicilariYukle(MailYukleyici::TumUyeler));
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, MailCariYukle(QString()));
+    }
+
     // One message to forty recipients with attachments, a picture and Turkish texts.
     void tekIletiKirkAlici() {
         SmtpSunucusu s;
