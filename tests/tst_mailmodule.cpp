@@ -280,6 +280,25 @@ class MailModuleTesti : public QObject {
         }
     }
 
+    // The account row: stored as typed, rewritten in place, missing row told apart.
+    void hesapSatiri() {
+        TestOrtam ortam;
+        const MailHesabi h{"smtp.ornek.com", "salon@ornek.com", " gizli 'şifre\" "};
+        QCOMPARE(MailHesabiKaydet(h), 1);
+        QCOMPARE(MailHesabiKaydet(h), 1);
+        Baglanti b("musteriler.db");
+        QCOMPARE(b.Deger("select count(*) from EMAIL"), QString("1"));
+        const auto okunan = MailHesabiOku();
+        QVERIFY(okunan);
+        QCOMPARE(okunan->smtp, h.smtp);
+        QCOMPARE(okunan->kadi, h.kadi);
+        QCOMPARE(okunan->sifre, h.sifre);
+        b.Calistir("delete from EMAIL");
+        QVERIFY(!MailHesabiOku());
+        QCOMPARE(MailHesabiKaydet(h), 0);
+        QCOMPARE(b.Deger("select count(*) from EMAIL"), QString("0"));
+    }
+
     // A register that cannot be read is reported, never shown as an empty list.
     void okunamayanKayitHataVerir() {
         TestOrtam ortam;

@@ -2,10 +2,27 @@
 #include "MailMetin.h"
 #include "MailModule.h"
 
+#include "cekirdek/Veritabani.h"
+
 #include <QEventLoop>
 #include <QHash>
 #include <QThread>
 #include <memory>
+
+std::optional<MailHesabi> MailHesabiOku() {
+    Baglanti b(QStringLiteral("musteriler.db"));
+    const QList<Satir> satirlar = b.Sec(QStringLiteral("select smtp, kadi, sifre from EMAIL limit 1"));
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    const Satir &s = satirlar.first();
+    return MailHesabi{s.deger(0), s.deger(1), s.deger(2)};
+}
+
+int MailHesabiKaydet(const MailHesabi &hesap) {
+    Baglanti b(QStringLiteral("musteriler.db"));
+    return b.Calistir(QStringLiteral("update EMAIL set smtp = ?, kadi = ?, sifre = ?"),
+                      {hesap.smtp, hesap.kadi, hesap.sifre});
+}
 
 HazirMail MailHazirla(const TopluMailIcerigi &icerik) {
     const QStringList yollar = ResimYollariniTara(icerik.html);

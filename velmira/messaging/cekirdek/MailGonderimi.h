@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // One click of the composer's send button, from the document to the server's
 // answer, without the window's checks, question and boxes.
@@ -10,6 +11,14 @@
 struct MailHesabi {
     QString smtp, kadi, sifre;
 };
+
+// The settings row `EMAIL` of musteriler.db, stored as typed: the file itself
+// is encrypted and the server needs the password readable. Nothing when the
+// table holds no row. Throws VeriHatasi when the file or the query fails.
+std::optional<MailHesabi> MailHesabiOku();
+// Rewrites the single row, without a condition; returns how many rows
+// changed (0 when the table holds none). Throws VeriHatasi.
+int MailHesabiKaydet(const MailHesabi &hesap);
 
 // What the composer holds when the user sends.
 struct TopluMailIcerigi {
