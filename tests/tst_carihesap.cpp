@@ -28,11 +28,7 @@ class CariHesapTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void defter_data() {
-        QTest::addColumn<int>("vaka");
-        for (int i = 0; i < CariVakalari::Hepsi().size(); ++i)
-            QTest::newRow(CariVakalari::Hepsi()[i].ad) << i;
-    }
+    void defter_data() { CariVakalari::Tablo(); }
     void defter() {
         QFETCH(int, vaka);
         const CariVakasi &v = CariVakalari::Hepsi()[vaka];

@@ -5,6 +5,7 @@
 #include "cekirdek/Veritabani.h"
 
 #include <QDate>
+#include <QTest>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -130,6 +131,13 @@ inline const QList<CariVakasi> &Hepsi() {
          {}, {}, {}, "KAYITLI TUTAR OKUNAMADI: yüz lira (02.03.2024 10:00:00)"},
     };
     return v;
+}
+
+// The cases as a test table: one row per case, its place in Hepsi().
+inline void Tablo() {
+    QTest::addColumn<int>("vaka");
+    for (int i = 0; i < Hepsi().size(); ++i)
+        QTest::newRow(Hepsi()[i].ad) << i;
 }
 
 } // namespace CariVakalari

@@ -370,18 +370,9 @@ void Form3::KontrolleriKur() {
 
 void Form3::MenuleriKur() {
     MenuCubugu = Yap(new QMenuBar, "MenuCubugu");
-    auto menu = [&](const char *ad, const QString &baslik) {
-        QMenu *m = MenuCubugu->addMenu(baslik);
-        m->setObjectName(QLatin1String(ad));
-        m->menuAction()->setObjectName(QLatin1String(ad) + QStringLiteral("_menu"));
-        return m;
-    };
-    auto oge = [](QMenu *m, const char *ad, const QString &baslik) {
-        QAction *a = m->addAction(baslik);
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
-    auto ayirici = [](QMenu *m, const char *ad) { m->addSeparator()->setObjectName(QLatin1String(ad)); };
+    const auto menu = [this](const char *ad, const QString &baslik) { return MenuEkle(MenuCubugu, ad, baslik); };
+    const auto oge = MenuOgesi;
+    const auto ayirici = MenuAyirici;
 
     kartislemleri = menu("kartislemleri", QStringLiteral("Kart İşlemleri"));
     uyggirisiyap = oge(kartislemleri, "uyggirisiyap", QStringLiteral("Uygulama Girişi Yap"));
@@ -646,24 +637,28 @@ void Form3::SozlesmeBas() {
 
 // ---- hand-overs ---------------------------------------------------------------------
 
-void Form3::SmsGonder() {
-    if (!YetkiVarMi(QStringLiteral("smsgonder")))
-        return;
-    if (ceptel->text().isEmpty()) {
-        Servis::Mesaj(QStringLiteral("ÜYENİN CEP TELEFONU GİRİLMEMİŞ!"), kBilgi, Servis::Simge::Dur);
-        return;
+// A hand-over to messaging: for a user with the flag, and a member with the
+// number or address it needs.
+bool Form3::AktarimYapilabilir(const QString &bayrak, const QString &deger, const QString &eksikMesaji) {
+    if (!YetkiVarMi(bayrak))
+        return false;
+    if (deger.isEmpty()) {
+        Servis::Mesaj(eksikMesaji, kBilgi, Servis::Simge::Dur);
+        return false;
     }
-    emit SmsAktarimi();
+    return true;
+}
+
+void Form3::SmsGonder() {
+    if (AktarimYapilabilir(QStringLiteral("smsgonder"), ceptel->text(),
+                           QStringLiteral("ÜYENİN CEP TELEFONU GİRİLMEMİŞ!")))
+        emit SmsAktarimi();
 }
 
 void Form3::EPostaGonder() {
-    if (!YetkiVarMi(QStringLiteral("epostagonder")))
-        return;
-    if (epostasi->text().isEmpty()) {
-        Servis::Mesaj(QStringLiteral("ÜYENİN E-POSTA ADRESİ GİRİLMEMİŞ!"), kBilgi, Servis::Simge::Dur);
-        return;
-    }
-    emit EPostaAktarimi();
+    if (AktarimYapilabilir(QStringLiteral("epostagonder"), epostasi->text(),
+                           QStringLiteral("ÜYENİN E-POSTA ADRESİ GİRİLMEMİŞ!")))
+        emit EPostaAktarimi();
 }
 
 void Form3::WhatsAppGonder() {

@@ -114,6 +114,7 @@ class Form3 : public Pencere {
     void ListeyiBosalt();
     void ListeyiDoldur(QList<ListeSatiri> satirlar);
     bool SuzgecliYukle(const CariHesap::Suzgec &suzgec);
+    bool AktarimYapilabilir(const QString &bayrak, const QString &deger, const QString &eksikMesaji);
     // A cell of the main window's selected member row.
     QString SeciliUye(int sutun) const;
     QWidget *UstAlan;
