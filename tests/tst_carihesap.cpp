@@ -131,18 +131,11 @@ class CariHesapTesti : public QObject {
 
     // The treatment report: rows whose description is the treatment's name, in
     // any letter case; only treatments and cash move its total.
-    void uygulamaRaporu_data() {
-        QTest::addColumn<QString>("aciklama");
-        QTest::newRow("aynı yazılış") << QString("LAZER EPİLASYON");
-        QTest::newRow("küçük harfle") << QString("lazer epilasyon");
-    }
+    void uygulamaRaporu_data() { CariVakalari::UygulamaRaporuAciklamalari(); }
     void uygulamaRaporu() {
         QFETCH(QString, aciklama);
         TestOrtam ortam;
-        CariVakalari::CariEkle("1", {"5555", "300", "01.03.2024 10:00:00", "LAZER EPİLASYON"});
-        CariVakalari::CariEkle("1", {"6666", "-100", "02.03.2024 10:00:00", aciklama});
-        CariVakalari::CariEkle("1", {"8888", "-50", "03.03.2024 10:00:00", aciklama});
-        CariVakalari::CariEkle("1", {"5555", "80", "02.03.2024 12:00:00", "MANİKÜR"});
+        CariVakalari::UygulamaRaporuYaz(aciklama);
         const Yukleme y =
             Yukle("1", QDate(2000, 1, 1), QDate::currentDate(), Suzgec::UygulamaAdi("LAZER EPİLASYON"));
         QCOMPARE(tutarSutunlari(y), (QList<QStringList>{

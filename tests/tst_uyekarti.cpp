@@ -312,21 +312,14 @@ class UyeKartiTesti : public QObject {
         QCOMPARE(k->Label9->text(), QString("-150,00"));
     }
 
-    void uygulamaRaporu_data() {
-        QTest::addColumn<QString>("aciklama");
-        QTest::newRow("aynı yazılış") << QString("LAZER EPİLASYON");
-        QTest::newRow("küçük harfle") << QString("lazer epilasyon");
-    }
+    void uygulamaRaporu_data() { CariVakalari::UygulamaRaporuAciklamalari(); }
     void uygulamaRaporu() {
         QFETCH(QString, aciklama);
         TestOrtam ortam;
         for (const char *u : {"MANİKÜR", "LAZER EPİLASYON", "CİLT BAKIMI"})
             Baglanti("tanimlar.db").Calistir("insert into UYGULAMALAR(uygulama_adi) values(?)", {QString::fromUtf8(u)});
         UyeKarti::UyeEkle();
-        CariVakalari::CariEkle("1", {"5555", "300", "01.03.2024 10:00:00", "LAZER EPİLASYON"});
-        CariVakalari::CariEkle("1", {"6666", "-100", "02.03.2024 10:00:00", aciklama});
-        CariVakalari::CariEkle("1", {"8888", "-50", "03.03.2024 10:00:00", aciklama});
-        CariVakalari::CariEkle("1", {"5555", "80", "02.03.2024 12:00:00", "MANİKÜR"});
+        CariVakalari::UygulamaRaporuYaz(aciklama);
         Form3 *k = kartAc();
         QStringList adlar;
         for (int i = 0; i < k->Combo2->count(); ++i)

@@ -133,6 +133,21 @@ inline const QList<CariVakasi> &Hepsi() {
     return v;
 }
 
+// The treatment report's case: a treatment of 300, then a cash collection of
+// 100 and a card collection of 50 entered with its name as the description
+// (as `aciklama` writes it), and another treatment of that time.
+inline void UygulamaRaporuAciklamalari() {
+    QTest::addColumn<QString>("aciklama");
+    QTest::newRow("aynı yazılış") << QStringLiteral("LAZER EPİLASYON");
+    QTest::newRow("küçük harfle") << QStringLiteral("lazer epilasyon");
+}
+inline void UygulamaRaporuYaz(const QString &aciklama) {
+    CariEkle(kUye, {"5555", "300", "01.03.2024 10:00:00", "LAZER EPİLASYON"});
+    CariEkle(kUye, {"6666", "-100", "02.03.2024 10:00:00", aciklama});
+    CariEkle(kUye, {"8888", "-50", "03.03.2024 10:00:00", aciklama});
+    CariEkle(kUye, {"5555", "80", "02.03.2024 12:00:00", "MANİKÜR"});
+}
+
 // The cases as a test table: one row per case, its place in Hepsi().
 inline void Tablo() {
     QTest::addColumn<int>("vaka");
