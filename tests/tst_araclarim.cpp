@@ -36,13 +36,12 @@ int seyrekDoldur(const QString &dosya, const QString &tablo, const QString &sutu
 
 // Whether the file opens and reads with the given key (none: plain file).
 bool anahtarlaAcilir(const QString &yol, const QByteArray &anahtar) {
-    sqlite3 *db = nullptr;
-    bool tamam = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    if (tamam && !anahtar.isEmpty())
-        tamam = sqlite3_exec(db, ("PRAGMA key = '" + anahtar + "'").constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (tamam) tamam = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return tamam;
+    try {
+        sqlite3_close_v2(Baglanti::DosyaAc(yol, QString::fromUtf8(anahtar), Baglanti::AcmaKipi::Oku));
+        return true;
+    } catch (const VeriHatasi &) {
+        return false;
+    }
 }
 
 QStringList mesajMetinleri() {
