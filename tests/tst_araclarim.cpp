@@ -102,7 +102,8 @@ private slots:
     }
 
     // A file that cannot be compacted shows its own message; the others are
-    // still compacted and the closing message still shows.
+    // still compacted, and the closing message names the failed file instead
+    // of reporting the run as done.
     void bozukDosyaDigerleriniDurdurmaz_data() {
         QTest::addColumn<QString>("dosya");
         QTest::addColumn<QByteArray>("icerik"); // empty: the file is missing
@@ -130,7 +131,9 @@ private slots:
         QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
         QCOMPARE(m[1].simge, Servis::Simge::Uyari);
         QVERIFY(!m[1].metin.isEmpty());
-        QCOMPARE(m[2].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR."));
+        QCOMPARE(m[2].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANAMADI!\nBAKIM YAPILAMAYAN VERİTABANLARI: ") + dosya);
+        QCOMPARE(m[2].baslik, QString::fromUtf8("BAKIM İŞLEMİ"));
+        QCOMPARE(m[2].simge, Servis::Simge::Uyari);
         // personel.db comes after the failed file in the list.
         QVERIFY(QFileInfo(ortam.Dosya("personel.db")).size() < once);
         QCOMPARE(Baglanti("personel.db").Deger("select count(*) from DATA").toInt(), kalan);
@@ -204,6 +207,7 @@ private slots:
     void anaPencereden() {
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
+        ana->Kullanici_Kim->setText("TEST-1");
         ana->Button13->click();
         ana->yedekelemun->trigger();
         const auto &modal = Servis::Test().modalGosterilenler;

@@ -4,6 +4,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Parola.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
@@ -164,6 +165,15 @@ private slots:
         Baglanti b("FRData.db");
         QCOMPARE(b.Deger("select count(*) from P"), QString("1"));
         QCOMPARE(b.Deger("select count(*) from C"), QString("0"));
+    }
+
+    // A hash that cannot be made is an error, never an empty text to store.
+    void ozetYapilamazsaHataVerir() {
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, Parola::Ozet("123456", 1, 1));
+        const QString ozet = Parola::Ozet("123456");
+        QVERIFY(Parola::Dogrula(ozet, "123456"));
+        QVERIFY(!Parola::Dogrula(ozet, "123457"));
+        QVERIFY(!Parola::Dogrula("", ""));
     }
 
     void bicimler_data() {

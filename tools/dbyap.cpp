@@ -12,8 +12,12 @@
 
 static void parolaOzet(sqlite3_context *c, int, sqlite3_value **a) {
     const QString p = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(a[0])));
-    const QByteArray o = Parola::Ozet(p).toUtf8();
-    sqlite3_result_text(c, o.constData(), int(o.size()), SQLITE_TRANSIENT);
+    try {
+        const QByteArray o = Parola::Ozet(p).toUtf8();
+        sqlite3_result_text(c, o.constData(), int(o.size()), SQLITE_TRANSIENT);
+    } catch (const VeriHatasi &h) {
+        sqlite3_result_error(c, h.what(), -1);
+    }
 }
 
 int main(int argc, char **argv) {

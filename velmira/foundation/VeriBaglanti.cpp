@@ -68,6 +68,7 @@ public:
             sonuc.satirlar.append(satir);
         }
         if (r != SQLITE_DONE) hata();
+        if (!sqlite3_stmt_readonly(st)) sonuc.degisen = sqlite3_changes(db_);
         return sonuc;
     }
 
@@ -164,7 +165,11 @@ public:
         }
         const SQLRETURN r = SQLExecute(d.h);
         if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA) throw tani(SQL_HANDLE_STMT, d.h);
-        return satirlar(d.h);
+        SQLLEN degisen = 0;
+        if (r == SQL_NO_DATA || !SQL_SUCCEEDED(SQLRowCount(d.h, &degisen)) || degisen < 0) degisen = 0;
+        Sonuc sonuc = satirlar(d.h);
+        sonuc.degisen = degisen;
+        return sonuc;
     }
 
     QStringList Tablolar() override {
@@ -610,6 +615,7 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &TABLO_ADI, const QString
                       Servis::Simge::Bilgi);
         return false;
     }
+    guncellenen_ = 0;
     if (bekleyen_.isEmpty()) return true;
     QStringList atamalar;
     QVariantList degerler;
@@ -618,9 +624,11 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &TABLO_ADI, const QString
         degerler.append(a.deger);
     }
     degerler.append(DEGISECEK_OLAN_KOD);
-    kaynak_->Calistir(QStringLiteral("update %1 set %2 where %3")
-                          .arg(kaynak_->Ad(TABLO_ADI), atamalar.join(QLatin1Char(',')), kosul(OTO_KOD_FIELD)),
-                      degerler);
+    guncellenen_ = kaynak_->Calistir(QStringLiteral("update %1 set %2 where %3")
+                                         .arg(kaynak_->Ad(TABLO_ADI), atamalar.join(QLatin1Char(',')),
+                                              kosul(OTO_KOD_FIELD)),
+                                     degerler)
+                       .degisen;
     return true;
 }
 
