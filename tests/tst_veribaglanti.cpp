@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -378,9 +379,14 @@ private slots:
 
     void odbcIleGercekBaglanti() {
         TestOrtam o;
-        const QString surucu = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-        if (!QFile::exists(surucu)) QSKIP("SQLite ODBC driver is not installed");
-        Ayarlar::Yaz("veribaglanti/mysql_surucu", surucu);
+        // The SQLite ODBC driver as unixODBC knows it; the setup script installs
+        // it, so a missing driver is a failure, not a reason to skip.
+        QProcess odbcinst;
+        odbcinst.start("odbcinst", {"-q", "-d", "-n", "SQLite3"});
+        QVERIFY2(odbcinst.waitForFinished(), "odbcinst did not run");
+        const QString kayit = QString::fromUtf8(odbcinst.readAllStandardOutput());
+        QVERIFY2(odbcinst.exitCode() == 0 && kayit.contains("Driver="), qPrintable("SQLite3 ODBC driver not registered: " + kayit));
+        Ayarlar::Yaz("veribaglanti/mysql_surucu", "SQLite3");
         const QString yol = bosVeritabani(o, "odbc.db");
         VeriBaglanti v;
         v.setBaglantiSekli(2);
