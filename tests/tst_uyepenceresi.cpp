@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -294,11 +293,9 @@ private slots:
 
         Form1 *ana = anaPencere();
         ana->DetayliAra();
-        QTreeWidgetItem *satir = nullptr;
-        for (int i = 0; i < ana->ListView1->topLevelItemCount(); ++i)
-            if (ana->ListView1->topLevelItem(i)->text(0) == "125") satir = ana->ListView1->topLevelItem(i);
-        QVERIFY(satir);
-        ana->ListView1->setCurrentItem(satir);
+        const int satir = ana->ListView1->Bul("125");
+        QVERIFY(satir >= 0);
+        ana->ListView1->SeciliSatiriYap(satir);
 
         bool surdu = false;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
@@ -354,7 +351,7 @@ private slots:
         const QString kodu = uyeEkle("125", QStringLiteral("ESKİ AD"));
         Form1 *ana = anaPencere();
         ana->DetayliAra();
-        ana->ListView1->setCurrentItem(ana->ListView1->topLevelItem(0));
+        ana->ListView1->SeciliSatiriYap(0);
         QStringList tanimlar;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             if (auto *t = qobject_cast<TanimListesi *>(w)) {
@@ -389,7 +386,7 @@ private slots:
         const QString kodu = uyeEkle("125", QStringLiteral("ESKİ AD"));
         Form1 *ana = anaPencere();
         ana->DetayliAra();
-        ana->ListView1->setCurrentItem(ana->ListView1->topLevelItem(0));
+        ana->ListView1->SeciliSatiriYap(0);
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             auto *f = qobject_cast<Form2 *>(w);
             QVERIFY(f);
@@ -499,7 +496,7 @@ private slots:
         QVERIFY(yesil.save(ortam.Dosya("mypic/pic125.jpg"), "JPG"));
         Form1 *ana = anaPencere();
         ana->DetayliAra();
-        ana->ListView1->setCurrentItem(ana->ListView1->topLevelItem(0));
+        ana->ListView1->SeciliSatiriYap(0);
         bool gosterildi = false;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             auto *f = qobject_cast<Form2 *>(w);

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include "ListView.h"
 #include <QVBoxLayout>
 
 UyesilFrm::UyesilFrm() {
@@ -82,7 +82,7 @@ UyesilFrm::UyesilFrm() {
 
 void UyesilFrm::Ac() {
     if (!YetkiVarMi(QStringLiteral("uyesil"))) return;
-    if (Pencereler::Pencere<Form1>()->ListView1->topLevelItemCount() == 0) {
+    if (Pencereler::Pencere<Form1>()->ListView1->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;
     }
