@@ -261,6 +261,9 @@ Baglanti::Baglanti(const QString &dosya) : yol_(Yol(dosya)) {
         return;
     }
     db_ = DosyaAc(yol_, AnahtarFor(yol_));
+    // Every page read is decrypted; a page cache that holds a large salon's
+    // member table lets a list read it again without decrypting it again.
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     h.insert(yol_, db_);
 }
 
