@@ -144,10 +144,18 @@ struct Deyim {
     ~Deyim() { sqlite3_finalize(st); }
 };
 
-void hazirla(sqlite3 *db, Deyim &d, const QString &sql, const QVariantList &p) {
-    const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &d.st, nullptr);
-    if (r != SQLITE_OK) hataAt(db, r);
-    const int beklenen = sqlite3_bind_parameter_count(d.st);
+sqlite3_stmt *derle(sqlite3 *db, const QString &sql) {
+    sqlite3_stmt *st = nullptr;
+    const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &st, nullptr);
+    if (r != SQLITE_OK) {
+        sqlite3_finalize(st);
+        hataAt(db, r);
+    }
+    return st;
+}
+
+void bagla(sqlite3 *db, sqlite3_stmt *st, const QVariantList &p) {
+    const int beklenen = sqlite3_bind_parameter_count(st);
     if (beklenen != p.size())
         throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
                                            .arg(p.size())
@@ -155,13 +163,24 @@ void hazirla(sqlite3 *db, Deyim &d, const QString &sql, const QVariantList &p) {
     for (int i = 0; i < p.size(); ++i) {
         const QVariant &v = p.at(i);
         int rb;
-        if (v.isNull()) rb = sqlite3_bind_null(d.st, i + 1);
+        if (v.isNull()) rb = sqlite3_bind_null(st, i + 1);
         else {
             const QString s = v.toString();
-            rb = sqlite3_bind_text16(d.st, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+            rb = sqlite3_bind_text16(st, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
         }
         if (rb != SQLITE_OK) hataAt(db, rb);
     }
+}
+
+void hazirla(sqlite3 *db, Deyim &d, const QString &sql, const QVariantList &p) {
+    d.st = derle(db, sql);
+    bagla(db, d.st, p);
+}
+
+int adimAt(sqlite3 *db, sqlite3_stmt *st) {
+    const int r = sqlite3_step(st);
+    if (r != SQLITE_DONE && r != SQLITE_ROW) hataAt(db, r);
+    return sqlite3_changes(db);
 }
 
 } // namespace
@@ -291,9 +310,18 @@ QString Baglanti::Deger(const QString &sql, const QVariantList &parametreler) {
 int Baglanti::Calistir(const QString &sql, const QVariantList &parametreler) {
     Deyim d;
     hazirla(db_, d, sql, parametreler);
-    const int r = sqlite3_step(d.st);
-    if (r != SQLITE_DONE && r != SQLITE_ROW) hataAt(db_, r);
-    return sqlite3_changes(db_);
+    return adimAt(db_, d.st);
+}
+
+HazirDeyim::HazirDeyim(Baglanti &baglanti, const QString &sql)
+    : db_(baglanti.tutamac()), st_(derle(db_, sql)) {}
+
+HazirDeyim::~HazirDeyim() { sqlite3_finalize(st_); }
+
+int HazirDeyim::Calistir(const QVariantList &parametreler) {
+    sqlite3_reset(st_);
+    bagla(db_, st_, parametreler);
+    return adimAt(db_, st_);
 }
 
 qint64 Baglanti::SonEklenenKod() const { return sqlite3_last_insert_rowid(db_); }

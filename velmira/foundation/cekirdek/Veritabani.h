@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A failed open or statement: the engine's error number and its description.
 class VeriHatasi : public std::runtime_error {
@@ -83,4 +84,22 @@ public:
 private:
     QString yol_;
     sqlite3 *db_ = nullptr;
+};
+
+// A statement compiled once and run for many parameter lists (a long list of
+// inserts). The connection it was made on must outlive it.
+class HazirDeyim {
+public:
+    HazirDeyim(Baglanti &baglanti, const QString &sql);
+    ~HazirDeyim();
+    HazirDeyim(const HazirDeyim &) = delete;
+    HazirDeyim &operator=(const HazirDeyim &) = delete;
+
+    // Binds the parameters in order (`?`) and runs the statement; returns the
+    // number of rows changed.
+    int Calistir(const QVariantList &parametreler);
+
+private:
+    sqlite3 *db_;
+    sqlite3_stmt *st_;
 };
