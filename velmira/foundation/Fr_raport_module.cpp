@@ -23,7 +23,7 @@ const QString kHazirSablon = QStringLiteral("temp_report.fr3");
 struct SatirGrubu {
     QString tablo;
     QStringList alanlar;
-    QList<QVariantList> degerler;
+    QList<QStringList> degerler;
 };
 
 struct Durum {
@@ -119,7 +119,7 @@ void SatirlariYaz() {
     b.Islem([&] {
         for (const SatirGrubu &g : d.bekleyenler) {
             HazirDeyim ekle(b, EklemeKomutu(g));
-            for (const QVariantList &satir : g.degerler)
+            for (const QStringList &satir : g.degerler)
                 ekle.Calistir(satir);
         }
     });
@@ -163,6 +163,10 @@ void TabloOlustur(const QString &tablo, const QString &sutunlar) {
         // The table is scratch, made again for every print: losing it in a
         // power cut costs nothing, waiting for the disk on every row does.
         d.baglanti->Calistir(QStringLiteral("PRAGMA synchronous = OFF"));
+        // Nor is there anything to wipe: the file is not encrypted and the
+        // table holds in the clear what the last print showed. Zeroing the
+        // dropped table's pages would cost as much as writing the new rows.
+        d.baglanti->Calistir(QStringLiteral("PRAGMA secure_delete = OFF"));
         QString liste = sutunlar.toUpper() + QStringLiteral("#/");
         liste.replace(QStringLiteral("#/#/"), QStringLiteral("#/"));
         d.tablolar->append(tablo);
@@ -179,8 +183,13 @@ void AlanEkle(const QString &alan, const QString &deger, bool ilkAlan) {
     Adim([&] {
         Durum &d = durum();
         if (ilkAlan) {
-            d.alanlar.clear();
-            d.degerler.clear();
+            // The last row's lists went to the pending rows; the next row is
+            // as long as the last one.
+            const qsizetype uzunluk = d.degerler.size();
+            d.alanlar = QStringList();
+            d.degerler = QStringList();
+            d.alanlar.reserve(uzunluk);
+            d.degerler.reserve(uzunluk);
         }
         d.alanlar << alan;
         d.degerler << deger;
@@ -194,11 +203,7 @@ void KayitEkle(const QString &tablo) {
         if (d.bekleyenler.empty() || d.bekleyenler.back().tablo != tablo ||
             d.bekleyenler.back().alanlar != d.alanlar)
             d.bekleyenler.push_back({tablo, d.alanlar, {}});
-        QVariantList satir;
-        satir.reserve(d.degerler.size());
-        for (const QString &deger : std::as_const(d.degerler))
-            satir << deger;
-        d.bekleyenler.back().degerler << std::move(satir);
+        d.bekleyenler.back().degerler << d.degerler;
     });
 }
 

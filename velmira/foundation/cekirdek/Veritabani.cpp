@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -154,12 +155,16 @@ sqlite3_stmt *derle(sqlite3 *db, const QString &sql) {
     return st;
 }
 
-void bagla(sqlite3 *db, sqlite3_stmt *st, const QVariantList &p) {
+void sayiDenetle(sqlite3_stmt *st, qsizetype verilen) {
     const int beklenen = sqlite3_bind_parameter_count(st);
-    if (beklenen != p.size())
+    if (beklenen != verilen)
         throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
-                                           .arg(p.size())
+                                           .arg(verilen)
                                            .arg(beklenen));
+}
+
+void bagla(sqlite3 *db, sqlite3_stmt *st, const QVariantList &p) {
+    sayiDenetle(st, p.size());
     for (int i = 0; i < p.size(); ++i) {
         const QVariant &v = p.at(i);
         int rb;
@@ -318,9 +323,22 @@ HazirDeyim::HazirDeyim(Baglanti &baglanti, const QString &sql)
 
 HazirDeyim::~HazirDeyim() { sqlite3_finalize(st_); }
 
-int HazirDeyim::Calistir(const QVariantList &parametreler) {
+int HazirDeyim::Calistir(const QStringList &degerler) {
     sqlite3_reset(st_);
-    bagla(db_, st_, parametreler);
+    sayiDenetle(st_, degerler.size());
+    // The texts go in as UTF-8, the database's own encoding, encoded into one
+    // buffer kept from run to run: no copy and no conversion by the engine.
+    qsizetype boy = 1;
+    for (const QString &d : degerler) boy += d.size() * 3;
+    if (tampon_.size() < boy) tampon_.resize(boy);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *yer = tampon_.data();
+    for (int i = 0; i < degerler.size(); ++i) {
+        char *son = utf8.appendToBuffer(yer, degerler.at(i));
+        const int rb = sqlite3_bind_text(st_, i + 1, yer, int(son - yer), SQLITE_STATIC);
+        if (rb != SQLITE_OK) hataAt(db_, rb);
+        yer = son;
+    }
     return adimAt(db_, st_);
 }
 

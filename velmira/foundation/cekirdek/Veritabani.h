@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
@@ -95,11 +96,12 @@ public:
     HazirDeyim(const HazirDeyim &) = delete;
     HazirDeyim &operator=(const HazirDeyim &) = delete;
 
-    // Binds the parameters in order (`?`) and runs the statement; returns the
-    // number of rows changed.
-    int Calistir(const QVariantList &parametreler);
+    // Binds the texts in order (`?`), each as it is (a null text as an empty
+    // one), and runs the statement; returns the number of rows changed.
+    int Calistir(const QStringList &degerler);
 
 private:
     sqlite3 *db_;
     sqlite3_stmt *st_;
+    QByteArray tampon_;
 };
