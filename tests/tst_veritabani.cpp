@@ -4,6 +4,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/TanimTablosu.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
@@ -165,6 +166,17 @@ private slots:
         QTest::newRow("letters") << "12a" << false << 0.0;
         QTest::newRow("bad grouping") << "1.50,00" << false << 0.0;
         QTest::newRow("trailing comma") << "15," << true << 15.0;
+        QTest::newRow("grouped with decimals") << "1.234.567,891" << true << 1234567.891;
+        QTest::newRow("signs and blanks") << " -1.250,50 " << true << -1250.5;
+        QTest::newRow("plus sign") << "+7" << true << 7.0;
+        QTest::newRow("leading comma") << "-,5" << true << -0.5;
+        QTest::newRow("long first group") << "1234.567" << false << 0.0;
+        QTest::newRow("short group") << "1.23" << false << 0.0;
+        QTest::newRow("group without digits") << ".123" << false << 0.0;
+        QTest::newRow("lone sign") << "-" << false << 0.0;
+        QTest::newRow("sign and comma") << "+," << false << 0.0;
+        QTest::newRow("inner blank") << "1 234" << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
     }
     void tutarOkuma() {
         QFETCH(QString, metin);
@@ -175,12 +187,152 @@ private slots:
         if (gecerli) QCOMPARE(*d, deger);
     }
 
+    void tarihOkuma_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QDateTime>("an");
+        const QDate g(2024, 1, 2);
+        QTest::newRow("stored date") << "02.01.2024" << QDateTime(g, QTime(0, 0));
+        QTest::newRow("stored date and time") << "02.01.2024 09:05:07" << QDateTime(g, QTime(9, 5, 7));
+        QTest::newRow("short parts, blanks") << "  2/1-2024\t9:05  " << QDateTime(g, QTime(9, 5));
+        QTest::newRow("iso") << "2024-01-02" << QDateTime(g, QTime(0, 0));
+        QTest::newRow("iso with T") << "2024-1-2T23:59:59" << QDateTime(g, QTime(23, 59, 59));
+        QTest::newRow("iso, two blanks") << "2024-01-02  10:00" << QDateTime();
+        QTest::newRow("no such day") << "30.02.2024" << QDateTime();
+        QTest::newRow("no such hour") << "02.01.2024 24:00" << QDateTime();
+        QTest::newRow("three-digit day") << "102.01.2024" << QDateTime();
+        QTest::newRow("five-digit year") << "02.01.20245" << QDateTime();
+        QTest::newRow("one-digit minute") << "02.01.2024 9:5" << QDateTime();
+        QTest::newRow("one-digit second") << "02.01.2024 9:05:7" << QDateTime();
+        QTest::newRow("text after") << "02.01.2024 x" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void tarihOkuma() {
+        QFETCH(QString, metin);
+        QFETCH(QDateTime, an);
+        QCOMPARE(Bicim::TarihOku(metin), an);
+        QTime saat;
+        QCOMPARE(Bicim::GunOku(metin, &saat), an.date());
+        if (an.isValid()) QCOMPARE(saat, an.time());
+    }
+
     void tarihler() {
         QCOMPARE(Bicim::Tarih(QDate(2024, 1, 2)), QString("02.01.2024"));
         QCOMPARE(Bicim::TarihSaat(QDateTime(QDate(2024, 1, 2), QTime(9, 5, 7))), QString("02.01.2024 09:05:07"));
         QCOMPARE(Bicim::TarihOku("2.1.2024 9:05"), QDateTime(QDate(2024, 1, 2), QTime(9, 5)));
         QVERIFY(!Bicim::TarihOku("31.02.2024").isValid());
         QCOMPARE(TurkceBuyukHarf(QString::fromUtf8("iışğüöç abc")), QString::fromUtf8("İIŞĞÜÖÇ ABC"));
+    }
+
+    // The stored form of typed amounts: no grouping, only the decimals needed.
+    void sayiMetni_data() {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("whole") << 1250.0 << "1250";
+        QTest::newRow("one decimal") << 1234.5 << "1234,5";
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("stock added") << 10 + 2.5 << "12,5";
+        QTest::newRow("negative") << -0.25 << "-0,25";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("large") << 123456789012.0 << "123456789012";
+    }
+    void sayiMetni() {
+        QFETCH(double, deger);
+        QFETCH(QString, metin);
+        QCOMPARE(Bicim::SayiMetni(deger), metin);
+    }
+
+    // A stored amount in a list: "#,##0.00" when it reads as one, else as stored.
+    void tutarGoster_data() {
+        QTest::addColumn<QString>("saklanan");
+        QTest::addColumn<QString>("gosterilen");
+        QTest::newRow("plain") << "1234,5"
+                               << "1.234,50";
+        QTest::newRow("grouped") << "1.250,00"
+                                 << "1.250,00";
+        QTest::newRow("letters") << "abc"
+                                 << "abc";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("too large") << "100000000000000000000"
+                                   << "100000000000000000000";
+    }
+    void tutarGoster() {
+        QFETCH(QString, saklanan);
+        QFETCH(QString, gosterilen);
+        QCOMPARE(Bicim::TutarGoster(saklanan), gosterilen);
+    }
+
+    // The program's clock: set, every "today" and "now" follows it; unset, the
+    // machine's clock is back.
+    void saat() {
+        const QDateTime an(QDate(2025, 2, 28), QTime(23, 59, 30));
+        Bicim::SaatiKur(an);
+        QCOMPARE(Bicim::BugununTarihi(), QDate(2025, 2, 28));
+        QCOMPARE(Bicim::Bugun(), QString("28.02.2025"));
+        QCOMPARE(Bicim::Simdi(), QString("28.02.2025 23:59:30"));
+        Bicim::SaatiKur({});
+        QVERIFY(qAbs(Bicim::SimdikiAn().secsTo(QDateTime::currentDateTime())) < 5);
+    }
+
+    void gunAyAyniMi_data() {
+        QTest::addColumn<QString>("saklanan");
+        QTest::addColumn<QDate>("gun");
+        QTest::addColumn<bool>("ayni");
+        QTest::newRow("other year") << "05.03.1990" << QDate(2025, 3, 5) << true;
+        QTest::newRow("date-time") << "05.03.2024 10:00:00" << QDate(2025, 3, 5) << true;
+        QTest::newRow("other day") << "06.03.1990" << QDate(2025, 3, 5) << false;
+        QTest::newRow("day and month swapped") << "03.05.1990" << QDate(2025, 3, 5) << false;
+        QTest::newRow("short") << "05.0" << QDate(2025, 3, 5) << false;
+        QTest::newRow("empty") << "" << QDate(2025, 3, 5) << false;
+        QTest::newRow("29 February") << "29.02.2000" << QDate(2024, 2, 29) << true;
+    }
+    void gunAyAyniMi() {
+        QFETCH(QString, saklanan);
+        QFETCH(QDate, gun);
+        QFETCH(bool, ayni);
+        QCOMPARE(GunAyAyniMi(saklanan, gun), ayni);
+    }
+
+    // Both ends belong to the range; only the date part of a date-time counts.
+    void tarihAraligindaMi_data() {
+        QTest::addColumn<QString>("saklanan");
+        QTest::addColumn<bool>("icinde");
+        QTest::newRow("first day") << "01.03.2025" << true;
+        QTest::newRow("last day late") << "31.03.2025 23:59:59" << true;
+        QTest::newRow("day before") << "28.02.2025 23:59:59" << false;
+        QTest::newRow("day after") << "01.04.2025 00:00:00" << false;
+        QTest::newRow("other year") << "15.03.2024" << false;
+        QTest::newRow("no date") << "ABC" << false;
+        QTest::newRow("invalid date") << "31.02.2025" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void tarihAraligindaMi() {
+        QFETCH(QString, saklanan);
+        QFETCH(bool, icinde);
+        QCOMPARE(TarihAraligindaMi(saklanan, QDate(2025, 3, 1), QDate(2025, 3, 31)), icinde);
+    }
+
+    // A short name list: names in Turkish upper case as typed (blanks kept),
+    // duplicates allowed, table order or name order, delete by key only.
+    void tanimTablosu() {
+        TestOrtam ortam;
+        const TanimTablosu t("urunler.db", "URUN_BIRIMLER", "birimler");
+        t.Ekle("paket");
+        t.Ekle("ıslak mendil");
+        t.Ekle("  ");
+        t.Ekle("adet");
+        t.Ekle("adet");
+        QCOMPARE(t.Adlar(), QStringList({"PAKET", "ISLAK MENDİL", "  ", "ADET", "ADET"}));
+        QStringList adSirasi;
+        t.Gez(TanimTablosu::Sira::Ad, [&](const Satir &s) { adSirasi << s["birimler"]; });
+        QCOMPARE(adSirasi, QStringList({"  ", "ADET", "ADET", "ISLAK MENDİL", "PAKET"}));
+        const QString ilkAdet =
+            Baglanti("urunler.db").Deger("select min(otokod) from URUN_BIRIMLER where birimler = 'ADET'");
+        t.Sil(ilkAdet);
+        QCOMPARE(t.Adlar(), QStringList({"PAKET", "ISLAK MENDİL", "  ", "ADET"}));
+        t.Sil("9999");
+        QCOMPARE(t.Adlar().size(), 4);
     }
 };
 

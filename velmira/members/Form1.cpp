@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 void TiklanirEtiket::mouseReleaseEvent(QMouseEvent *olay) {
@@ -406,7 +405,7 @@ void Form1::OlaylariBagla() {
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
     // The member card: with no member listed there is no card to open.
     connect(Button7, &QPushButton::clicked, this, [this] {
-        if (ListView1->topLevelItemCount() == 0)
+        if (ListView1->SatirSayisi() == 0)
             Servis::Mesaj(QStringLiteral("KAYITLI ÜYENİZ YOK."), QStringLiteral("UYARI"), Servis::Simge::Dur);
     });
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);
@@ -589,7 +588,7 @@ void Form1::Yerlesim() {
 
 void Form1::SaatiGuncelle() {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = Bicim::SimdikiAn();
     saat->setText(tr.toString(simdi.time(), QStringLiteral("HH:mm:ss")));
     tarih->setText(tr.toString(simdi.date(), QStringLiteral("d MMMM yyyy")));
     Gun->setText(tr.toString(simdi.date(), QStringLiteral("dddd")));
@@ -619,7 +618,7 @@ bool denetimYap(QString &sonHata, const std::function<void()> &islem) {
 
 void Form1::BugunDoganUyarisiVer() {
     static QString sonHata;
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = Bicim::BugununTarihi();
     denetimYap(sonHata, [&] {
         Baglanti b(QStringLiteral("musteriler.db"));
         // Day and month alike, any year; a text that is no date is skipped.
