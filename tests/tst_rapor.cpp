@@ -174,12 +174,13 @@ QString libreOfficeIlePdf(const QStringList &dosyalar, const QString &klasor) {
 // The rows of the activity-log print on each page of a PDF, top to bottom.
 QList<QStringList> pdfSayfaSatirlari(const QString &pdf, const QRegularExpression &satir) {
     QList<QStringList> sayfalar;
-    const QString bilgi = calistir(QStringLiteral("pdfinfo"), {pdf});
+    const QString bilgi = ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf});
     const int n = QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(bilgi).captured(1).toInt();
     for (int i = 1; i <= n; ++i) {
-        const QString metin = calistir(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(i),
-                                        QStringLiteral("-l"), QString::number(i), pdf, QStringLiteral("-")});
+        const QString metin =
+            ProgramCiktisi(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(i),
+                            QStringLiteral("-l"), QString::number(i), pdf, QStringLiteral("-")});
         QStringList bulunan;
         for (auto m = satir.globalMatch(metin); m.hasNext();)
             bulunan << m.next().captured();
@@ -594,7 +595,7 @@ class RaporTesti : public QObject {
                                     QStringLiteral("GİRİŞ"), QStringLiteral("01.03.2024")};
         kullaniciRaporuBas(satirlar);
         QCOMPARE(mesajlar(), QStringList());
-        const auto hazir = hazirla(*hazirSablon(), ortam);
+        const auto hazir = HazirRapor(ortam);
         QCOMPARE(hazir.pages.size(), size_t(3));
         const QRegularExpression satir(QStringLiteral("KULLANICI \\d{3}|Sayfa \\d / 3|SALON \"IŞIL\""));
         QList<QStringList> beklenen;

@@ -4,6 +4,7 @@
 // writes every window it shows to standard output and closes it, so the test
 // sees what a person would and nothing waits.
 #include "Fr_raport_module.h"
+#include "HazirRapor.h"
 #include "OnizlemePenceresi.h"
 #include "SayfaGorunumu.h"
 #include "Servis.h"
@@ -96,9 +97,7 @@ struct Onizleme {
 Onizleme onizlemeAc(const TestOrtam &ortam, int n) {
     Onizleme o;
     const QString sablon = hazirRapor(n);
-    rapor::PrepareOptions s;
-    s.programFolder = ortam.Klasor();
-    o.hazir = rapor::prepare(*rapor::Report::load(sablon), s);
+    o.hazir = HazirRapor(ortam, sablon);
     o.pencere = std::make_unique<OnizlemePenceresi>(rapor::Report::load(sablon), ortam.Klasor());
     if (!o.pencere->Hazirla())
         return {};
@@ -156,14 +155,6 @@ int isaretliNoktalar(const Onizleme &o) {
     return n;
 }
 
-QString calistir(const QString &program, const QStringList &argumanlar) {
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 çalışmadı>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QByteArray dosyaOku(const QString &yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -190,7 +181,7 @@ QByteArray zipOku(const QString &yol, const char *ad) {
 QString disaAktarilanMetin(const QString &yol) {
     const QString uzanti = QFileInfo(yol).suffix();
     if (uzanti == QLatin1String("pdf"))
-        return calistir(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
+        return PdfMetni(yol);
     if (uzanti == QLatin1String("html"))
         return QTextDocumentFragment::fromHtml(QString::fromUtf8(dosyaOku(yol))).toPlainText();
     if (uzanti == QLatin1String("xlsx"))
@@ -352,7 +343,7 @@ class RaporlaTesti : public QObject {
         const QString pdf = dizin.filePath(QStringLiteral("sayfa.pdf"));
         dosyaSec(o.pencere.get(), pdf);
         o.eylem("AktarPdf")->trigger();
-        const QString bilgi = calistir(QStringLiteral("pdfinfo"), {pdf});
+        const QString bilgi = ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(bilgi.contains(QStringLiteral("Pages:           %1\n").arg(o.pencere->SayfaSayisi())),
                  qPrintable(bilgi));
         QVERIFY2(bilgi.contains(kabul ? QStringLiteral("842 x 595 pts (A4)")
@@ -395,15 +386,15 @@ class RaporlaTesti : public QObject {
         o.eylem("Yazdir")->trigger();
         QVERIFY(*soruldu);
         const int bas = ilk > 0 ? ilk : 1, bit = ilk > 0 ? son : o.pencere->SayfaSayisi();
-        QVERIFY2(calistir(QStringLiteral("pdfinfo"), {pdf})
+        QVERIFY2(ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf})
                      .contains(QStringLiteral("Pages:           %1\n").arg(bit - bas + 1)),
                  qPrintable(pdf));
         // The printed pages are the report's pages of the range, in order.
         for (int s = bas; s <= bit; ++s) {
             const QString basilan =
-                calistir(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-f"), QString::number(s - bas + 1), QStringLiteral("-l"),
-                          QString::number(s - bas + 1), pdf, QStringLiteral("-")});
+                ProgramCiktisi(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(s - bas + 1), QStringLiteral("-l"),
+                                QString::number(s - bas + 1), pdf, QStringLiteral("-")});
             for (const rapor::Item &it : o.hazir.pages[s - 1].items)
                 if (it.kind == rapor::Item::Kind::Text && it.text().startsWith(QLatin1String("KULLANICI ")))
                     QVERIFY2(basilan.contains(it.text() + QLatin1Char('\n')), qPrintable(it.text()));
@@ -416,9 +407,7 @@ class RaporlaTesti : public QObject {
         TestOrtam ortam;
         const QString sablon = hazirRapor(150);
         QVERIFY(QFile::exists(sablon));
-        rapor::PrepareOptions s;
-        s.programFolder = ortam.Klasor();
-        const int sayfa = int(rapor::prepare(*rapor::Report::load(sablon), s).pages.size());
+        const int sayfa = int(HazirRapor(ortam, sablon).pages.size());
         QVERIFY(sayfa > 1);
 
         const Sonuc r = raporla({sablon}, ortam.Klasor());
