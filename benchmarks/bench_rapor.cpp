@@ -75,6 +75,11 @@ rapor::PrepareOptions Secenekler() {
     return s;
 }
 
+// The list lengths every step runs at, and the fitted growth.
+void Uzunluklar(benchmark::internal::Benchmark *b) {
+    b->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 } // namespace
 
 static void TabloDoldur(benchmark::State &durum) {
@@ -87,53 +92,26 @@ static void TabloDoldur(benchmark::State &durum) {
     }
     durum.SetComplexityN(n);
 }
-BENCHMARK(TabloDoldur)
-    ->Arg(2500)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Complexity(benchmark::oN);
+BENCHMARK(TabloDoldur)->Apply(Uzunluklar)->Iterations(5);
 
-static void Hazirla(benchmark::State &durum) {
-    const int n = int(durum.range(0));
-    Bas(n);
-    size_t sayfa = 0;
-    for (auto _ : durum) {
-        const auto hazir = rapor::prepare(*rapor::Report::load(HazirSablonYolu()), Secenekler());
-        sayfa = hazir.pages.size();
-    }
-    durum.counters["sayfa"] = double(sayfa);
-    durum.SetComplexityN(n);
-}
-BENCHMARK(Hazirla)
-    ->Arg(2500)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
-
-static void HazirlaVePdf(benchmark::State &durum) {
+// The preview's work on the saved print: the template read and laid out,
+// and, with `pdf`, written to a PDF file.
+static void Hazirla(benchmark::State &durum, bool pdf) {
     const int n = int(durum.range(0));
     Bas(n);
     QTemporaryDir dizin;
     size_t sayfa = 0;
     for (auto _ : durum) {
         const auto hazir = rapor::prepare(*rapor::Report::load(HazirSablonYolu()), Secenekler());
-        rapor::exportPdf(hazir, dizin.filePath(QStringLiteral("rapor.pdf")));
+        if (pdf)
+            rapor::exportPdf(hazir, dizin.filePath(QStringLiteral("rapor.pdf")));
         sayfa = hazir.pages.size();
     }
     durum.counters["sayfa"] = double(sayfa);
     durum.SetComplexityN(n);
 }
-BENCHMARK(HazirlaVePdf)
-    ->Arg(2500)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(Hazirla, sayfalar, false)->Apply(Uzunluklar)->Iterations(3);
+BENCHMARK_CAPTURE(Hazirla, ve_pdf, true)->Apply(Uzunluklar)->Iterations(3);
 
 // Started without a template, the preview program ends at once.
 static void RaporlaArgumansiz(benchmark::State &durum) {

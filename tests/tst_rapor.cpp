@@ -21,7 +21,6 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QtTest>
-#include <zip.h>
 
 using namespace Fr_raport_module;
 
@@ -97,24 +96,6 @@ QStringList sayfaMetinleri(const rapor::PreparedPage &p) {
     return m;
 }
 
-QByteArray zipOku(const QString &yol, const char *ad) {
-    int hata = 0;
-    zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
-    if (!z)
-        return {};
-    QByteArray veri;
-    zip_stat_t st;
-    if (zip_stat(z, ad, 0, &st) == 0) {
-        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
-            veri.resize(qsizetype(st.size));
-            zip_fread(f, veri.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return veri;
-}
-
 QString xmlCoz(QString s) {
     s.replace(QLatin1String("&lt;"), QLatin1String("<"));
     s.replace(QLatin1String("&gt;"), QLatin1String(">"));
@@ -127,7 +108,7 @@ QString xmlCoz(QString s) {
 // The cells of the first sheet: "B7" -> text.
 QHash<QString, QString> xlsxHucreleri(const QString &yol) {
     QStringList ortak;
-    const QString sst = QString::fromUtf8(zipOku(yol, "xl/sharedStrings.xml"));
+    const QString sst = QString::fromUtf8(ArsivDosyasi(yol, "xl/sharedStrings.xml"));
     static const QRegularExpression si(QStringLiteral("<si>(.*?)</si>"),
                                        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression t(QStringLiteral("<t[^>]*>(.*?)</t>"),
@@ -139,7 +120,7 @@ QHash<QString, QString> xlsxHucreleri(const QString &yol) {
         ortak << metin;
     }
     QHash<QString, QString> hucreler;
-    const QString sayfa = QString::fromUtf8(zipOku(yol, "xl/worksheets/sheet1.xml"));
+    const QString sayfa = QString::fromUtf8(ArsivDosyasi(yol, "xl/worksheets/sheet1.xml"));
     static const QRegularExpression c(QStringLiteral("<c r=\"([A-Z]+\\d+)\"([^>/]*)>(.*?)</c>"));
     static const QRegularExpression v(QStringLiteral("<v>(.*?)</v>"));
     for (auto m = c.globalMatch(sayfa); m.hasNext();) {

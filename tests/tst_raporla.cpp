@@ -33,7 +33,6 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 #include <functional>
-#include <zip.h>
 
 using namespace Fr_raport_module;
 
@@ -160,23 +159,6 @@ QByteArray dosyaOku(const QString &yol) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray zipOku(const QString &yol, const char *ad) {
-    int hata = 0;
-    zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
-    if (!z)
-        return {};
-    QByteArray veri;
-    zip_stat_t st;
-    if (zip_stat(z, ad, 0, &st) == 0)
-        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
-            veri.resize(qsizetype(st.size));
-            zip_fread(f, veri.data(), st.size);
-            zip_fclose(f);
-        }
-    zip_close(z);
-    return veri;
-}
-
 // The text an exported file shows in the program that opens it.
 QString disaAktarilanMetin(const QString &yol) {
     const QString uzanti = QFileInfo(yol).suffix();
@@ -185,7 +167,7 @@ QString disaAktarilanMetin(const QString &yol) {
     if (uzanti == QLatin1String("html"))
         return QTextDocumentFragment::fromHtml(QString::fromUtf8(dosyaOku(yol))).toPlainText();
     if (uzanti == QLatin1String("xlsx"))
-        return QString::fromUtf8(zipOku(yol, "xl/sharedStrings.xml"));
+        return QString::fromUtf8(ArsivDosyasi(yol, "xl/sharedStrings.xml"));
     return QString::fromUtf8(dosyaOku(yol));
 }
 
