@@ -180,7 +180,8 @@ class UygulamaSatisiTesti : public QObject {
         QTRY_VERIFY(p.isNull());
         QCOMPARE(Servis::Test().mesajlar.size(), 2);
         QCOMPARE(Servis::Test().mesajlar[0].metin, QString("İŞLEMİ ONAYLIYOR MUSUNUZ?"));
-        QVERIFY(Servis::Test().mesajlar[0].soruMu && Servis::Test().mesajlar[0].baslik.isEmpty());
+        QVERIFY(Servis::Test().mesajlar[0].soruMu);
+        QCOMPARE(Servis::Test().mesajlar[0].simge, Servis::Simge::Soru);
         QCOMPARE(Servis::Test().mesajlar[1].metin, QString("İŞLEM TAMAMLANDI"));
         QCOMPARE(Servis::Test().mesajlar[1].baslik, QString("BAŞARILI"));
         QCOMPARE(Satirlar("access_kodu, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
@@ -202,10 +203,13 @@ class UygulamaSatisiTesti : public QObject {
         TestOrtam ortam;
         Form4 *f = satisAc();
         QVERIFY(f);
+        // A double click is a click and then a second press.
+        katalogTikla(f, "LAZER EPİLASYON");
         const int r = f->ListView1->Bul("LAZER EPİLASYON");
         QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {}, f->ListView1->SatirDikdortgeni(r).center());
         QCOMPARE(sepet(f), (QList<QStringList>{{"LAZER EPİLASYON", "", "", "", "TEST-1", "1.500,00"}}));
         QCOMPARE(f->Label19->text(), QString("1"));
+        sepetTikla(f, 0);
         QTest::mouseDClick(f->ListView2->viewport(), Qt::LeftButton, {}, f->ListView2->SatirDikdortgeni(0).center());
         QCOMPARE(f->ListView2->SatirSayisi(), 0);
         QCOMPARE(f->Label20->text(), QString("0,00"));
