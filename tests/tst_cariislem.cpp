@@ -1,6 +1,7 @@
 // What the card's entry windows write into the ledger, without a window: the
 // treatment sale's basket in one transaction, the treatment-row edit, the
 // payment and debt entry with its edit, and the amounts in their stored forms.
+#include "OdemeVakalari.h"
 #include "TestOrtam.h"
 #include "account/cekirdek/CariIslem.h"
 #include "cekirdek/Bicim.h"
@@ -56,9 +57,8 @@ class CariIslemTesti : public QObject {
     // A row that fails part-way leaves none of the basket written.
     void satisYaridaKalirsa() {
         TestOrtam ortam;
+        OdemeVakalari::IkinciSatiriEngelle();
         Baglanti b("data.db");
-        b.Calistir("create trigger ikinci before insert on CARIKART "
-                   "when (select count(*) from CARIKART) >= 1 begin select raise(abort, 'dolu'); end");
         QVERIFY_THROWS_EXCEPTION(VeriHatasi, SatisYaz(kUye, {{"A", {}, {}, {}, "U", "1,00"}, {"B", {}, {}, {}, "U", "2,00"}},
                                                       QDate(2025, 5, 20)));
         QCOMPARE(b.Deger("select count(*) from CARIKART"), QString("0"));
@@ -68,15 +68,7 @@ class CariIslemTesti : public QObject {
     }
 
     // The four kinds with their codes and signs, for a new entry of 250.
-    void tahsilatEkle_data() {
-        QTest::addColumn<QString>("tur");
-        QTest::addColumn<QString>("fiyat");
-        QTest::addColumn<QString>("kod");
-        QTest::newRow("borç") << "BORC EKLE" << "250" << "7777";
-        QTest::newRow("nakit") << "TAHSILAT" << "-250" << "6666";
-        QTest::newRow("kart") << "TAHSILAT-KREDI KARTI" << "-250" << "8888";
-        QTest::newRow("puan") << "PUAN ILE ODEME" << "-250" << "9999";
-    }
+    void tahsilatEkle_data() { OdemeVakalari::TurTablosu(); }
     void tahsilatEkle() {
         QFETCH(QString, tur);
         QFETCH(QString, fiyat);

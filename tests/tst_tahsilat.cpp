@@ -7,6 +7,7 @@
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "OdemeVakalari.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "account/Form10.h"
@@ -130,15 +131,7 @@ class TahsilatTesti : public QObject {
     // The four kinds for 250: word, code and sign; the description, user and
     // member upper-cased; empty region, session and aesthetician; the picked
     // day with the current time.
-    void yeniKayit_data() {
-        QTest::addColumn<QString>("tur");
-        QTest::addColumn<QString>("fiyat");
-        QTest::addColumn<QString>("kod");
-        QTest::newRow("borç") << "BORC EKLE" << "250" << "7777";
-        QTest::newRow("nakit") << "TAHSILAT" << "-250" << "6666";
-        QTest::newRow("kart") << "TAHSILAT-KREDI KARTI" << "-250" << "8888";
-        QTest::newRow("puan") << "PUAN ILE ODEME" << "-250" << "9999";
-    }
+    void yeniKayit_data() { OdemeVakalari::TurTablosu(); }
     void yeniKayit() {
         QFETCH(QString, tur);
         QFETCH(QString, fiyat);

@@ -9,6 +9,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimListesi.h"
+#include "OdemeVakalari.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "account/Form3.h"
@@ -310,8 +311,7 @@ class UygulamaSatisiTesti : public QObject {
         Form4 *f = satisAc();
         QVERIFY(f);
         QPointer<Form4> p = f;
-        Baglanti("data.db").Calistir("create trigger ikinci before insert on CARIKART "
-                                     "when (select count(*) from CARIKART) >= 1 begin select raise(abort, 'dolu'); end");
+        OdemeVakalari::IkinciSatiriEngelle();
         katalogTikla(f, "CİLT BAKIMI");
         f->MyButton6->click();
         katalogTikla(f, "LAZER EPİLASYON");
