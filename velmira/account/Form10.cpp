@@ -18,10 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kTanimlar = QStringLiteral("tanimlar.db");
-}
-
 Form10::Form10() {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("UYGULAMA BİLGİLERİNİ GÜNCELLE"));
@@ -94,23 +90,13 @@ Form10::Form10() {
     resize(440, 340);
 }
 
-void Form10::UygulamaYukle() {
-    SecimleriTablodanDoldur(uygulama_combo,
-                            TanimTablosu(kTanimlar, QStringLiteral("UYGULAMALAR"), QStringLiteral("uygulama_adi")));
-}
+void Form10::UygulamaYukle() { SecimleriTablodanDoldur(uygulama_combo, TanimListeleri::Uygulamalar()); }
 
-void Form10::BolgeYukle() {
-    SecimleriTablodanDoldur(bolge_combo, TanimTablosu(kTanimlar, QStringLiteral("BOLGELER"), QStringLiteral("bolge_adi")));
-}
+void Form10::BolgeYukle() { SecimleriTablodanDoldur(bolge_combo, TanimListeleri::Bolgeler()); }
 
-void Form10::SeansYukle() {
-    SecimleriTablodanDoldur(seans_combo, TanimTablosu(kTanimlar, QStringLiteral("SEANSLAR"), QStringLiteral("seans_adi")));
-}
+void Form10::SeansYukle() { SecimleriTablodanDoldur(seans_combo, TanimListeleri::Seanslar()); }
 
-void Form10::EstetisyenYukle() {
-    SecimleriTablodanDoldur(estetisyen_combo, TanimTablosu(kTanimlar, QStringLiteral("ESTETISYENLER"),
-                                                           QStringLiteral("estetisyen_adi")));
-}
+void Form10::EstetisyenYukle() { SecimleriTablodanDoldur(estetisyen_combo, TanimListeleri::Estetisyenler()); }
 
 void Form10::ListeDegeriYaz(QComboBox *liste, const QString &deger) {
     saklanan_.insert(liste, deger);

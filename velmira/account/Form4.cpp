@@ -199,18 +199,11 @@ void Form4::UygulamaYukle() {
                               });
 }
 
-void Form4::BolgeYukle() {
-    SecimleriTablodanDoldur(Combo1, TanimTablosu(kTanimlar, QStringLiteral("BOLGELER"), QStringLiteral("bolge_adi")));
-}
+void Form4::BolgeYukle() { SecimleriTablodanDoldur(Combo1, TanimListeleri::Bolgeler()); }
 
-void Form4::SeansYukle() {
-    SecimleriTablodanDoldur(Combo2, TanimTablosu(kTanimlar, QStringLiteral("SEANSLAR"), QStringLiteral("seans_adi")));
-}
+void Form4::SeansYukle() { SecimleriTablodanDoldur(Combo2, TanimListeleri::Seanslar()); }
 
-void Form4::EstetisyenYukle() {
-    SecimleriTablodanDoldur(
-        Combo3, TanimTablosu(kTanimlar, QStringLiteral("ESTETISYENLER"), QStringLiteral("estetisyen_adi")));
-}
+void Form4::EstetisyenYukle() { SecimleriTablodanDoldur(Combo3, TanimListeleri::Estetisyenler()); }
 
 // ---- the basket ------------------------------------------------------------------
 
