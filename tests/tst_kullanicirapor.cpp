@@ -1,11 +1,10 @@
 // The activity-log report and the reports menu that opens it, driven through
 // their controls and read back from parola.db.
-#include "Export.h"
 #include "Form88.h"
 #include "Hareket.h"
+#include "HazirRapor.h"
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
-#include "Prepared.h"
 #include "Raporlamalar.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -18,9 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -149,15 +146,7 @@ class KullaniciRaporTesti : public QObject {
                  QStringList({kKullanici, "SON GUN", "05.03.2026 23:59:59", QString(), QString()}));
         QCOMPARE(satirlar[2].deger(1), QString("ADRES 'A;B',,C"));
 
-        auto rapor = rapor::Report::load(sablon);
-        const rapor::PreparedReport hazir = rapor::prepare(*rapor, {.programFolder = ortam.Klasor()});
-        QTemporaryDir dizin;
-        const QString pdf = dizin.filePath("rapor.pdf");
-        rapor::exportPdf(hazir, pdf);
-        QProcess metin;
-        metin.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(metin.waitForFinished());
-        const QString yazi = QString::fromUtf8(metin.readAllStandardOutput());
+        const QString yazi = HazirRaporMetni(ortam, sablon);
         for (const char *parca : {"GÜL GÜZELLİK", "TEST-1", "28.02.2026", "05.03.2026", "ILK GUN", "ORTA",
                                   "ADRES 'A;B',,C", "SON GUN", "05.03.2026 23:59:59"})
             QVERIFY2(yazi.contains(QString::fromUtf8(parca)), parca);

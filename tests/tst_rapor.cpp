@@ -3,6 +3,7 @@
 // over pages and exports them. Exported files are read back with outside
 // tools (pdftotext, the XLSX's own XML) the way a user's program would.
 #include "Fr_raport_module.h"
+#include "HazirRapor.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -88,26 +88,12 @@ std::unique_ptr<rapor::Report> hazirSablon() {
     return rapor::Report::load(HazirSablonYolu());
 }
 
-rapor::PreparedReport hazirla(const rapor::Report &r, const TestOrtam &o) {
-    rapor::PrepareOptions s;
-    s.programFolder = o.Klasor();
-    return rapor::prepare(r, s);
-}
-
 QStringList sayfaMetinleri(const rapor::PreparedPage &p) {
     QStringList m;
     for (const auto &it : p.items)
         if (it.kind == rapor::Item::Kind::Text)
             m << it.text();
     return m;
-}
-
-QString calistir(const QString &program, const QStringList &argumanlar) {
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 çalışmadı: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QByteArray zipOku(const QString &yol, const char *ad) {
@@ -326,7 +312,7 @@ class RaporTesti : public QObject {
         QCOMPARE(r->find<rapor::Database>(QStringLiteral("Baglanti"))->databaseName,
                  ortam.Dosya(QStringLiteral("FRData.db")));
         // And the prepared template previews the row.
-        const auto hazir = hazirla(*r, ortam);
+        const auto hazir = HazirRapor(ortam, *r);
         QVERIFY(sayfaMetinleri(hazir.pages.at(0)).contains(QStringLiteral("x")));
     }
 
@@ -382,7 +368,7 @@ class RaporTesti : public QObject {
         auto *kod = r->find<rapor::Barcode>(QStringLiteral("barcode1"));
         QCOMPARE(kod->barType, 5);
         QCOMPARE(kod->expression, QStringLiteral("<tablo_glr.\"s1\">"));
-        const auto hazir = hazirla(*r, ortam);
+        const auto hazir = HazirRapor(ortam, *r);
         bool cubuk = false;
         for (const auto &it : hazir.pages.at(0).items)
             cubuk = cubuk || (it.kind == rapor::Item::Kind::Bars && it.bars && it.bars->size() > 10);
@@ -442,7 +428,7 @@ class RaporTesti : public QObject {
         TestOrtam ortam;
         kullaniciRaporuBas(kSatirlar);
         QCOMPARE(mesajlar(), QStringList());
-        const auto hazir = hazirla(*hazirSablon(), ortam);
+        const auto hazir = HazirRapor(ortam);
         QCOMPARE(hazir.pages.size(), size_t(1));
         QTemporaryDir dizin;
         const QString pdf = dizin.filePath(QStringLiteral("rapor.pdf")),
@@ -463,8 +449,7 @@ class RaporTesti : public QObject {
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         };
-        const QString pdfMetni =
-            calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString pdfMetni = PdfMetni(pdf);
         const QString htmlMetni = QTextDocumentFragment::fromHtml(QString::fromUtf8(oku(html))).toPlainText();
         const QString rtfMetin = rtfMetni(oku(rtf));
         const QString txtMetni = QString::fromUtf8(oku(txt));
@@ -495,16 +480,14 @@ class RaporTesti : public QObject {
         };
         QVERIFY2(satirlarSirali(pdfMetni), qPrintable(pdfMetni));
         QVERIFY2(satirlarSirali(txtMetni), qPrintable(txtMetni));
-        QVERIFY(calistir(QStringLiteral("pdfinfo"), {pdf})
+        QVERIFY(ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf})
                     .contains(QRegularExpression(QStringLiteral("Creator: +Velmira"))));
         // Printing draws the same page: a printer writing to a file shows it.
         QPrinter yazici(QPrinter::HighResolution);
         yazici.setOutputFormat(QPrinter::PdfFormat);
         yazici.setOutputFileName(dizin.filePath(QStringLiteral("yazici.pdf")));
         rapor::print(hazir, yazici);
-        const QString basilan =
-            calistir(QStringLiteral("pdftotext"),
-                     {QStringLiteral("-layout"), yazici.outputFileName(), QStringLiteral("-")});
+        const QString basilan = PdfMetni(yazici.outputFileName());
         QVERIFY2(satirlarSirali(basilan), qPrintable(basilan));
 
         // The spreadsheet: each row's values in cells of one row, in column
@@ -648,7 +631,7 @@ class RaporTesti : public QObject {
         auto r = hazirSablon();
         r->find<rapor::Database>(QStringLiteral("Baglanti"))->databaseName = ortam.Dosya(dosya);
         r->find<rapor::Query>(QStringLiteral("tablo_glr"))->sql = sorgu;
-        QVERIFY_THROWS_EXCEPTION(rapor::Error, hazirla(*r, ortam));
+        QVERIFY_THROWS_EXCEPTION(rapor::Error, HazirRapor(ortam, *r));
         QCOMPARE(tabloSatirlari(), kSatirlar);
     }
 
@@ -662,7 +645,7 @@ class RaporTesti : public QObject {
                                     QStringLiteral("01.03.2024")};
         kullaniciRaporuBas(satirlar);
         const auto r = hazirSablon();
-        const auto hazir = hazirla(*r, ortam);
+        const auto hazir = HazirRapor(ortam, *r);
         const int n = int(hazir.pages.size());
         QVERIFY(n >= 3);
         const rapor::Page &tasarim = *r->pages().front();
@@ -691,7 +674,7 @@ class RaporTesti : public QObject {
         TestOrtam ortam;
         kullaniciRaporuBas(
             {{QStringLiteral("A"), QStringLiteral("UZUN İŞLEM ").repeated(20), QStringLiteral("B")}});
-        const auto hazir = hazirla(*hazirSablon(), ortam);
+        const auto hazir = HazirRapor(ortam);
         const rapor::Item *a = nullptr, *uzun = nullptr, *b = nullptr;
         for (const auto &it : hazir.pages.at(0).items) {
             if (it.kind != rapor::Item::Kind::Text)
@@ -730,7 +713,7 @@ class RaporTesti : public QObject {
         BarkodBagla(QStringLiteral("tablo_glr"), QStringLiteral("BarCode1"), QStringLiteral("s1"));
         RaporGoster();
         QCOMPARE(mesajlar(), QStringList());
-        const auto hazir = hazirla(*hazirSablon(), ortam);
+        const auto hazir = HazirRapor(ortam);
         QCOMPARE(hazir.pages.size(), size_t(1));
         std::vector<QRectF> kodlar;
         for (const auto &it : hazir.pages[0].items)

@@ -1,8 +1,10 @@
 // The six definition-list editors, driven through their controls and read
 // back from tanimlar.db.
 #include "Hareket.h"
+#include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "TanimCercevesi.h"
 #include "TanimListesi.h"
 #include "TestOrtam.h"
 #include "cekirdek/Veritabani.h"
@@ -80,6 +82,50 @@ QStringList ListeMetinleri(QTreeWidget *l, int sutun = 0) {
 
 Servis::KayitliMesaj SonMesaj() {
     return Servis::Test().mesajlar.value(Servis::Test().mesajlar.size() - 1);
+}
+
+// A window holding the small list editor over the expense types (a table
+// keyed by gider_id), with a choice list that follows every change.
+struct CerceveEvi : Pencere {
+    TanimCercevesi *cerceve;
+    QComboBox *secim;
+    CerceveEvi() {
+        cerceve = new TanimCercevesi({.cerceveAdi = "Frame2",
+                                      .dosya = "gelirgider.db",
+                                      .tablo = "GID_KAT",
+                                      .adSutunu = "gider_turu",
+                                      .anahtarSutunu = "gider_id",
+                                      .listeAdi = "ListView2",
+                                      .sutunBasligi = "GİDER TÜRÜ",
+                                      .kutuAdi = "Text7",
+                                      .ekleAdi = "Button7",
+                                      .silAdi = "Button8",
+                                      .kapatAdi = "Button9",
+                                      .bosAd = "BOŞ BIRAKMAYIN!",
+                                      .ekleSorusu = "YENİ GİDER TÜRÜ EKLEMEK İSTİYOR MUSUNUZ?",
+                                      .silinecekYok = "SİLİNECEK İŞLEM BULUNAMADI!",
+                                      .silinecekYokBasligi = "UYARI!"},
+                                     this);
+        secim = new QComboBox(this);
+        connect(cerceve, &TanimCercevesi::Yuklendi, secim,
+                [this](const QStringList &adlar) { SecimleriDoldur(secim, adlar, false); });
+        cerceve->Yukle();
+        show();
+    }
+};
+
+QStringList GiderTurleri() {
+    QStringList l;
+    for (const Satir &s : Baglanti("gelirgider.db").Sec("select gider_turu from GID_KAT order by gider_id"))
+        l << s.deger(0);
+    return l;
+}
+
+QStringList Secimler(QComboBox *k) {
+    QStringList l;
+    for (int i = 0; i < k->count(); ++i)
+        l << k->itemText(i);
+    return l;
 }
 
 } // namespace
@@ -381,6 +427,106 @@ class TanimTesti : public QObject {
         f->Button10->click();
         QCOMPARE(Baglanti("tanimlar.db").Deger("select uygulama_fiyati from UYGULAMALAR"), saklanan);
         QCOMPARE(f->ListView2->topLevelItem(0)->text(1), ayrilinca);
+    }
+
+    // The small list editor placed inside a window: the add's check and
+    // question, what is stored, and the list and choice list rebuilt after
+    // either answer.
+    void cerceveEkle_data() {
+        QTest::addColumn<QStringList>("onceki");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<bool>("soruMu");
+        QTest::addColumn<QStringList>("saklanan");
+        QTest::newRow("bos") << QStringList() << "" << true << false << QStringList();
+        QTest::newRow("kucuk i ve ı")
+            << QStringList() << "ıslak iplik" << true << true << QStringList({"ISLAK İPLİK"});
+        QTest::newRow("yalniz bosluk") << QStringList() << "  " << true << true << QStringList({"  "});
+        QTest::newRow("ayni ad") << QStringList({"KİRA"}) << "kira" << true << true
+                                 << QStringList({"KİRA", "KİRA"});
+        QTest::newRow("hayir") << QStringList({"KİRA"}) << "elektrik" << false << true
+                               << QStringList({"KİRA"});
+    }
+    void cerceveEkle() {
+        QFETCH(QStringList, onceki);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, evet);
+        QFETCH(bool, soruMu);
+        QFETCH(QStringList, saklanan);
+        TestOrtam ortam;
+        for (const QString &ad : onceki)
+            Baglanti("gelirgider.db").Calistir("insert into GID_KAT(gider_turu) values(?)", {ad});
+        CerceveEvi ev;
+        ev.secim->setCurrentIndex(0);
+        ev.cerceve->Kutu->setText(yazilan);
+        Servis::Test().cevaplar = {evet};
+        ev.cerceve->EkleDugmesi->click();
+
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(SonMesaj().soruMu, soruMu);
+        if (soruMu) {
+            QCOMPARE(SonMesaj().metin, QString("YENİ GİDER TÜRÜ EKLEMEK İSTİYOR MUSUNUZ?"));
+            // Either answer rebuilds the list and the choice list, which then shows no choice.
+            QCOMPARE(ev.secim->currentIndex(), -1);
+        } else {
+            QCOMPARE(SonMesaj().metin, QString("BOŞ BIRAKMAYIN!"));
+            QCOMPARE(SonMesaj().baslik, QString("UYARI"));
+            QCOMPARE(SonMesaj().simge, Servis::Simge::Dur);
+        }
+        QCOMPARE(GiderTurleri(), saklanan);
+        QCOMPARE(ListeMetinleri(ev.cerceve->Liste), saklanan);
+        QCOMPARE(Secimler(ev.secim), saklanan);
+        QVERIFY(ev.cerceve->Kutu->text().isEmpty());
+        QCOMPARE(ev.focusWidget(), ev.cerceve->Kutu);
+        QVERIFY(ev.cerceve->isVisible());
+    }
+
+    // Delete: a warning on an empty list; otherwise the selected entry goes at
+    // once, without a question, by its key. The list keeps the table's order.
+    void cerceveSil() {
+        TestOrtam ortam;
+        auto &test = Servis::Test();
+        {
+            CerceveEvi bos;
+            bos.cerceve->SilDugmesi->click();
+            QCOMPARE(test.mesajlar.size(), 1);
+            QCOMPARE(SonMesaj().metin, QString("SİLİNECEK İŞLEM BULUNAMADI!"));
+            QCOMPARE(SonMesaj().baslik, QString("UYARI!"));
+            QVERIFY(!SonMesaj().soruMu);
+        }
+        for (const char *ad : {"ŞEBNEM", "ÇAĞLA", "ZEYNEP", "ÇAĞLA"})
+            Baglanti("gelirgider.db").Calistir("insert into GID_KAT(gider_turu) values(?)", {QString(ad)});
+        CerceveEvi ev;
+        QCOMPARE(ListeMetinleri(ev.cerceve->Liste), QStringList({"ŞEBNEM", "ÇAĞLA", "ZEYNEP", "ÇAĞLA"}));
+        QCOMPARE(ev.cerceve->Liste->currentItem(), ev.cerceve->Liste->topLevelItem(0));
+        test.mesajlar.clear();
+        ev.cerceve->Liste->setCurrentItem(ev.cerceve->Liste->topLevelItem(3));
+        ev.cerceve->SilDugmesi->click();
+        QVERIFY(test.mesajlar.isEmpty());
+        QCOMPARE(GiderTurleri(), QStringList({"ŞEBNEM", "ÇAĞLA", "ZEYNEP"}));
+        QCOMPARE(Secimler(ev.secim), GiderTurleri());
+        ev.cerceve->SilDugmesi->click();
+        QCOMPARE(GiderTurleri(), QStringList({"ÇAĞLA", "ZEYNEP"}));
+        QCOMPARE(ListeMetinleri(ev.cerceve->Liste), GiderTurleri());
+    }
+
+    // A refused insert keeps the typed name; the close button hides the frame only.
+    void cerceveHataVeKapat() {
+        TestOrtam ortam;
+        Baglanti("gelirgider.db")
+            .Calistir("create trigger dolu before insert on GID_KAT begin select raise(abort, 'DOLU'); end");
+        CerceveEvi ev;
+        ev.cerceve->Kutu->setText("kira");
+        Servis::Test().cevaplar = {true};
+        ev.cerceve->EkleDugmesi->click();
+        QVERIFY2(SonMesaj().metin.contains("DOLU"), qPrintable(SonMesaj().metin));
+        QCOMPARE(ev.cerceve->Kutu->text(), QString("kira"));
+        ev.cerceve->KapatDugmesi->click();
+        QVERIFY(ev.cerceve->isHidden());
+        QVERIFY(ev.isVisible());
+        ev.cerceve->Ac();
+        QVERIFY(ev.cerceve->isVisible());
+        QCOMPARE(ev.focusWidget(), ev.cerceve->Kutu);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/TanimTablosu.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
@@ -220,6 +221,118 @@ private slots:
         QCOMPARE(Bicim::TarihOku("2.1.2024 9:05"), QDateTime(QDate(2024, 1, 2), QTime(9, 5)));
         QVERIFY(!Bicim::TarihOku("31.02.2024").isValid());
         QCOMPARE(TurkceBuyukHarf(QString::fromUtf8("iışğüöç abc")), QString::fromUtf8("İIŞĞÜÖÇ ABC"));
+    }
+
+    // The stored form of typed amounts: no grouping, only the decimals needed.
+    void sayiMetni_data() {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("whole") << 1250.0 << "1250";
+        QTest::newRow("one decimal") << 1234.5 << "1234,5";
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("stock added") << 10 + 2.5 << "12,5";
+        QTest::newRow("negative") << -0.25 << "-0,25";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("large") << 123456789012.0 << "123456789012";
+    }
+    void sayiMetni() {
+        QFETCH(double, deger);
+        QFETCH(QString, metin);
+        QCOMPARE(Bicim::SayiMetni(deger), metin);
+    }
+
+    // A stored amount in a list: "#,##0.00" when it reads as one, else as stored.
+    void tutarGoster_data() {
+        QTest::addColumn<QString>("saklanan");
+        QTest::addColumn<QString>("gosterilen");
+        QTest::newRow("plain") << "1234,5"
+                               << "1.234,50";
+        QTest::newRow("grouped") << "1.250,00"
+                                 << "1.250,00";
+        QTest::newRow("letters") << "abc"
+                                 << "abc";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("too large") << "100000000000000000000"
+                                   << "100000000000000000000";
+    }
+    void tutarGoster() {
+        QFETCH(QString, saklanan);
+        QFETCH(QString, gosterilen);
+        QCOMPARE(Bicim::TutarGoster(saklanan), gosterilen);
+    }
+
+    // The program's clock: set, every "today" and "now" follows it; unset, the
+    // machine's clock is back.
+    void saat() {
+        const QDateTime an(QDate(2025, 2, 28), QTime(23, 59, 30));
+        Bicim::SaatiKur(an);
+        QCOMPARE(Bicim::BugununTarihi(), QDate(2025, 2, 28));
+        QCOMPARE(Bicim::Bugun(), QString("28.02.2025"));
+        QCOMPARE(Bicim::Simdi(), QString("28.02.2025 23:59:30"));
+        Bicim::SaatiKur({});
+        QVERIFY(qAbs(Bicim::SimdikiAn().secsTo(QDateTime::currentDateTime())) < 5);
+    }
+
+    void gunAyAyniMi_data() {
+        QTest::addColumn<QString>("saklanan");
+        QTest::addColumn<QDate>("gun");
+        QTest::addColumn<bool>("ayni");
+        QTest::newRow("other year") << "05.03.1990" << QDate(2025, 3, 5) << true;
+        QTest::newRow("date-time") << "05.03.2024 10:00:00" << QDate(2025, 3, 5) << true;
+        QTest::newRow("other day") << "06.03.1990" << QDate(2025, 3, 5) << false;
+        QTest::newRow("day and month swapped") << "03.05.1990" << QDate(2025, 3, 5) << false;
+        QTest::newRow("short") << "05.0" << QDate(2025, 3, 5) << false;
+        QTest::newRow("empty") << "" << QDate(2025, 3, 5) << false;
+        QTest::newRow("29 February") << "29.02.2000" << QDate(2024, 2, 29) << true;
+    }
+    void gunAyAyniMi() {
+        QFETCH(QString, saklanan);
+        QFETCH(QDate, gun);
+        QFETCH(bool, ayni);
+        QCOMPARE(GunAyAyniMi(saklanan, gun), ayni);
+    }
+
+    // Both ends belong to the range; only the date part of a date-time counts.
+    void tarihAraligindaMi_data() {
+        QTest::addColumn<QString>("saklanan");
+        QTest::addColumn<bool>("icinde");
+        QTest::newRow("first day") << "01.03.2025" << true;
+        QTest::newRow("last day late") << "31.03.2025 23:59:59" << true;
+        QTest::newRow("day before") << "28.02.2025 23:59:59" << false;
+        QTest::newRow("day after") << "01.04.2025 00:00:00" << false;
+        QTest::newRow("other year") << "15.03.2024" << false;
+        QTest::newRow("no date") << "ABC" << false;
+        QTest::newRow("invalid date") << "31.02.2025" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void tarihAraligindaMi() {
+        QFETCH(QString, saklanan);
+        QFETCH(bool, icinde);
+        QCOMPARE(TarihAraligindaMi(saklanan, QDate(2025, 3, 1), QDate(2025, 3, 31)), icinde);
+    }
+
+    // A short name list: names in Turkish upper case as typed (blanks kept),
+    // duplicates allowed, table order or name order, delete by key only.
+    void tanimTablosu() {
+        TestOrtam ortam;
+        const TanimTablosu t("urunler.db", "URUN_BIRIMLER", "birimler");
+        t.Ekle("paket");
+        t.Ekle("ıslak mendil");
+        t.Ekle("  ");
+        t.Ekle("adet");
+        t.Ekle("adet");
+        QCOMPARE(t.Adlar(), QStringList({"PAKET", "ISLAK MENDİL", "  ", "ADET", "ADET"}));
+        QStringList adSirasi;
+        t.Gez(TanimTablosu::Sira::Ad, [&](const Satir &s) { adSirasi << s["birimler"]; });
+        QCOMPARE(adSirasi, QStringList({"  ", "ADET", "ADET", "ISLAK MENDİL", "PAKET"}));
+        const QString ilkAdet =
+            Baglanti("urunler.db").Deger("select min(otokod) from URUN_BIRIMLER where birimler = 'ADET'");
+        t.Sil(ilkAdet);
+        QCOMPARE(t.Adlar(), QStringList({"PAKET", "ISLAK MENDİL", "  ", "ADET"}));
+        t.Sil("9999");
+        QCOMPARE(t.Adlar().size(), 4);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Pencereler.h"
 #include "Servis.h"
+#include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QDir>
@@ -29,12 +30,15 @@ TestOrtam::TestOrtam()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma));
     Servis::Test() = Servis::TestDurumu{};
     Servis::TestModunaGec();
+    Bicim::SaatiKur({});
 }
 
 TestOrtam::~TestOrtam() {
     Pencereler::HepsiniKaldir();
     Baglanti::HepsiniKapat();
     Servis::Test().modalIsleyici = nullptr;
+    // A clock a case set does not follow the next case.
+    Bicim::SaatiKur({});
 }
 
 QString TestOrtam::Klasor() const { return dizin_->path(); }

@@ -108,7 +108,11 @@ Form88::Form88() {
     });
     connect(Button2, &QPushButton::clicked, this, [] { ProgramiSonlandir(); });
     connect(Button3, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>()); });
-    xpText1->installEventFilter(this);
+    // F2 with the database password in the box opens the company-name editor.
+    TusBagla(Qt::Key_F2, [this] {
+        if (xpText1->text() == Ayarlar::VeritabaniSifresi())
+            Servis::ModalGoster(Pencereler::Pencere<Form76>());
+    });
 
     // Load, in this order: company name, the main window (loaded hidden), the
     // salon-name label, the users, the "data" folder.
@@ -168,25 +172,6 @@ void Form88::Programa_Gir() {
             ana->show();
         }
     });
-}
-
-void Form88::keyPressEvent(QKeyEvent *olay) {
-    // F2 with the database password in the box opens the company-name editor.
-    if (olay->key() == Qt::Key_F2) {
-        if (xpText1->text() == Ayarlar::VeritabaniSifresi()) Servis::ModalGoster(Pencereler::Pencere<Form76>());
-        return;
-    }
-    Pencere::keyPressEvent(olay);
-}
-
-bool Form88::eventFilter(QObject *nesne, QEvent *olay) {
-    // Keys reach the window before its controls, so F2 works in the password box.
-    if (nesne == xpText1 && olay->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(olay)->key() == Qt::Key_F2) {
-        keyPressEvent(static_cast<QKeyEvent *>(olay));
-        return true;
-    }
-    return Pencere::eventFilter(nesne, olay);
 }
 
 bool Form88::Kapaniyor() {

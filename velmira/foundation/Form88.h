@@ -29,9 +29,7 @@ public:
     QList<QPushButton *> letter;
     QPushButton *back, *Button1, *Button2, *Button3, *Button4;
 
-protected:
-    void keyPressEvent(QKeyEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
+  protected:
     bool Kapaniyor() override;
 };
 

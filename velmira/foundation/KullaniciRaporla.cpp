@@ -103,8 +103,8 @@ KullaniciRaporla::KullaniciRaporla() {
     connect(Button3, &QPushButton::clicked, this, &KullaniciRaporla::Button3_Click);
     connect(Button1, &QPushButton::clicked, this, &KullaniciRaporla::Button1_Click);
 
-    DTPicker1->setDate(QDate::currentDate());
-    DTPicker2->setDate(QDate::currentDate());
+    DTPicker1->setDate(Bicim::BugununTarihi());
+    DTPicker2->setDate(Bicim::BugununTarihi());
     KullaniciYukle();
     Kullanici_hareketlerini_Yukle();
 

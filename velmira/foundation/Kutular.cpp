@@ -1,29 +1,40 @@
 #include "Kutular.h"
 
+#include "cekirdek/TurkceMetin.h"
+
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 class SayiFiltresi : public QObject {
-public:
-    using QObject::QObject;
+  public:
+    SayiFiltresi(QObject *ebeveyn, bool virgul) : QObject(ebeveyn), virgul_(virgul) {}
     bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() != QEvent::KeyPress) return false;
+        if (olay->type() != QEvent::KeyPress)
+            return false;
         auto *k = static_cast<QKeyEvent *>(olay);
         const QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || !t.at(0).isPrint()) return false;
+        if (t.isEmpty() || k->key() == Qt::Key_Backspace || !t.at(0).isPrint())
+            return false;
         auto *kutu = qobject_cast<QLineEdit *>(nesne);
         const QChar c = t.at(0);
-        if (c.isDigit() && c.unicode() < 128) return false;
-        if (c == QLatin1Char(',') && kutu && !kutu->text().contains(QLatin1Char(','))) return false;
+        if (c.isDigit() && c.unicode() < 128)
+            return false;
+        if (virgul_ && c == QLatin1Char(',') && kutu && !kutu->text().contains(QLatin1Char(',')))
+            return false;
         return true;
     }
+
+  private:
+    bool virgul_;
 };
 
 class OdaktaSec : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         // After the focus change has placed the cursor, select the whole text.
@@ -35,7 +46,38 @@ public:
 };
 } // namespace
 
-void SayiFiltresiKur(QLineEdit *kutu) { kutu->installEventFilter(new SayiFiltresi(kutu)); }
+void SayiFiltresiKur(QLineEdit *kutu, bool virgul) {
+    kutu->installEventFilter(new SayiFiltresi(kutu, virgul));
+}
+
+namespace {
+const char *const kAlfabetik = "velmira_alfabetik";
+}
+
+void SecimleriDoldur(QComboBox *kutu, QStringList adlar, bool alfabetik) {
+    kutu->setEditable(false);
+    kutu->setProperty(kAlfabetik, alfabetik);
+    if (alfabetik)
+        std::stable_sort(adlar.begin(), adlar.end(),
+                         [](const QString &a, const QString &b) { return TurkceKarsilastir(a, b) < 0; });
+    kutu->clear();
+    kutu->addItems(adlar);
+    kutu->setCurrentIndex(-1);
+}
+
+void SecimYaz(QComboBox *kutu, const QString &metin, bool yoksaEkle) {
+    int sira = kutu->findText(metin, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (sira < 0 && yoksaEkle && !metin.isEmpty()) {
+        sira = kutu->count();
+        if (kutu->property(kAlfabetik).toBool()) {
+            sira = 0;
+            while (sira < kutu->count() && TurkceKarsilastir(kutu->itemText(sira), metin) <= 0)
+                ++sira;
+        }
+        kutu->insertItem(sira, metin);
+    }
+    kutu->setCurrentIndex(sira);
+}
 
 void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);

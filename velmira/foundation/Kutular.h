@@ -1,10 +1,23 @@
 #pragma once
 
+#include <QStringList>
+
+class QComboBox;
 class QLineEdit;
 
 // Accepts as typed keys only the digits, back space, and a comma while the box
-// holds none. Other keys (arrows, Enter, F-keys) pass.
-void SayiFiltresiKur(QLineEdit *kutu);
+// holds none (no comma at all without `virgul`). Other keys (arrows, Enter,
+// F-keys) pass.
+void SayiFiltresiKur(QLineEdit *kutu, bool virgul = true);
+
+// A pick-only choice list: the user chooses a listed entry and cannot type
+// another. Fills it with `adlar` (sorted in Turkish alphabetical order when
+// `alfabetik`), with nothing chosen.
+void SecimleriDoldur(QComboBox *kutu, QStringList adlar, bool alfabetik);
+// Chooses the listed entry of that text. A text that is not listed leaves
+// nothing chosen, or with `yoksaEkle` joins the list (in its alphabetical
+// place when the list is sorted) and is chosen.
+void SecimYaz(QComboBox *kutu, const QString &metin, bool yoksaEkle = false);
 
 // A password box: each character shown as "*", its text selected when it
 // takes the focus.

@@ -1,7 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <QAbstractButton>
+#include <QDialog>
+#include <QHash>
 #include <QPointer>
+#include <functional>
 
 class QPushButton;
 
@@ -10,14 +12,20 @@ class QPushButton;
 // the window's caption.
 class Pencere : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Pencere(QWidget *ebeveyn = nullptr);
 
     void IptalDugmesi(QAbstractButton *dugme) { iptal_ = dugme; }
     void VarsayilanDugme(QPushButton *dugme);
     void KapanirkenHareketYaz(bool yaz) { hareketYaz_ = yaz; }
 
-protected:
+    // A function key of the window: it reaches the window before the control
+    // that holds the focus, so it acts wherever the focus is. With a button,
+    // the key presses it while it is enabled.
+    void TusBagla(Qt::Key tus, std::function<void()> islev);
+    void TusBagla(Qt::Key tus, QAbstractButton *dugme);
+
+  protected:
     // Places a control on the window under its design name.
     template <class W> W *Yap(W *w, const char *ad) {
         w->setObjectName(QLatin1String(ad));
@@ -30,7 +38,12 @@ protected:
     // Runs when the window closes; returning false keeps it open.
     virtual bool Kapaniyor() { return true; }
 
-private:
+  private:
+    friend class TusOnizleyici;
+    // Runs the window's function for a key pressed without modifiers.
+    bool TusIsle(int tus);
+
     QPointer<QAbstractButton> iptal_;
     bool hareketYaz_ = false;
+    QHash<int, std::function<void()>> tuslar_;
 };

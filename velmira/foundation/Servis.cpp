@@ -37,22 +37,25 @@ static QMessageBox::Icon ikon(Simge s) {
 
 void Mesaj(const QString &metin, const QString &baslik, Simge simge) {
     if (Test().etkin) {
-        Test().mesajlar.append({metin, baslikVeya(baslik), simge, false});
+        Test().mesajlar.append({metin, baslikVeya(baslik), simge, false, Varsayilan::Evet});
         return;
     }
     QMessageBox kutu(ikon(simge), baslikVeya(baslik), metin, QMessageBox::Ok, QApplication::activeWindow());
     kutu.exec();
 }
 
-bool Soru(const QString &metin, const QString &baslik, Simge simge) {
+bool Soru(const QString &metin, const QString &baslik, Simge simge, Varsayilan varsayilan) {
     if (Test().etkin) {
-        Test().mesajlar.append({metin, baslikVeya(baslik), simge, true});
-        if (Test().cevaplar.isEmpty()) return Test().varsayilanCevap;
-        return Test().cevaplar.takeFirst();
+        Test().mesajlar.append({metin, baslikVeya(baslik), simge, true, varsayilan});
+        if (!Test().cevaplar.isEmpty())
+            return Test().cevaplar.takeFirst();
+        if (Test().enterIleCevapla)
+            return varsayilan == Varsayilan::Evet;
+        return Test().varsayilanCevap;
     }
     QMessageBox kutu(ikon(simge), baslikVeya(baslik), metin, QMessageBox::Yes | QMessageBox::No,
                      QApplication::activeWindow());
-    kutu.setDefaultButton(QMessageBox::Yes);
+    kutu.setDefaultButton(varsayilan == Varsayilan::Hayir ? QMessageBox::No : QMessageBox::Yes);
     return kutu.exec() == QMessageBox::Yes;
 }
 

@@ -13,11 +13,14 @@ class VeriHatasi;
 namespace Servis {
 
 enum class Simge { Yok, Bilgi, Uyari, Dur, Soru };
+// The button of a question that Enter presses.
+enum class Varsayilan { Evet, Hayir };
 
 // A message box; without a title the program's title is the caption.
 void Mesaj(const QString &metin, const QString &baslik = {}, Simge simge = Simge::Bilgi);
 // A Yes/No question; true for Yes.
-bool Soru(const QString &metin, const QString &baslik = {}, Simge simge = Simge::Soru);
+bool Soru(const QString &metin, const QString &baslik = {}, Simge simge = Simge::Soru,
+          Varsayilan varsayilan = Varsayilan::Evet);
 // A failed data operation: the error's number and description.
 void VeriHatasiGoster(const VeriHatasi &hata);
 // Runs a data operation; a failure is shown and the operation abandoned.
@@ -40,6 +43,7 @@ struct KayitliMesaj {
     QString baslik;
     Simge simge;
     bool soruMu;
+    Varsayilan varsayilan = Varsayilan::Evet; // a question's Enter button
 };
 
 struct TestDurumu {
@@ -47,6 +51,7 @@ struct TestDurumu {
     QList<KayitliMesaj> mesajlar;       // every message and question, in order
     QList<bool> cevaplar;               // answers the next questions take, in order
     bool varsayilanCevap = false;       // when `cevaplar` is empty
+    bool enterIleCevapla = false;       // when `cevaplar` is empty: the question's Enter button
     int cikisSayisi = 0;                // ProgramiSonlandir calls
     QStringList acilanAdresler;         // AdresAc
     QList<QStringList> baslatilanlar;   // ProgramBaslat: program then arguments

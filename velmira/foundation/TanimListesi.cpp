@@ -1,5 +1,7 @@
 #include "TanimListesi.h"
 
+#include "TanimCercevesi.h"
+
 #include "Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -18,42 +20,20 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
 const QString kDosya = QStringLiteral("tanimlar.db");
 const QString kUyari = QStringLiteral("UYARI");
 
-// Above this an amount no longer keeps its kuruş exactly in the "#,##0.00"
-// form, so such a text is not taken as a price.
-constexpr double kEnBuyukFiyat = 1e13;
-
-std::optional<double> FiyatDegeri(const QString &metin) {
-    const auto d = Bicim::TutarOku(metin);
-    if (!d || !std::isfinite(*d) || std::fabs(*d) >= kEnBuyukFiyat)
-        return std::nullopt;
-    return d;
-}
-
-// Format(text, "#,##0.00"): a text that is no number is shown as it is.
-QString FiyatGoster(const QString &saklanan) {
-    const auto d = FiyatDegeri(saklanan);
-    return d ? Bicim::Tutar(*d) : saklanan;
-}
-
 } // namespace
 
 QString TanimListesi::FiyatMetni(const QString &kutu) {
-    const auto d = FiyatDegeri(kutu);
-    if (!d)
-        return {};
-    QString s = QString::number(*d, 'f', QLocale::FloatingPointShortest);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
+    const auto d = Bicim::TutarDegeri(kutu);
+    return d ? Bicim::SayiMetni(*d) : QString();
 }
 
-TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar) {
+TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya, ayar.tablo, ayar.adSutunu) {
     setObjectName(QLatin1String(ayar_.pencereAdi));
     setWindowTitle(ayar_.baslik);
     KapanirkenHareketYaz(true);
@@ -136,32 +116,21 @@ bool TanimListesi::eventFilter(QObject *nesne, QEvent *olay) {
 
 void TanimListesi::fiyat_LostFocus() {
     // An empty box, or one that holds no number (a lone comma), stays as it is.
-    const auto d = FiyatDegeri(fiyat->text());
+    const auto d = Bicim::TutarDegeri(fiyat->text());
     if (d)
         fiyat->setText(Bicim::Tutar(*d));
 }
 
 void TanimListesi::Yukle() {
-    ListView2->clear();
-    const bool fiyatli = ayar_.fiyatli;
-    const QString ad = ayar_.adSutunu;
-    Servis::Veri([&] {
-        Baglanti b(kDosya);
-        b.Gez(QStringLiteral("select * from %1 order by %2 ASC").arg(ayar_.tablo, ad), {},
-              [&](const Satir &s) {
-                  auto *oge = new QTreeWidgetItem(ListView2);
-                  oge->setText(0, s[ad]);
-                  oge->setData(0, Qt::UserRole, s[QStringLiteral("otokod")]);
-                  if (fiyatli) {
-                      oge->setText(1, FiyatGoster(s[QStringLiteral("uygulama_fiyati")]));
-                      oge->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-                  }
-              });
-    });
     // The list control selects its first item whenever it is filled, so a
     // delete without a choice acts on the first entry in name order.
-    if (ListView2->topLevelItemCount() > 0)
-        ListView2->setCurrentItem(ListView2->topLevelItem(0));
+    TanimListesiniDoldur(ListView2, tablo_, TanimTablosu::Sira::Ad,
+                         [&](QTreeWidgetItem *oge, const Satir &s) {
+                             if (!fiyat)
+                                 return;
+                             oge->setText(1, Bicim::TutarGoster(s[QStringLiteral("uygulama_fiyati")]));
+                             oge->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+                         });
 }
 
 void TanimListesi::Button10_Click() {
@@ -192,15 +161,11 @@ void TanimListesi::Button10_Click() {
 bool TanimListesi::Ekle() {
     if (!Servis::Soru(ayar_.ekleSorusu))
         return true;
-    const QString ad = TurkceBuyukHarf(AdKutusu->text());
     return Servis::Veri([&] {
-        Baglanti b(kDosya);
         if (fiyat)
-            b.Calistir(QStringLiteral("insert into %1(%2,uygulama_fiyati) values(?,?)")
-                           .arg(ayar_.tablo, ayar_.adSutunu),
-                       {ad, FiyatMetni(fiyat->text())});
+            tablo_.Ekle(AdKutusu->text(), {{QStringLiteral("uygulama_fiyati"), FiyatMetni(fiyat->text())}});
         else
-            b.Calistir(QStringLiteral("insert into %1(%2) values(?)").arg(ayar_.tablo, ayar_.adSutunu), {ad});
+            tablo_.Ekle(AdKutusu->text());
     });
 }
 
@@ -217,16 +182,10 @@ void TanimListesi::Button11_Click() {
 void TanimListesi::Sil() {
     if (!Servis::Soru(ayar_.silSorusu))
         return;
-    QTreeWidgetItem *secili = ListView2->currentItem();
-    if (!secili)
-        secili = ListView2->topLevelItem(0);
-    if (!secili)
+    const QString kod = SeciliAnahtar(ListView2);
+    if (kod.isNull())
         return;
-    const QString kod = secili->data(0, Qt::UserRole).toString();
-    Servis::Veri([&] {
-        Baglanti b(kDosya);
-        b.Calistir(QStringLiteral("Delete from  %1 where otokod=?").arg(ayar_.tablo), {kod});
-    });
+    Servis::Veri([&] { tablo_.Sil(kod); });
 }
 
 // ---- the six lists ----------------------------------------------------------

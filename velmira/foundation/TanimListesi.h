@@ -1,5 +1,6 @@
 #pragma once
 #include "Pencere.h"
+#include "cekirdek/TanimTablosu.h"
 
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,7 @@ class TanimListesi : public Pencere {
     void fiyat_LostFocus();
 
     TanimAyari ayar_;
+    TanimTablosu tablo_;
 };
 
 // Treatment catalogue with prices.

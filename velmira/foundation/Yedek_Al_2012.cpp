@@ -3,6 +3,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 
@@ -286,7 +287,7 @@ bool Yedek_Al_2012::Yedekleme_Baslasin() {
     Label3->setText(QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
     Label3->repaint();
 
-    const QString arsiv = QDir(klasor).filePath(YedekArsivAdi(QDateTime::currentDateTime()));
+    const QString arsiv = QDir(klasor).filePath(YedekArsivAdi(Bicim::SimdikiAn()));
     // The files must be whole on disk while they are read.
     Baglanti::HepsiniKapat();
     const QString hata = YedekArsiviYaz(Ayarlar::ProgramKlasoru(), arsiv);

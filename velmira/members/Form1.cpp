@@ -588,7 +588,7 @@ void Form1::Yerlesim() {
 
 void Form1::SaatiGuncelle() {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = Bicim::SimdikiAn();
     saat->setText(tr.toString(simdi.time(), QStringLiteral("HH:mm:ss")));
     tarih->setText(tr.toString(simdi.date(), QStringLiteral("d MMMM yyyy")));
     Gun->setText(tr.toString(simdi.date(), QStringLiteral("dddd")));
@@ -618,7 +618,7 @@ bool denetimYap(QString &sonHata, const std::function<void()> &islem) {
 
 void Form1::BugunDoganUyarisiVer() {
     static QString sonHata;
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = Bicim::BugununTarihi();
     denetimYap(sonHata, [&] {
         Baglanti b(QStringLiteral("musteriler.db"));
         // Day and month alike, any year; a text that is no date is skipped.

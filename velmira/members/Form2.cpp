@@ -200,6 +200,11 @@ Form2::Form2() {
     for (size_t i = 1; i < std::size(sira); ++i) setTabOrder(sira[i - 1], sira[i]);
 
     connect(Button1, &QPushButton::clicked, this, &Form2::Kaydet);
+    TusBagla(Qt::Key_F1, [this] {
+        if (!Button3->isHidden())
+            OtomatikKod();
+    });
+    TusBagla(Qt::Key_F2, [this] { Kaydet(); });
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     connect(Button3, &QPushButton::clicked, this, &Form2::OtomatikKod);
     connect(Button13, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form12>()); });
@@ -209,22 +214,10 @@ Form2::Form2() {
     // Load.
     GrupYukle();
     MeslekYukle();
-    kayit_tarihi->setDate(QDate::currentDate());
-    dogum_tarihi->setDate(QDate::currentDate());
+    kayit_tarihi->setDate(Bicim::BugununTarihi());
+    dogum_tarihi->setDate(Bicim::BugununTarihi());
     uye_yasilbl->setText(QStringLiteral("00"));
     Text100->setFocus();
-}
-
-void Form2::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_F1) {
-        if (!Button3->isHidden()) OtomatikKod();
-        return;
-    }
-    if (olay->key() == Qt::Key_F2) {
-        Kaydet();
-        return;
-    }
-    Pencere::keyPressEvent(olay);
 }
 
 bool Form2::eventFilter(QObject *nesne, QEvent *olay) {
@@ -329,7 +322,7 @@ QString Form2::TarihMetni(QDateEdit *kutu) {
 
 void Form2::TarihYaz(QDateEdit *kutu, const QString &metin) {
     const QDateTime t = Bicim::TarihOku(metin);
-    kutu->setDate(t.isValid() ? t.date() : QDate::currentDate());
+    kutu->setDate(t.isValid() ? t.date() : Bicim::BugununTarihi());
     kutu->setProperty(kKorunanTarih, t.isValid() ? QVariant() : QVariant(metin));
 }
 
@@ -392,7 +385,7 @@ void Form2::OtomatikKod() {
 }
 
 void Form2::YasHesapla() {
-    const qint64 gun = dogum_tarihi->date().daysTo(QDate::currentDate());
+    const qint64 gun = dogum_tarihi->date().daysTo(Bicim::BugununTarihi());
     uye_yasilbl->setText(QString::number(qint64(std::floor(double(gun) / 365.25))));
 }
 

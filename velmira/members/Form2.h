@@ -44,8 +44,7 @@ public:
     QToolButton *aicAlphaImage1, *aicAlphaImage2;
     webcam *WebCam1;
 
-protected:
-    void keyPressEvent(QKeyEvent *olay) override;
+  protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Bicim.h"
 
+#include <QLocale>
 #include <QVarLengthArray>
 
 #include <charconv>
@@ -11,9 +12,33 @@ QString Tarih(const QDate &tarih) { return tarih.toString(QStringLiteral("dd.MM.
 
 QString TarihSaat(const QDateTime &an) { return an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
 
-QString Bugun() { return Tarih(QDate::currentDate()); }
+namespace {
+QDateTime &kurulanAn() {
+    static QDateTime an;
+    return an;
+}
+} // namespace
 
-QString Simdi() { return TarihSaat(QDateTime::currentDateTime()); }
+QDateTime SimdikiAn() {
+    const QDateTime &kurulan = kurulanAn();
+    return kurulan.isValid() ? kurulan : QDateTime::currentDateTime();
+}
+
+QDate BugununTarihi() {
+    return SimdikiAn().date();
+}
+
+void SaatiKur(const QDateTime &an) {
+    kurulanAn() = an;
+}
+
+QString Bugun() {
+    return Tarih(BugununTarihi());
+}
+
+QString Simdi() {
+    return TarihSaat(SimdikiAn());
+}
 
 namespace {
 
@@ -126,6 +151,29 @@ QString Tutar(double deger) {
     return (eksi && kurus != 0) ? QLatin1Char('-') + sonuc : sonuc;
 }
 
+std::optional<double> TutarDegeri(const QString &metin) {
+    // Above this an amount no longer keeps its kuruş exactly in "#,##0.00".
+    constexpr double kEnBuyuk = 1e13;
+    const auto d = TutarOku(metin);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) >= kEnBuyuk)
+        return std::nullopt;
+    return d;
+}
+
+QString TutarGoster(const QString &saklanan) {
+    const auto d = TutarDegeri(saklanan);
+    return d ? Tutar(*d) : saklanan;
+}
+
+QString SayiMetni(double deger) {
+    if (!std::isfinite(deger))
+        return {};
+    const double yuvarlak = QString::number(deger, 'g', 15).toDouble();
+    QString s = QString::number(yuvarlak == 0 ? 0.0 : yuvarlak, 'f', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
 std::optional<double> TutarOku(const QString &metin) { return TutarOku(QStringView(metin)); }
 
 std::optional<double> TutarOku(QStringView metin) {
@@ -167,3 +215,13 @@ std::optional<double> TutarOku(QStringView metin) {
 }
 
 } // namespace Bicim
+
+bool GunAyAyniMi(const QString &saklanan, const QDate &gun) {
+    return gun.isValid() && saklanan.size() >= 5 &&
+           QStringView(saklanan).left(5) == gun.toString(QStringLiteral("dd.MM"));
+}
+
+bool TarihAraligindaMi(const QString &saklanan, const QDate &ilk, const QDate &son) {
+    const QDate d = QDate::fromString(saklanan.left(10), QStringLiteral("dd.MM.yyyy"));
+    return d.isValid() && ilk <= d && d <= son;
+}

@@ -12,9 +12,16 @@ namespace Bicim {
 QString Tarih(const QDate &tarih);
 // "dd.MM.yyyy HH:mm:ss"
 QString TarihSaat(const QDateTime &an);
-// Today / now in the stored forms.
+// Today / now in the stored forms, by the program's clock.
 QString Bugun();
 QString Simdi();
+
+// The program's clock: every "today" and "now" of the program reads it.
+QDate BugununTarihi();
+QDateTime SimdikiAn();
+// Sets the clock to a fixed moment (tests); an invalid moment gives the
+// machine's clock back.
+void SaatiKur(const QDateTime &an);
 
 // Reads "d.M.yyyy", "d.M.yyyy H:mm" or "d.M.yyyy H:mm:ss" (also with "/" or "-" as
 // separator, and ISO "yyyy-MM-dd"); an invalid QDateTime for anything else.
@@ -27,9 +34,32 @@ QDate GunOku(QStringView metin, QTime *saat = nullptr);
 // "#,##0.00": "." groups thousands, "," is the decimal mark; "-1.500,00".
 QString Tutar(double deger);
 
+// An amount or quantity as a window reads it: TutarOku's value, when it is
+// finite and small enough (below 10^13) to keep its kuruş exactly in the
+// "#,##0.00" form; nothing otherwise.
+std::optional<double> TutarDegeri(const QString &metin);
+// A stored amount shown as "#,##0.00"; a text that is no amount is shown as
+// it is stored.
+QString TutarGoster(const QString &saklanan);
+
+// Plain number text, the stored form of typed amounts and quantities: a
+// decimal comma, no grouping and only the decimals it needs ("1250", "1234,5",
+// "-0,25"), kept to 15 significant digits so that a sum such as 0,1 + 0,2
+// reads "0,3".
+QString SayiMetni(double deger);
+
 // Reads an amount in any of the stored forms: "1.500,50", "1500", "12,5", "-3,00".
 // Nothing for an empty or malformed text.
 std::optional<double> TutarOku(const QString &metin);
 std::optional<double> TutarOku(QStringView metin);
 
 } // namespace Bicim
+
+// A stored date matches a day when its first five characters ("dd.mm") are
+// that day's, whatever the year.
+bool GunAyAyniMi(const QString &saklanan, const QDate &gun);
+
+// The date of a stored date or date-time (its first ten characters,
+// "dd.mm.yyyy") lies between two days, both included. A text whose first ten
+// characters are no such date lies in no range.
+bool TarihAraligindaMi(const QString &saklanan, const QDate &ilk, const QDate &son);

@@ -1,0 +1,141 @@
+#include "TanimCercevesi.h"
+
+#include "Servis.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QStringList TanimListesiniDoldur(QTreeWidget *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
+                                 const std::function<void(QTreeWidgetItem *, const Satir &)> &satirEkle) {
+    liste->clear();
+    QStringList adlar;
+    QList<QTreeWidgetItem *> ogeler;
+    Servis::Veri([&] {
+        tablo.Gez(sira, [&](const Satir &s) {
+            auto *oge = new QTreeWidgetItem;
+            oge->setText(0, s[tablo.AdSutunu()]);
+            oge->setData(0, Qt::UserRole, s[tablo.AnahtarSutunu()]);
+            if (satirEkle)
+                satirEkle(oge, s);
+            ogeler << oge;
+            adlar << oge->text(0);
+        });
+    });
+    liste->addTopLevelItems(ogeler);
+    if (liste->topLevelItemCount() > 0)
+        liste->setCurrentItem(liste->topLevelItem(0));
+    return adlar;
+}
+
+QString SeciliAnahtar(QTreeWidget *liste) {
+    QTreeWidgetItem *secili = liste->currentItem();
+    if (!secili)
+        secili = liste->topLevelItem(0);
+    return secili ? secili->data(0, Qt::UserRole).toString() : QString();
+}
+
+TanimCercevesi::TanimCercevesi(const CerceveAyari &ayar, QWidget *ebeveyn)
+    : QFrame(ebeveyn), ayar_(ayar), tablo_(ayar.dosya, ayar.tablo, ayar.adSutunu, ayar.anahtarSutunu) {
+    setObjectName(QLatin1String(ayar_.cerceveAdi));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    auto yap = [this](auto *w, const char *ad) {
+        w->setObjectName(QLatin1String(ad));
+        w->setParent(this);
+        return w;
+    };
+
+    auto *d = new QVBoxLayout(this);
+    if (ayar_.baslikAdi) {
+        Baslik = yap(new QLabel(ayar_.baslik), ayar_.baslikAdi);
+        QFont kalin = Baslik->font();
+        kalin.setBold(true);
+        Baslik->setFont(kalin);
+        d->addWidget(Baslik);
+    }
+    Liste = yap(new QTreeWidget, ayar_.listeAdi);
+    Liste->setRootIsDecorated(false);
+    Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Liste->setAllColumnsShowFocus(true);
+    Liste->setHeaderLabels({ayar_.sutunBasligi});
+    d->addWidget(Liste);
+    if (ayar_.etiketAdi) {
+        Etiket = yap(new QLabel(ayar_.etiket), ayar_.etiketAdi);
+        d->addWidget(Etiket);
+    }
+    Kutu = yap(new QLineEdit, ayar_.kutuAdi);
+    Kutu->setToolTip(ayar_.kutuIpucu);
+    d->addWidget(Kutu);
+    EkleDugmesi = yap(new QPushButton(ayar_.ekleYazisi), ayar_.ekleAdi);
+    SilDugmesi = yap(new QPushButton(ayar_.silYazisi), ayar_.silAdi);
+    KapatDugmesi = yap(new QPushButton(ayar_.kapatYazisi), ayar_.kapatAdi);
+    EkleDugmesi->setToolTip(ayar_.ekleIpucu);
+    SilDugmesi->setToolTip(ayar_.silIpucu);
+    KapatDugmesi->setToolTip(ayar_.kapatIpucu);
+    auto *dugmeler = new QHBoxLayout;
+    for (QPushButton *b : {EkleDugmesi, SilDugmesi, KapatDugmesi}) {
+        // Enter in the frame's box belongs to its window, not to these buttons.
+        b->setAutoDefault(false);
+        dugmeler->addWidget(b);
+    }
+    d->addLayout(dugmeler);
+
+    connect(EkleDugmesi, &QPushButton::clicked, this, &TanimCercevesi::EkleTiklandi);
+    connect(SilDugmesi, &QPushButton::clicked, this, &TanimCercevesi::SilTiklandi);
+    if (ayar_.kapatGizler)
+        connect(KapatDugmesi, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void TanimCercevesi::Ac() {
+    show();
+    raise();
+    Kutu->setFocus();
+}
+
+void TanimCercevesi::Yukle() {
+    emit Yuklendi(TanimListesiniDoldur(Liste, tablo_, TanimTablosu::Sira::Tablo));
+}
+
+bool TanimCercevesi::Ekle() {
+    if (!Servis::Soru(ayar_.ekleSorusu))
+        return true;
+    return Servis::Veri([&] { tablo_.Ekle(Kutu->text()); });
+}
+
+void TanimCercevesi::Sil() {
+    const QString anahtar = SeciliAnahtar(Liste);
+    if (anahtar.isNull())
+        return;
+    Servis::Veri([&] { tablo_.Sil(anahtar); });
+}
+
+void TanimCercevesi::EkleTiklandi() {
+    // A box of blanks only is a name: it is asked for and stored as typed.
+    if (Kutu->text().isEmpty()) {
+        Servis::Mesaj(ayar_.bosAd, ayar_.bosAdBasligi, Servis::Simge::Dur);
+        Kutu->setFocus();
+        return;
+    }
+    // A failed insert has shown its error; the typed name stays for another try.
+    if (!Ekle())
+        return;
+    Yukle();
+    Kutu->clear();
+    Kutu->setFocus();
+}
+
+void TanimCercevesi::SilTiklandi() {
+    if (Liste->topLevelItemCount() == 0) {
+        Servis::Mesaj(ayar_.silinecekYok, ayar_.silinecekYokBasligi, Servis::Simge::Dur);
+        return;
+    }
+    Sil();
+    Yukle();
+}
