@@ -45,7 +45,8 @@ void Ara(benchmark::State &durum, void (Form1::*yukleyici)(), const char *metin)
 } // namespace
 
 // The same rows with SQLCipher alone, on the open (keyed) handle: every
-// column of every member stepped through and read as text.
+// column of every member stepped through and read as the text it stores
+// (UTF-8, with no conversion): the least any fill of these rows must do.
 static void HamOkuma(benchmark::State &durum) {
     Baglanti b(QStringLiteral("musteriler.db"));
     const QByteArray sql = ("select kodu, " + UyeListesi::Sutunlar().join(QStringLiteral(", ")) +
@@ -59,7 +60,7 @@ static void HamOkuma(benchmark::State &durum) {
         satir = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int i = 0; i < n; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text16(st, i));
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
             ++satir;
         }
         sqlite3_finalize(st);
@@ -171,6 +172,7 @@ namespace {
 // Prints the usual table and keeps each figure for the summary.
 class Raporcu : public benchmark::ConsoleReporter {
   public:
+    Raporcu() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);

@@ -30,11 +30,20 @@ class SutunOlcer {
   public:
     explicit SutunOlcer(QTreeView *liste);
     // One row's texts, column by column; `simgeli` when its first cell has an icon.
-    void Ekle(const QStringList &satir, bool simgeli);
+    void Ekle(const ListeSatiri &satir, bool simgeli);
+    // Every row of a list's own model at once.
+    void ModeldenEkle(const ListeModeli &model);
     void Uygula();
 
   private:
-    qreal Tahmin(const QString &metin);
+    qreal Tahmin(QStringView metin);
+    void Aday(int sutun, QStringView metin) {
+        const qreal t = Tahmin(metin);
+        if (t > enGenis_[size_t(sutun)]) {
+            enGenis_[size_t(sutun)] = t;
+            enGenisMetin_[sutun] = metin.toString();
+        }
+    }
     QTreeView *liste_;
     QFontMetricsF fm_;
     std::vector<qreal> enGenis_;
@@ -53,7 +62,7 @@ SutunOlcer::SutunOlcer(QTreeView *liste)
 
 // Summing cached advances of single characters is cheap enough for lists of
 // tens of thousands of rows; the widest estimate is then measured exactly.
-qreal SutunOlcer::Tahmin(const QString &metin) {
+qreal SutunOlcer::Tahmin(QStringView metin) {
     qreal t = 0;
     for (QChar c : metin) {
         const ushort u = c.unicode();
@@ -67,18 +76,35 @@ qreal SutunOlcer::Tahmin(const QString &metin) {
     return t;
 }
 
-void SutunOlcer::Ekle(const QStringList &satir, bool simgeli) {
+void SutunOlcer::Ekle(const ListeSatiri &satir, bool simgeli) {
     simgeVar_ = simgeVar_ || simgeli;
-    const int n = std::min(int(satir.size()), int(enGenis_.size()));
+    const int n = std::min(satir.HucreSayisi(), int(enGenis_.size()));
     for (int c = 0; c < n; ++c) {
-        const QString &s = satir.at(c);
+        const QStringView s = satir.Hucre(c);
         // No letter is four times as wide as another: a text under a quarter
         // of the widest one's length cannot be wider, and needs no measuring.
         if (enGenis_[size_t(c)] >= 0 && s.size() * 4 < enGenisMetin_.at(c).size()) continue;
-        const qreal t = Tahmin(s);
-        if (t > enGenis_[size_t(c)]) {
-            enGenis_[size_t(c)] = t;
-            enGenisMetin_[c] = s;
+        Aday(c, s);
+    }
+}
+
+void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
+    const int n = model.SatirSayisi(), sutun = int(enGenis_.size());
+    // The longest text of each column first: with it known, the texts under a
+    // quarter of its length are passed over from the start.
+    std::vector<qsizetype> enUzun(size_t(sutun), -1);
+    for (int r = 0; r < n; ++r) {
+        const ListeSatiri &s = model.Satir(r);
+        simgeVar_ = simgeVar_ || model.SimgeVar(r);
+        const int k = std::min(s.HucreSayisi(), sutun);
+        for (int c = 0; c < k; ++c) enUzun[size_t(c)] = std::max(enUzun[size_t(c)], s.Hucre(c).size());
+    }
+    for (int r = 0; r < n; ++r) {
+        const ListeSatiri &m = model.Satir(r);
+        const int k = std::min(m.HucreSayisi(), sutun);
+        for (int c = 0; c < k; ++c) {
+            const QStringView h = m.Hucre(c);
+            if (h.size() * 4 >= enUzun[size_t(c)]) Aday(c, h);
         }
     }
 }
@@ -118,17 +144,14 @@ void SutunlariSigdir(QTreeView *liste) {
     const int n = m->rowCount();
     if (const auto *model = qobject_cast<const ListeModeli *>(m)) {
         // The list's own rows: their texts as they were read.
-        for (int r = 0; r < n; ++r) {
-            const ListeSatiri &s = model->Satir(r);
-            olcer.Ekle(s.metinler, s.simge > 0 && !model->Simge(r).isNull());
-        }
+        olcer.ModeldenEkle(*model);
     } else {
         const int sutun = m->columnCount();
         QStringList satir;
         for (int r = 0; r < n; ++r) {
             satir.clear();
             for (int c = 0; c < sutun; ++c) satir.append(m->index(r, c).data().toString());
-            olcer.Ekle(satir, !m->index(r, 0).data(Qt::DecorationRole).isNull());
+            olcer.Ekle(ListeSatiri(satir), !m->index(r, 0).data(Qt::DecorationRole).isNull());
         }
     }
     olcer.Uygula();

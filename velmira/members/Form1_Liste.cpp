@@ -111,9 +111,13 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
     QList<ListeSatiri> satirlar;
     if (okundu) {
         const QList<int> bulunan = uyeler_.Ara(arama, Text1->text());
-        satirlar.reserve(bulunan.size());
-        for (int i : bulunan)
-            satirlar.append(uyeler_.Satir(i));
+        if (bulunan.size() == uyeler_.Sayi()) {
+            satirlar = uyeler_.Satirlar(); // every member: the rows are shared as they are
+        } else {
+            satirlar.reserve(bulunan.size());
+            for (int i : bulunan)
+                satirlar.append(uyeler_.Satir(i));
+        }
     }
     ListView1->Doldur(std::move(satirlar));
     SutunlariSigdir(ListView1);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -216,8 +217,12 @@ Baglanti::Baglanti(const QString &dosya) : yol_(Yol(dosya)) {
         return;
     }
     sqlite3 *db = nullptr;
-    // No create flag: the program never makes a database file of its own.
-    int r = sqlite3_open_v2(QFile::encodeName(yol_).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // No create flag: the program never makes a database file of its own. The
+    // handle is only ever used from the interface thread, so it needs no lock
+    // of its own around every call (which costs a list of tens of thousands of
+    // rows a quarter of its read).
+    int r = sqlite3_open_v2(QFile::encodeName(yol_).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr);
     if (r != SQLITE_OK) {
         const QString aciklama = QStringLiteral("%1: %2").arg(yol_, QString::fromUtf8(sqlite3_errstr(r)));
         sqlite3_close(db);
@@ -269,6 +274,36 @@ void Baglanti::Gez(const QString &sql, const QVariantList &parametreler,
         }
         islev(Satir(sabit, std::move(degerler)));
     }
+    if (r != SQLITE_DONE) hataAt(db_, r);
+}
+
+QByteArrayView YerindeSatir::utf8(int sira) const {
+    if (sira < 0 || sira >= n_) return {};
+    // NULL gives no text; "" gives an empty one.
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st_, sira));
+    if (!p) return {};
+    return QByteArrayView(p, sqlite3_column_bytes(st_, sira));
+}
+
+QString YerindeSatir::metin(int sira) const {
+    const QByteArrayView v = utf8(sira);
+    if (v.isNull()) return {};
+    // Keys and codes are plain ASCII: the quicker copy serves them.
+    const bool ascii = std::all_of(v.begin(), v.end(), [](char c) { return uchar(c) < 0x80; });
+    QString s = ascii ? QString::fromLatin1(v) : QString::fromUtf8(v);
+    if (s.isNull()) s = QLatin1String("");
+    return s;
+}
+
+void Baglanti::GezYerinde(const QString &sql, const QVariantList &parametreler,
+                          const std::function<void(const YerindeSatir &)> &islev) {
+    Deyim d;
+    hazirla(db_, d, sql, parametreler);
+    YerindeSatir satir;
+    satir.st_ = d.st;
+    satir.n_ = sqlite3_column_count(d.st);
+    int r;
+    while ((r = sqlite3_step(d.st)) == SQLITE_ROW) islev(satir);
     if (r != SQLITE_DONE) hataAt(db_, r);
 }
 
