@@ -83,19 +83,11 @@ OnizlemePenceresi::OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const
     setWindowTitle(kBaslik);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
-    kaydirma_->setBackgroundRole(QPalette::Dark);
-    QPalette masa = kaydirma_->palette();
-    masa.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80)); // the same desk as between the pages
-    kaydirma_->setPalette(masa);
-    kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     gorunum_ = new SayfaGorunumu;
-    kaydirma_->setWidget(gorunum_);
-    kaydirma_->setWidgetResizable(false);
+    kaydirma_ = SayfaGorunumu::Masa(gorunum_, this);
+    kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
     setCentralWidget(kaydirma_);
-    connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &OnizlemePenceresi::SayfaBilgisiYaz);
+    connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SayfaBilgisiYaz(); });
 
     anahat_ = new QDockWidget(QStringLiteral("Anahat"), this);
     anahat_->setObjectName(QStringLiteral("AnahatPaneli"));
@@ -352,7 +344,10 @@ void OnizlemePenceresi::SayfayaGit(int sayfa) {
 }
 
 void OnizlemePenceresi::SayfaBilgisiYaz() {
-    const int sayfa = SayfaSayisi() == 0 ? -1 : GecerliSayfa();
+    SayfaBilgisiYaz(SayfaSayisi() == 0 ? -1 : GecerliSayfa());
+}
+
+void OnizlemePenceresi::SayfaBilgisiYaz(int sayfa) {
     const QSignalBlocker engel(sayfaNo_);
     sayfaNo_->setValue(sayfa + 1);
     statusBar()->showMessage(QStringLiteral("Sayfa %1 / %2").arg(sayfa + 1).arg(SayfaSayisi()));
@@ -378,7 +373,9 @@ void OnizlemePenceresi::Bul() {
                 gorunum_->Isaretle(sayfa, &o);
                 kaydirma_->ensureVisible(gorunum_->Nokta(sayfa, o.rect.center()).x(),
                                          gorunum_->Nokta(sayfa, o.rect.center()).y(), 60, 120);
-                SayfaBilgisiYaz();
+                // The hit may sit low in the view, under the end of the page
+                // before it: the page shown is the hit's.
+                SayfaBilgisiYaz(sayfa);
                 return;
             }
         }

@@ -2,6 +2,9 @@
 #include <Prepared.h>
 
 #include <QWidget>
+#include <vector>
+
+class QScrollArea;
 
 // The prepared pages one under the other on a grey desk, drawn at the chosen
 // zoom. Only the pages in view are drawn.
@@ -9,6 +12,10 @@ class SayfaGorunumu : public QWidget {
     Q_OBJECT
   public:
     explicit SayfaGorunumu(QWidget *ust = nullptr);
+
+    // A scroll area holding `gorunum` on the same grey desk that lies
+    // between the pages, the pages centred.
+    static QScrollArea *Masa(SayfaGorunumu *gorunum, QWidget *ust);
 
     void RaporAyarla(const rapor::PreparedReport *rapor);
     double Yakinlik() const { return yakinlik_; }
@@ -22,6 +29,8 @@ class SayfaGorunumu : public QWidget {
     QPoint Nokta(int sayfa, const QPointF &mm) const;
     // The page under the given height of the widget.
     int SayfaNo(int y) const;
+    // Widget pixels per millimetre of paper at the current zoom.
+    double MmBasinaNokta() const;
 
     void Isaretle(int sayfa, const rapor::Item *oge);
 
@@ -31,10 +40,13 @@ class SayfaGorunumu : public QWidget {
     void paintEvent(QPaintEvent *olay) override;
 
   private:
-    double MmBasinaNokta() const;
+    // Where each page starts, worked out once per report and zoom, so that
+    // finding a page does not walk all those before it.
+    void SayfalariYerlestir();
 
     const rapor::PreparedReport *rapor_ = nullptr;
     double yakinlik_ = 1.0;
+    std::vector<int> sayfaUstleri_; // top of each page, then the end of the last
     int isaretliSayfa_ = -1;
     const rapor::Item *isaretliOge_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "Servis.h"
 #include "Simgeler.h"
 #include "UyeListesi.h"
+#include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "ListView.h"
 #include "webcam.h"
@@ -106,7 +107,7 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
     // search filters the rows in memory.
     const bool okundu = Servis::Veri([&] {
         Baglanti b(QStringLiteral("musteriler.db"));
-        uyeler_.Oku(b, QDate::currentDate());
+        uyeler_.Oku(b, Bicim::BugununTarihi());
     });
     QList<ListeSatiri> satirlar;
     if (okundu) {
