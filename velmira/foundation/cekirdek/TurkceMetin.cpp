@@ -3,15 +3,19 @@
 #include <array>
 
 QString TurkceBuyukHarf(const QString &metin) {
-    QString sonuc;
-    sonuc.reserve(metin.size());
-    for (QChar c : metin) {
-        switch (c.unicode()) {
-        case u'i': sonuc += QChar(0x0130); break; // İ
-        case u'ı': sonuc += QChar('I'); break;
-        default: sonuc += c.toUpper(); break;
-        }
-    }
+    // The letters of the Latin blocks from a table: a search upper-cases the
+    // texts of tens of thousands of rows.
+    static const auto tablo = [] {
+        std::array<char16_t, 0x200> t{};
+        for (int u = 0; u < 0x200; ++u) t[size_t(u)] = QChar(char16_t(u)).toUpper().unicode();
+        t[u'i'] = 0x0130; // İ
+        t[u'ı'] = u'I';
+        return t;
+    }();
+    if (metin.isEmpty()) return metin;
+    QString sonuc(metin.size(), Qt::Uninitialized);
+    QChar *yaz = sonuc.data();
+    for (QChar c : metin) *yaz++ = c.unicode() < 0x200 ? QChar(tablo[c.unicode()]) : c.toUpper();
     return sonuc;
 }
 
