@@ -1,0 +1,83 @@
+#include "Personel.h"
+
+#include "Form88.h"
+#include "ListView.h"
+#include "Pencereler.h"
+#include "cekirdek/Veritabani.h"
+#include "members/Form1.h"
+#include "staff/Form62.h"
+#include "staff/Form64.h"
+#include "staff/cekirdek/PersonelKayitlari.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace Personel {
+
+QString Ekle(const Kayit &k) {
+    Baglanti b(QStringLiteral("personel.db"));
+    b.Calistir(QStringLiteral("insert into DATA(giristarihi, adisoyadi, tckimlik, ceptelefonu, email, statu, "
+                              "departman, maas, adres) values(?,?,?,?,?,?,?,?,?)"),
+               {k.giris, k.ad, k.tc, k.cep, k.email, k.statu, k.departman, k.maas, k.adres});
+    return QString::number(b.SonEklenenKod());
+}
+
+QString IslemEkle(const QString &kod, const QString &tarih, const QString &tutar, const QString &tur,
+                  const QString &ad, const QString &islemid, const QString &aciklama) {
+    Baglanti b(QStringLiteral("personeldata.db"));
+    b.Calistir(QStringLiteral("insert into DATA(perkodu, islemtarihi, islemturu, aciklama, tutar, personeladi, "
+                              "islemid) values(?,?,?,?,?,?,?)"),
+               {kod, tarih, tur, aciklama, tutar, ad, islemid});
+    return QString::number(b.SonEklenenKod());
+}
+
+void NotEkle(const QString &kod, const QString &metin, const QString &tarih) {
+    Baglanti(QStringLiteral("personeldata.db"))
+        .Calistir(QStringLiteral("insert into NOTLAR(personelkodu, personelnotu, islemtarihi) values(?,?,?)"),
+                  {kod, metin, tarih});
+}
+
+int Say(const QString &dosya, const QString &tablo, const QString &sutun, const QString &deger) {
+    return Baglanti(dosya)
+        .Deger(QStringLiteral("select count(*) from %1 where %2 = ?").arg(tablo, sutun), {deger})
+        .toInt();
+}
+
+Form1 *OturumAc() {
+    Form88 *g = Pencereler::Pencere<Form88>();
+    g->show();
+    g->Combo1->setCurrentIndex(g->Combo1->findText(QStringLiteral("TEST-1")));
+    g->xpText1->setText(QStringLiteral("708294"));
+    g->Button1->click();
+    Form1 *f = Pencereler::Pencere<Form1>();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1366, 768);
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("main window not active");
+    return f;
+}
+
+Form62 *ListeAc() {
+    Form1 *f = Pencereler::VarsaPencere<Form1>();
+    if (!f || f->Kullanici_Kim->text().isEmpty())
+        f = OturumAc();
+    f->Button10->click();
+    return Pencereler::VarsaPencere<Form62>();
+}
+
+Form64 *KartAc(const QString &kod) {
+    Form62 *liste = Pencereler::VarsaPencere<Form62>();
+    if (!liste)
+        liste = ListeAc();
+    if (!liste)
+        return nullptr;
+    for (int i = 0; i < liste->ListView1->SatirSayisi(); ++i)
+        if (liste->ListView1->Metin(i, PersonelKayitlari::Anahtar) == kod)
+            liste->ListView1->SeciliSatiriYap(i);
+    liste->Button5->click();
+    return Pencereler::VarsaPencere<Form64>();
+}
+
+} // namespace Personel
