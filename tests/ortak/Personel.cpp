@@ -45,6 +45,11 @@ int Say(const QString &dosya, const QString &tablo, const QString &sutun, const 
         .toInt();
 }
 
+void Yaz(QWidget *w, const QString &metin) {
+    for (const QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 Form1 *OturumAc() {
     Form88 *g = Pencereler::Pencere<Form88>();
     g->show();

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Form1;
+class QWidget;
 class Form62;
 class Form64;
 
@@ -34,6 +35,9 @@ QString IslemEkle(const QString &kod, const QString &tarih, const QString &tutar
 void NotEkle(const QString &kod, const QString &metin, const QString &tarih);
 // Rows of a table of a staff file whose `sutun` is `deger`.
 int Say(const QString &dosya, const QString &tablo, const QString &sutun, const QString &deger);
+
+// Types a text into a control key by key, Turkish letters included.
+void Yaz(QWidget *w, const QString &metin);
 
 // Signs TEST-1 in through the sign-in window and returns the main window, shown.
 Form1 *OturumAc();
