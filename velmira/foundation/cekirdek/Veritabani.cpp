@@ -232,6 +232,9 @@ Baglanti::Baglanti(const QString &dosya) : yol_(Yol(dosya)) {
         throw VeriHatasi(r, aciklama);
     }
     sqlite3_busy_timeout(db, 5000);
+    // Every page read is decrypted; a page cache that holds a large salon's
+    // member table lets a list read it again without decrypting it again.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     FonksiyonlariKaydet(db);
     h.insert(yol_, db);
     db_ = db;
