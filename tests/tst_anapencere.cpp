@@ -2,6 +2,7 @@
 // birthday and appointment indicators, the clock, the refused close and the
 // safe exit.
 #include "Form88.h"
+#include "Oturum.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -21,21 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-Form1 *oturumAc() {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText("TEST-1"));
-    g->xpText1->setText("708294");
-    g->Button1->click();
-    Form1 *f = Pencereler::Pencere<Form1>();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 768);
-    // Let the window system's own activation arrive before the test acts.
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("window not active");
-    return f;
-}
 
 // The window becomes active: after the sign-in and whenever a window it
 // opened closes.
@@ -86,7 +72,7 @@ class AnaPencereTesti : public QObject {
         // Loaded hidden before the sign-in; the reminders wait for a user.
         QVERIFY(!f->Timer4->isActive());
         QVERIFY(f->Timer7->isActive());
-        f = oturumAc();
+        f = OturumAc();
         QVERIFY(f->isVisible());
         QCOMPARE(f->windowTitle(), QString::fromUtf8("Durnava - Velmira  - Işıl Güzellik"));
         QCOMPARE(f->Label5->text(), QString::fromUtf8("Işıl Güzellik"));
@@ -165,7 +151,7 @@ class AnaPencereTesti : public QObject {
         QFETCH(QStringList, ogeler);
         QFETCH(QStringList, basliklar);
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         QMenu *m = f->findChild<QMenu *>(QTest::currentDataTag());
         QVERIFY(m);
         QCOMPARE(m->title(), menu);
@@ -184,7 +170,7 @@ class AnaPencereTesti : public QObject {
 
     void menuSirasiVeKisayol() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         QStringList sira;
         for (QAction *a : f->menuBar()->actions())
             sira << a->menu()->objectName();
@@ -196,7 +182,7 @@ class AnaPencereTesti : public QObject {
 
     void dugmeler() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         const QList<QPair<const char *, const char *>> beklenen = {
             {"Button3", "ÜYE &EKLE"},       {"Button4", "ÜYE &DÜZENLE"},    {"Button5", "ÜYE &SİL"},
             {"Button7", "ÜYE &KARTI"},      {"Button8", "&RAPORLAR -F5-"},  {"Button10", "&PERSONEL"},
@@ -243,7 +229,7 @@ class AnaPencereTesti : public QObject {
             uyeEkle(QString::number(i + 1), dogumlar[i]);
         for (const QString &r : randevular)
             randevuEkle(r);
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         etkinlestir(f);
         QCOMPARE(f->Timer2->isActive(), mavi);
         QCOMPARE(f->Timer1->isActive(), kirmizi);
@@ -259,7 +245,7 @@ class AnaPencereTesti : public QObject {
 
     void bozukVeriTabaniBirKezSoylenir() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         Servis::Test().mesajlar.clear();
         Baglanti("data.db").Calistir("drop table RANDEVULAR");
         // Each closed message box activates the window again: the same failure
@@ -277,7 +263,7 @@ class AnaPencereTesti : public QObject {
         TestOrtam ortam;
         uyeEkle("1", Bicim::Tarih(QDate::currentDate().addYears(-30)));
         randevuEkle(Bicim::Simdi());
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         etkinlestir(f);
         QVERIFY(f->Timer1->isActive() && f->Timer2->isActive());
         QSignalSpy randevu(f->Button11, &QPushButton::clicked);
@@ -307,7 +293,7 @@ class AnaPencereTesti : public QObject {
     void sabitSimgelerGostergeyeDokunmaz() {
         TestOrtam ortam;
         randevuEkle(Bicim::Simdi());
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         etkinlestir(f);
         QSignalSpy rands(f->rands, &QAction::triggered);
         QSignalSpy dogumguns(f->dogumguns, &QAction::triggered);
@@ -326,7 +312,7 @@ class AnaPencereTesti : public QObject {
         TestOrtam ortam;
         randevuEkle(Bicim::Simdi());
         uyeEkle("1", Bicim::Tarih(QDate::currentDate().addYears(-30)));
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         etkinlestir(f);
         // What the permission pass does for a user without these flags.
         f->Button11->setEnabled(false);
@@ -346,7 +332,7 @@ class AnaPencereTesti : public QObject {
 
     void kapatmaReddedilir() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         QVERIFY(!f->close());
         QVERIFY(f->isVisible());
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
@@ -373,7 +359,7 @@ class AnaPencereTesti : public QObject {
             QFile f(ortam.Dosya("yedek.oto"));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         Servis::Test().cevaplar = {cevap};
         // The backup holds the event loop: its notice must be painted before it starts.
         BoyamaSayaci boyama;
@@ -407,7 +393,7 @@ class AnaPencereTesti : public QObject {
 
     void saat() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         QTRY_VERIFY_WITH_TIMEOUT(f->saat->text() != "00:00:00", 2000);
         static const char *aylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                       "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
@@ -423,7 +409,7 @@ class AnaPencereTesti : public QObject {
 
     void iletisimVeUzakDestek() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         f->cont2->trigger();
         QVERIFY(Pencereler::YukluMu<Form77>());
         Form77 *i = Pencereler::Pencere<Form77>();
@@ -440,7 +426,7 @@ class AnaPencereTesti : public QObject {
 
     void uyeKartiUyeYokken() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         QCOMPARE(f->ListView1->SatirSayisi(), 0);
         f->Button7->click();
         f->uyekarti2->trigger();
@@ -468,7 +454,7 @@ class AnaPencereTesti : public QObject {
         QFETCH(QString, salon);
         TestOrtam ortam;
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {salon});
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         f->resize(1024, 768);
         QTRY_COMPARE(f->width(), 1024);
         QTest::qWait(20);
@@ -484,7 +470,7 @@ class AnaPencereTesti : public QObject {
 
     void yerlesimPencereyiIzler() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = OturumAc();
         for (const QSize &boyut : {QSize(1366, 768), QSize(1024, 700), QSize(1600, 1000)}) {
             f->resize(boyut);
             QTest::qWait(20);

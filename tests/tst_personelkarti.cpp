@@ -2,10 +2,10 @@
 // payments report: driven from the staff list after a real sign-in, read back
 // from personeldata.db and from the reports they prepare.
 #include "Form88.h"
-#include "Export.h"
 #include "HazirRapor.h"
 #include "ListView.h"
 #include "Pencereler.h"
+#include "Oturum.h"
 #include "Personel.h"
 #include "Raporlamalar.h"
 #include "Servis.h"
@@ -274,6 +274,7 @@ class PersonelKartiTesti : public QObject {
         QVERIFY(o->isVisible());
         // "+" rebuilds the types: the handed-over one is gone and the save asks for a type.
         o->Button4->click();
+        Personel::GoruntuKaydet(o, "Form65");
         QVERIFY(o->Combo1->currentText().isEmpty());
         o->Button1->click();
         QCOMPARE(SonMesaj(), QString("İŞLEM TÜRÜ SEÇİNİZ."));
@@ -346,13 +347,10 @@ class PersonelKartiTesti : public QObject {
         QVERIFY(metin.contains("SATIŞ PRİMİ"));
         QVERIFY(!metin.contains("MART MAAŞI"));
         QCOMPARE(Servis::Test().baslatilanlar.size(), 2);
-        if (const QString klasor = qEnvironmentVariable("VELMIRA_GORUNTU_KLASORU"); !klasor.isEmpty()) {
-            f->ListView1->HepsiniIsaretle(true);
-            f->resize(1000, 560);
-            f->grab().save(klasor + "/personel_karti.png");
-            f->Button5->click();
-            rapor::exportPdf(HazirRapor(ortam), klasor + "/personelkarti.pdf");
-        }
+        f->ListView1->HepsiniIsaretle(true);
+        Personel::GoruntuKaydet(f, "Form64");
+        f->Button5->click();
+        Personel::RaporKaydet(ortam, "personelkarti");
     }
 
     // ---- notes ----------------------------------------------------------------
@@ -382,6 +380,7 @@ class PersonelKartiTesti : public QObject {
         QCOMPARE(n->ListView1->SutunMetinleri(0), QStringList({"DÜNKÜ İŞ", "BUGÜN ILIK"}));
         QCOMPARE(n->ListView1->SutunMetinleri(1), QStringList({Gun(-1, "15:42:07"), Gun(0, "15:42:07")}));
         QCOMPARE(n->DTPicker1->date(), kBugun.addDays(-1));
+        Personel::GoruntuKaydet(n, "Form67");
         // No keeps the note; Yes deletes the selected one.
         n->ListView1->SeciliSatiriYap(1);
         n->Button4->click();
@@ -410,7 +409,7 @@ class PersonelKartiTesti : public QObject {
         Personel::IslemEkle("2", Gun(-2, "08:00:00"), "1000,25", "MAAŞ", "BORA", "8899", "EVVELSİ");
         Personel::IslemEkle("1", Gun(1, "00:00:00"), "7", "MAAŞ", "AYŞE", "8899", "YARIN");
         Personel::IslemEkle("1", Gun(0, "12:00:00"), "7", "GİDER", "AYŞE", "4646", "BAŞKA KOD");
-        Personel::OturumAc();
+        OturumAc();
         Form88::firma = "GÜL GÜZELLİK";
         Pencereler::Pencere<Form1>()->persodemeler->trigger();
         PersonelTum *f = Pencereler::VarsaPencere<PersonelTum>();
@@ -431,6 +430,7 @@ class PersonelKartiTesti : public QObject {
         QTest::mouseClick(f->ListView2->header()->viewport(), Qt::LeftButton, {}, QPoint(tutar, 5));
         QCOMPARE(f->ListView2->SutunMetinleri(1), QStringList({"50,00", "100,00", "1.000,25"}));
         QCOMPARE(f->Label1->text(), QString("1.150,25"));
+        Personel::GoruntuKaydet(f, "PersonelTum");
         // Every row is printed, in the order shown.
         f->Button3->click();
         const QString metin = HazirRaporMetni(ortam);
@@ -438,6 +438,7 @@ class PersonelKartiTesti : public QObject {
                               "SON AN", "1.150,25"})
             QVERIFY2(metin.contains(QString::fromUtf8(s)), s);
         QVERIFY(metin.indexOf("DÜNKÜ") < metin.indexOf("EVVELSİ"));
+        Personel::RaporKaydet(ortam, "kasa_personel");
         // A reversed range warns, sets the second date to today and keeps the rows.
         Servis::Test().mesajlar.clear();
         f->DTPicker2->setDate(kBugun.addDays(-5));
@@ -452,7 +453,7 @@ class PersonelKartiTesti : public QObject {
     void bosRaporBasligiylaBasilir() {
         TestOrtam ortam;
         Bicim::SaatiKur(QDateTime(kBugun, kSaat));
-        Personel::OturumAc()->Button8->click();
+        OturumAc()->Button8->click();
         Pencereler::VarsaPencere<Raporlamalar>()->Button18->click();
         PersonelTum *f = Pencereler::VarsaPencere<PersonelTum>();
         QVERIFY(f);

@@ -1,4 +1,5 @@
-// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
+// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [--personel N]
+//                   [--personel-islem N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 
@@ -11,6 +12,8 @@
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     OrnekVeri::Secenekler s;
+    OrnekVeri::PersonelSecenekleri ps;
+    ps.personel = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -18,6 +21,10 @@ int main(int argc, char **argv) {
             s.uyeSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
+        else if (a == QLatin1String("--personel") && i + 1 < args.size())
+            ps.personel = args.at(++i).toInt();
+        else if (a == QLatin1String("--personel-islem") && i + 1 < args.size())
+            ps.islem = args.at(++i).toInt();
         else if (a == QLatin1String("--temizle"))
             s.temizle = true;
         else if (a == QLatin1String("--sadece-uyeler"))
@@ -26,7 +33,7 @@ int main(int argc, char **argv) {
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
             std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [program klasörü]\n");
+                                 "[--sadece-uyeler] [--personel N] [--personel-islem N] [program klasörü]\n");
             return 2;
         }
     }
@@ -36,6 +43,11 @@ int main(int argc, char **argv) {
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
         std::printf("%d üye, %d cari satırı, %d randevu yazıldı (%lld ms)\n", o.uye, o.cari, o.randevu,
                     static_cast<long long>(sure.elapsed()));
+        if (ps.personel > 0) {
+            const OrnekVeri::PersonelOzeti po = OrnekVeri::PersonelUret(ps);
+            std::printf("%d personel, %d personel işlemi, %d personel notu yazıldı\n", po.personel, po.islem,
+                        po.not_);
+        }
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
         return 1;

@@ -1,7 +1,8 @@
 #include "Personel.h"
 
-#include "Form88.h"
+#include "HazirRapor.h"
 #include "ListView.h"
+#include "Oturum.h"
 #include "Pencereler.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -9,8 +10,8 @@
 #include "staff/Form64.h"
 #include "staff/cekirdek/PersonelKayitlari.h"
 
-#include <QComboBox>
-#include <QLineEdit>
+#include <Export.h>
+
 #include <QPushButton>
 #include <QTest>
 
@@ -50,18 +51,21 @@ void Yaz(QWidget *w, const QString &metin) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-Form1 *OturumAc() {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText(QStringLiteral("TEST-1")));
-    g->xpText1->setText(QStringLiteral("708294"));
-    g->Button1->click();
-    Form1 *f = Pencereler::Pencere<Form1>();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 768);
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("main window not active");
-    return f;
+void GoruntuKaydet(QWidget *pencere, const QString &ad) {
+    const QString klasor = qEnvironmentVariable("VELMIRA_GORUNTU_KLASORU");
+    if (klasor.isEmpty() || !pencere)
+        return;
+    if (pencere->isMaximized()) {
+        pencere->setWindowState(Qt::WindowNoState);
+        pencere->resize(1100, 600);
+    }
+    pencere->grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+}
+
+void RaporKaydet(const TestOrtam &ortam, const QString &ad) {
+    const QString klasor = qEnvironmentVariable("VELMIRA_GORUNTU_KLASORU");
+    if (!klasor.isEmpty())
+        rapor::exportPdf(HazirRapor(ortam), klasor + QLatin1Char('/') + ad + QStringLiteral(".pdf"));
 }
 
 Form62 *ListeAc() {

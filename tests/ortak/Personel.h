@@ -7,6 +7,7 @@
 
 class Form1;
 class QWidget;
+class TestOrtam;
 class Form62;
 class Form64;
 
@@ -39,8 +40,12 @@ int Say(const QString &dosya, const QString &tablo, const QString &sutun, const 
 // Types a text into a control key by key, Turkish letters included.
 void Yaz(QWidget *w, const QString &metin);
 
-// Signs TEST-1 in through the sign-in window and returns the main window, shown.
-Form1 *OturumAc();
+// Saves a picture of a window as `ad`.png into the folder that
+// VELMIRA_GORUNTU_KLASORU names, for a person to look at; nothing without it.
+void GoruntuKaydet(QWidget *pencere, const QString &ad);
+// Exports the report the last print prepared as `ad`.pdf into that folder.
+void RaporKaydet(const TestOrtam &ortam, const QString &ad);
+
 // Signs in when nobody has, presses the main window's staff button and
 // returns the staff list it opened, or null.
 Form62 *ListeAc();

@@ -47,7 +47,7 @@ Form63::Form63() {
     Text9 = kutu("Text9");
     Text10 = Yap(new QPlainTextEdit, "Text10");
     Text10->setTabChangesFocus(true);
-    Text10->setMaximumHeight(90);
+    Text10->setMaximumHeight(64);
     DTPicker1 = TarihKutusu(this, "DTPicker1");
     Combo1 = Yap(new QComboBox, "Combo1");
     Combo2 = Yap(new QComboBox, "Combo2");
