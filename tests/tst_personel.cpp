@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -376,6 +377,20 @@ class PersonelTesti : public QObject {
         QCOMPARE(Mesajlar().last().baslik, QString("UYARI"));
         QCOMPARE(Mesajlar().last().simge, Servis::Simge::Dur);
         QCOMPARE(Servis::Test().modalGosterilenler.size(), acilan);
+    }
+
+    void okunamayanDosya() {
+        TestOrtam ortam;
+        QFile dosya(ortam.Dosya("personel.db"));
+        QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dosya.write(QByteArray(8192, 'x'));
+        dosya.close();
+        Form62 *f = Personel::ListeAc();
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->SatirSayisi(), 0);
+        QCOMPARE(f->Label3->text(), QString("0"));
+        QCOMPARE(Mesajlar().last().baslik, QString("HATA"));
+        QVERIFY(Mesajlar().last().metin.contains("personel.db"));
     }
 
     // ---- the delete -----------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,6 +352,32 @@ class PersonelKartiTesti : public QObject {
         Personel::GoruntuKaydet(f, "Form64");
         f->Button5->click();
         Personel::RaporKaydet(ortam, "personelkarti");
+    }
+
+    // A staff file that cannot be read: its error is shown and the lists stay empty.
+    void okunamayanDosya() {
+        TestOrtam ortam;
+        Kart kart;
+        Personel::IslemEkle(kart.kod, Gun(0), "100");
+        Baglanti::HepsiniKapat();
+        QFile dosya(ortam.Dosya("personeldata.db"));
+        QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dosya.write(QByteArray(8192, 'x'));
+        dosya.close();
+        Form64 *f = kart.Ac();
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->SatirSayisi(), 0);
+        QCOMPARE(f->Label6->text(), QString("0"));
+        QCOMPARE(f->Label3->text(), QString("0,00"));
+        QCOMPARE(Mesajlar().last().baslik, QString("HATA"));
+        QVERIFY(Mesajlar().last().metin.contains("personeldata.db"));
+        Servis::Test().mesajlar.clear();
+        Pencereler::Pencere<Form1>()->persodemeler->trigger();
+        PersonelTum *t = Pencereler::VarsaPencere<PersonelTum>();
+        QCOMPARE(t->ListView2->SatirSayisi(), 0);
+        QCOMPARE(t->Label1->text(), QString("0,00"));
+        QCOMPARE(Mesajlar().size(), 1);
+        QCOMPARE(Mesajlar().last().baslik, QString("HATA"));
     }
 
     // ---- notes ----------------------------------------------------------------
