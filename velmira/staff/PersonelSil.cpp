@@ -4,8 +4,7 @@
 #include "Hareket.h"
 #include "Pencereler.h"
 #include "Servis.h"
-#include "cekirdek/Parola.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/Kullanicilar.h"
 
 #include <QLineEdit>
 
@@ -21,20 +20,12 @@ PersonelSil::PersonelSil()
       Label1(Ust) {}
 
 void PersonelSil::Parola_Al() {
-    // Only the signed-in user's own row is read, and the typed password is
-    // verified against its hash: no other user's password is loaded.
+    // Only the signed-in user's own rows are read, and the typed password is
+    // verified against their hash: no other user's password is loaded.
     const QString kullanici = GecerliKullanici();
-    const QString yazilan = Text1->text();
     bool eslesti = false;
     if (!kullanici.isEmpty())
-        Servis::Veri([&] {
-            Baglanti(QStringLiteral("parola.db"))
-                .Gez(QStringLiteral("select sifresi from KULLANICILAR where kullanici_adi = ? COLLATE BINARY"),
-                     {kullanici}, [&](const Satir &s) {
-                         if (!eslesti && Parola::Dogrula(s[QStringLiteral("sifresi")], yazilan))
-                             eslesti = true;
-                     });
-        });
+        Servis::Veri([&] { eslesti = Kullanicilar::ParolaDogruMu(kullanici, Text1->text()); });
     // A wrong password gets no answer.
     if (!eslesti)
         return;

@@ -379,6 +379,21 @@ void Baglanti::Ekle(const QString &dosya, const QString &ad) {
 
 void Baglanti::Ayir(const QString &ad) { Calistir(QStringLiteral("DETACH DATABASE \"%1\"").arg(ad)); }
 
+void Baglanti::EkliIslem(const QString &dosya, const QString &ad, const std::function<void()> &islev) {
+    Ekle(dosya, ad);
+    struct Ayirici {
+        Baglanti &b;
+        const QString &ad;
+        ~Ayirici() {
+            try {
+                b.Ayir(ad);
+            } catch (const VeriHatasi &) {
+            }
+        }
+    } ayirici{*this, ad};
+    Islem(islev);
+}
+
 bool Baglanti::TabloVarMi(const QString &tablo) {
     return Deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
                  {tablo})

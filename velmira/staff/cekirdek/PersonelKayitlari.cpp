@@ -125,20 +125,8 @@ void PersonelnOTBilgiSil(Baglanti &baglanti, const QString &kod) {
 
 void Sil(const QString &kod) {
     Baglanti b(kPersonel);
-    b.Ekle(kPersonelData, QStringLiteral("veri"));
-    // The handle is shared by every later open of personel.db: never leave the
-    // other file attached to it.
-    struct Ayirici {
-        Baglanti &b;
-        ~Ayirici() {
-            try {
-                b.Ayir(QStringLiteral("veri"));
-            } catch (const VeriHatasi &) {
-            }
-        }
-    } ayirici{b};
     // Both files hold a table DATA: the staff records are main.DATA.
-    b.Islem([&] {
+    b.EkliIslem(kPersonelData, QStringLiteral("veri"), [&] {
         b.Calistir(QStringLiteral("delete from main.DATA where otokod = ?"), {kod});
         PersonelDataBilgiSil(b, kod);
         PersonelnOTBilgiSil(b, kod);
