@@ -34,9 +34,30 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    const QDateTime an = Bicim::TarihOku(metin(v));
-    if (!an.isValid()) return std::nullopt;
-    return double(kTabanTarih.daysTo(an.date())) + an.time().msecsSinceStartOfDay() / 86400000.0;
+    // Read in place, without a QDateTime: a date-range query reads every row's
+    // date. A short text of plain ASCII (every stored date) is widened on the
+    // stack instead of asking the engine for a converted copy.
+    char16_t yerel[64];
+    QStringView gorunum;
+    const auto *u8 = sqlite3_value_text(v);
+    const int uzunluk = sqlite3_value_bytes(v);
+    if (!u8) return std::nullopt;
+    bool ascii = uzunluk <= int(std::size(yerel));
+    for (int i = 0; ascii && i < uzunluk; ++i) {
+        if (u8[i] >= 0x80) ascii = false;
+        else yerel[i] = char16_t(u8[i]);
+    }
+    if (ascii) {
+        gorunum = QStringView(yerel, uzunluk);
+    } else {
+        const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(v));
+        if (!p) return std::nullopt;
+        gorunum = QStringView(p, sqlite3_value_bytes16(v) / 2);
+    }
+    QTime saat;
+    const QDate gun = Bicim::GunOku(gorunum, &saat);
+    if (!gun.isValid()) return std::nullopt;
+    return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
 
 void fCdate(sqlite3_context *c, int, sqlite3_value **a) {
