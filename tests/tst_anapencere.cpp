@@ -1,11 +1,10 @@
 // The main window after a real sign-in: captions, menus and buttons, the
 // birthday and appointment indicators, the clock, the refused close and the
 // safe exit.
-#include "Form88.h"
-#include "Oturum.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -22,6 +21,8 @@
 #include <QtTest>
 
 namespace {
+
+Form1 *oturumAc() { return UyeKarti::OturumAc(); }
 
 // The window becomes active: after the sign-in and whenever a window it
 // opened closes.
@@ -72,7 +73,7 @@ class AnaPencereTesti : public QObject {
         // Loaded hidden before the sign-in; the reminders wait for a user.
         QVERIFY(!f->Timer4->isActive());
         QVERIFY(f->Timer7->isActive());
-        f = OturumAc();
+        f = oturumAc();
         QVERIFY(f->isVisible());
         QCOMPARE(f->windowTitle(), QString::fromUtf8("Durnava - Velmira  - Işıl Güzellik"));
         QCOMPARE(f->Label5->text(), QString::fromUtf8("Işıl Güzellik"));
@@ -151,7 +152,7 @@ class AnaPencereTesti : public QObject {
         QFETCH(QStringList, ogeler);
         QFETCH(QStringList, basliklar);
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         QMenu *m = f->findChild<QMenu *>(QTest::currentDataTag());
         QVERIFY(m);
         QCOMPARE(m->title(), menu);
@@ -170,7 +171,7 @@ class AnaPencereTesti : public QObject {
 
     void menuSirasiVeKisayol() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         QStringList sira;
         for (QAction *a : f->menuBar()->actions())
             sira << a->menu()->objectName();
@@ -182,7 +183,7 @@ class AnaPencereTesti : public QObject {
 
     void dugmeler() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         const QList<QPair<const char *, const char *>> beklenen = {
             {"Button3", "ÜYE &EKLE"},       {"Button4", "ÜYE &DÜZENLE"},    {"Button5", "ÜYE &SİL"},
             {"Button7", "ÜYE &KARTI"},      {"Button8", "&RAPORLAR -F5-"},  {"Button10", "&PERSONEL"},
@@ -229,7 +230,7 @@ class AnaPencereTesti : public QObject {
             uyeEkle(QString::number(i + 1), dogumlar[i]);
         for (const QString &r : randevular)
             randevuEkle(r);
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         etkinlestir(f);
         QCOMPARE(f->Timer2->isActive(), mavi);
         QCOMPARE(f->Timer1->isActive(), kirmizi);
@@ -256,7 +257,7 @@ class AnaPencereTesti : public QObject {
         QFETCH(QString, dosya);
         QFETCH(QString, tablo);
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         Servis::Test().mesajlar.clear();
         Baglanti(dosya).Calistir("alter table " + tablo + " rename to ESKI");
         etkinlestir(f);
@@ -280,7 +281,7 @@ class AnaPencereTesti : public QObject {
         TestOrtam ortam;
         uyeEkle("1", Bicim::Tarih(QDate::currentDate().addYears(-30)));
         randevuEkle(Bicim::Simdi());
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         etkinlestir(f);
         QVERIFY(f->Timer1->isActive() && f->Timer2->isActive());
         QSignalSpy randevu(f->Button11, &QPushButton::clicked);
@@ -310,7 +311,7 @@ class AnaPencereTesti : public QObject {
     void sabitSimgelerGostergeyeDokunmaz() {
         TestOrtam ortam;
         randevuEkle(Bicim::Simdi());
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         etkinlestir(f);
         QSignalSpy rands(f->rands, &QAction::triggered);
         QSignalSpy dogumguns(f->dogumguns, &QAction::triggered);
@@ -329,7 +330,7 @@ class AnaPencereTesti : public QObject {
         TestOrtam ortam;
         randevuEkle(Bicim::Simdi());
         uyeEkle("1", Bicim::Tarih(QDate::currentDate().addYears(-30)));
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         etkinlestir(f);
         // What the permission pass does for a user without these flags.
         f->Button11->setEnabled(false);
@@ -349,7 +350,7 @@ class AnaPencereTesti : public QObject {
 
     void kapatmaReddedilir() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         QVERIFY(!f->close());
         QVERIFY(f->isVisible());
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
@@ -376,7 +377,7 @@ class AnaPencereTesti : public QObject {
             QFile f(ortam.Dosya("yedek.oto"));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         Servis::Test().cevaplar = {cevap};
         // The backup holds the event loop: its notice must be painted before it starts.
         BoyamaSayaci boyama;
@@ -410,7 +411,7 @@ class AnaPencereTesti : public QObject {
 
     void saat() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         QTRY_VERIFY_WITH_TIMEOUT(f->saat->text() != "00:00:00", 2000);
         static const char *aylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                       "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
@@ -426,7 +427,7 @@ class AnaPencereTesti : public QObject {
 
     void iletisimVeUzakDestek() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         f->cont2->trigger();
         QVERIFY(Pencereler::YukluMu<Form77>());
         Form77 *i = Pencereler::Pencere<Form77>();
@@ -443,7 +444,7 @@ class AnaPencereTesti : public QObject {
 
     void uyeKartiUyeYokken() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         QCOMPARE(f->ListView1->SatirSayisi(), 0);
         f->Button7->click();
         f->uyekarti2->trigger();
@@ -471,7 +472,7 @@ class AnaPencereTesti : public QObject {
         QFETCH(QString, salon);
         TestOrtam ortam;
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {salon});
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         f->resize(1024, 768);
         QTRY_COMPARE(f->width(), 1024);
         QTest::qWait(20);
@@ -487,7 +488,7 @@ class AnaPencereTesti : public QObject {
 
     void yerlesimPencereyiIzler() {
         TestOrtam ortam;
-        Form1 *f = OturumAc();
+        Form1 *f = oturumAc();
         for (const QSize &boyut : {QSize(1366, 768), QSize(1024, 700), QSize(1600, 1000)}) {
             f->resize(boyut);
             QTest::qWait(20);

@@ -5,7 +5,7 @@
 #include "HazirRapor.h"
 #include "ListView.h"
 #include "Pencereler.h"
-#include "Oturum.h"
+#include "UyeKarti.h"
 #include "Personel.h"
 #include "Raporlamalar.h"
 #include "Servis.h"
@@ -436,7 +436,7 @@ class PersonelKartiTesti : public QObject {
         Personel::IslemEkle("2", Gun(-2, "08:00:00"), "1000,25", "MAAŞ", "BORA", "8899", "EVVELSİ");
         Personel::IslemEkle("1", Gun(1, "00:00:00"), "7", "MAAŞ", "AYŞE", "8899", "YARIN");
         Personel::IslemEkle("1", Gun(0, "12:00:00"), "7", "GİDER", "AYŞE", "4646", "BAŞKA KOD");
-        OturumAc();
+        UyeKarti::OturumAc();
         Form88::firma = "GÜL GÜZELLİK";
         Pencereler::Pencere<Form1>()->persodemeler->trigger();
         PersonelTum *f = Pencereler::VarsaPencere<PersonelTum>();
@@ -480,7 +480,7 @@ class PersonelKartiTesti : public QObject {
     void bosRaporBasligiylaBasilir() {
         TestOrtam ortam;
         Bicim::SaatiKur(QDateTime(kBugun, kSaat));
-        OturumAc()->Button8->click();
+        UyeKarti::OturumAc()->Button8->click();
         Pencereler::VarsaPencere<Raporlamalar>()->Button18->click();
         PersonelTum *f = Pencereler::VarsaPencere<PersonelTum>();
         QVERIFY(f);

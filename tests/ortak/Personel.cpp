@@ -2,7 +2,7 @@
 
 #include "HazirRapor.h"
 #include "ListView.h"
-#include "Oturum.h"
+#include "UyeKarti.h"
 #include "Pencereler.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -71,7 +71,7 @@ void RaporKaydet(const TestOrtam &ortam, const QString &ad) {
 Form62 *ListeAc() {
     Form1 *f = Pencereler::VarsaPencere<Form1>();
     if (!f || f->Kullanici_Kim->text().isEmpty())
-        f = OturumAc();
+        f = UyeKarti::OturumAc();
     f->Button10->click();
     return Pencereler::VarsaPencere<Form62>();
 }

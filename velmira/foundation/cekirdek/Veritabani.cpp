@@ -34,9 +34,10 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    // Read in place, without a QDateTime: a date-range query reads every row's
-    // date. A short text of plain ASCII (every stored date) is widened on the
-    // stack instead of asking the engine for a converted copy.
+    // Read in place and without a QDateTime: a statement may read every row's
+    // date, and a local date-time looks up the time zone each time. A short
+    // text of plain ASCII (every stored date) is widened on the stack instead
+    // of asking the engine for a converted copy.
     char16_t yerel[64];
     QStringView gorunum;
     const auto *u8 = sqlite3_value_text(v);
