@@ -32,10 +32,8 @@ Form62::Form62() {
 
     MenuCubugu = new QMenuBar(this);
     MenuCubugu->setObjectName(QStringLiteral("MenuCubugu"));
-    closee = MenuCubugu->addMenu(QStringLiteral("Kapat"));
-    closee->setObjectName(QStringLiteral("closee"));
-    closee2 = closee->addAction(QStringLiteral("KAPAT"));
-    closee2->setObjectName(QStringLiteral("closee2"));
+    closee = MenuEkle(MenuCubugu, "closee", QStringLiteral("Kapat"));
+    closee2 = MenuOgesi(closee, "closee2", QStringLiteral("KAPAT"));
 
     Label1 = Yap(new QLabel(QStringLiteral("KAYITLI PERSONEL LİSTESİ")), "Label1");
     QFont kalin = Label1->font();
@@ -71,8 +69,7 @@ Form62::Form62() {
     personelislemleri = new QMenu(QStringLiteral("Personel İşlemleri"), this);
     personelislemleri->setObjectName(QStringLiteral("personelislemleri"));
     auto oge = [this](const char *ad, const QString &baslik, QPushButton *dugme) {
-        QAction *a = personelislemleri->addAction(baslik);
-        a->setObjectName(QLatin1String(ad));
+        QAction *a = MenuOgesi(personelislemleri, ad, baslik);
         connect(a, &QAction::triggered, dugme, &QPushButton::click);
         return a;
     };

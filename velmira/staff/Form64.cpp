@@ -40,27 +40,18 @@ Form64::Form64() {
     // ---- the menu bar ----
     MenuCubugu = new QMenuBar(this);
     MenuCubugu->setObjectName(QStringLiteral("MenuCubugu"));
-    auto menu = [this](const char *ad, const QString &baslik) {
-        QMenu *m = MenuCubugu->addMenu(baslik);
-        m->setObjectName(QLatin1String(ad));
-        return m;
-    };
-    auto oge = [](QMenu *m, const char *ad, const QString &baslik) {
-        QAction *a = m->addAction(baslik);
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
+    auto menu = [this](const char *ad, const QString &baslik) { return MenuEkle(MenuCubugu, ad, baslik); };
     perskartislem = menu("perskartislem", QStringLiteral("Personel Kart İşlemleri"));
-    odemeyap1 = oge(perskartislem, "odemeyap1", QStringLiteral("Ödeme Yap"));
-    duzenle1 = oge(perskartislem, "duzenle1", QStringLiteral("Düzenle"));
-    islemisil1 = oge(perskartislem, "islemisil1", QStringLiteral("İşlemi Sil"));
-    notekle1 = oge(perskartislem, "notekle1", QStringLiteral("Not Ekle"));
+    odemeyap1 = MenuOgesi(perskartislem, "odemeyap1", QStringLiteral("Ödeme Yap"));
+    duzenle1 = MenuOgesi(perskartislem, "duzenle1", QStringLiteral("Düzenle"));
+    islemisil1 = MenuOgesi(perskartislem, "islemisil1", QStringLiteral("İşlemi Sil"));
+    notekle1 = MenuOgesi(perskartislem, "notekle1", QStringLiteral("Not Ekle"));
     dokumal1 = menu("dokumal1", QStringLiteral("Döküm Al"));
-    tumunusec1 = oge(dokumal1, "tumunusec1", QStringLiteral("Tümünü Seç"));
-    tumunubirak1 = oge(dokumal1, "tumunubirak1", QStringLiteral("Tümünü Bırak"));
-    dokumal2 = oge(dokumal1, "dokumal2", QStringLiteral("Döküm Al"));
+    tumunusec1 = MenuOgesi(dokumal1, "tumunusec1", QStringLiteral("Tümünü Seç"));
+    tumunubirak1 = MenuOgesi(dokumal1, "tumunubirak1", QStringLiteral("Tümünü Bırak"));
+    dokumal2 = MenuOgesi(dokumal1, "dokumal2", QStringLiteral("Döküm Al"));
     kapat1 = menu("kapat1", QStringLiteral("Kapat"));
-    kapat2 = oge(kapat1, "kapat2", QStringLiteral("KAPAT"));
+    kapat2 = MenuOgesi(kapat1, "kapat2", QStringLiteral("KAPAT"));
 
     // ---- the staff member ----
     QFont kalin = font();
