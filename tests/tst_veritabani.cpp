@@ -93,6 +93,12 @@ private slots:
         QTest::newRow("like turkish") << "'Ayşe Işık' LIKE '%IŞIK%'" << "1";
         QTest::newRow("year") << "YEAR('05.03.1990')" << "1990";
         QTest::newRow("datevalue drops time") << "DATEVALUE('02.01.2024 23:59:59') = DATEVALUE('02.01.2024')" << "1";
+        QTest::newRow("cdate keeps time") << "CDATE('02.01.2024 12:00:00') - DATEVALUE('02.01.2024')" << "0.5";
+        QTest::newRow("datevalue blanks around") << "DATEVALUE('  02.01.2024 ') = DATEVALUE('02.01.2024')" << "1";
+        QTest::newRow("datevalue long text")
+            << "DATEVALUE('02.01.2024' || printf('%80s', '')) = DATEVALUE('02.01.2024')" << "1";
+        QTest::newRow("datevalue turkish letters") << "ifnull(DATEVALUE('02.01.2024 öğle'), 'null')" << "null";
+        QTest::newRow("datevalue no date") << "ifnull(DATEVALUE('31.02.2024'), 'null')" << "null";
         QTest::newRow("ucase") << "UCASE('iğdır')" << QString::fromUtf8("İĞDIR");
     }
     void erisimIslevleri() {

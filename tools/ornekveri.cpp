@@ -1,5 +1,5 @@
 // velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] [--temizle] [--sadece-uyeler]
-//                   [program folder]
+//                   [--personel N] [--personel-islem N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 
@@ -12,6 +12,8 @@
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     OrnekVeri::Secenekler s;
+    OrnekVeri::PersonelSecenekleri ps;
+    ps.personel = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -23,6 +25,10 @@ int main(int argc, char **argv) {
             s.buyukUyeSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
+        else if (a == QLatin1String("--personel") && i + 1 < args.size())
+            ps.personel = args.at(++i).toInt();
+        else if (a == QLatin1String("--personel-islem") && i + 1 < args.size())
+            ps.islem = args.at(++i).toInt();
         else if (a == QLatin1String("--temizle"))
             s.temizle = true;
         else if (a == QLatin1String("--sadece-uyeler"))
@@ -31,7 +37,8 @@ int main(int argc, char **argv) {
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
             std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] "
-                                 "[--temizle] [--sadece-uyeler] [program klasörü]\n");
+                                 "[--temizle] [--sadece-uyeler] [--personel N] [--personel-islem N] "
+                                 "[program klasörü]\n");
             return 2;
         }
     }
@@ -43,6 +50,11 @@ int main(int argc, char **argv) {
                     o.randevu, o.satis, static_cast<long long>(sure.elapsed()));
         if (!o.buyukUyeKodu.isEmpty())
             std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
+        if (ps.personel > 0) {
+            const OrnekVeri::PersonelOzeti po = OrnekVeri::PersonelUret(ps);
+            std::printf("%d personel, %d personel işlemi, %d personel notu yazıldı\n", po.personel, po.islem,
+                        po.not_);
+        }
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
         return 1;

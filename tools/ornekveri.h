@@ -382,4 +382,122 @@ inline Ozet Uret(const Secenekler &s) {
     return ozet;
 }
 
+// ---- staff -----------------------------------------------------------------
+
+// Staff for the staff windows: records with statuses and departments, money
+// transactions shared out among them over the last two years, of which the
+// first staff member gets `buyukPersonelIslemi` within the last year, and a
+// few notes each.
+struct PersonelSecenekleri {
+    int personel = 200;
+    int islem = 100000;
+    int buyukPersonelIslemi = 2000;
+    int notSayisi = 5; // per staff member
+    quint32 tohum = 2024;
+};
+
+struct PersonelOzeti {
+    int personel = 0, islem = 0, not_ = 0;
+    QString buyukPersonelKodu; // the key of the staff member with buyukPersonelIslemi rows
+};
+
+namespace ayrinti {
+inline const QStringList &statuler() {
+    static const QStringList l = {"STAJYER", "KALFA", "USTA", "UZMAN", "MÜDÜR"};
+    return l;
+}
+inline const QStringList &departmanlar() {
+    static const QStringList l = {"CİLT BAKIMI", "LAZER EPİLASYON", "KUAFÖR", "MANİKÜR PEDİKÜR", "RESEPSİYON",
+                                  "MASAJ"};
+    return l;
+}
+inline const QStringList &islemTurleri() {
+    static const QStringList l = {"MAAŞ", "AVANS", "PRİM", "YEMEK", "YOL", "MESAİ"};
+    return l;
+}
+inline const QStringList &personelNotlari() {
+    static const QStringList l = {"YILLIK İZNİNİ KULLANDI.", "SERTİFİKA EĞİTİMİNE KATILDI.",
+                                  "MÜŞTERİDEN TEŞEKKÜR ALDI.", "RAPORLU, İKİ GÜN GELMEDİ.",
+                                  "YENİ CİHAZ EĞİTİMİ VERİLDİ.", "ÇALIŞMA SAATLERİ DEĞİŞTİ."};
+    return l;
+}
+} // namespace ayrinti
+
+inline PersonelOzeti PersonelUret(const PersonelSecenekleri &s) {
+    using namespace ayrinti;
+    Zar z(s.tohum);
+    PersonelOzeti ozet;
+    const QDate bugun = QDate::currentDate();
+    Baglanti p(QStringLiteral("personel.db"));
+    Baglanti v(QStringLiteral("personeldata.db"));
+    v.Islem([&] {
+        tanimDoldur(v, QStringLiteral("STATU"), QStringLiteral("statuler"), statuler());
+        tanimDoldur(v, QStringLiteral("DEPARTMAN"), QStringLiteral("departmanlar"), departmanlar());
+        tanimDoldur(v, QStringLiteral("ISLEMTURU"), QStringLiteral("islem_turleri"), islemTurleri());
+    });
+    struct Kisi {
+        QString kod, ad;
+    };
+    QList<Kisi> kisiler;
+    p.Islem([&] {
+        for (int i = 0; i < s.personel; ++i) {
+            const bool kadin = z.olasilik(0.8);
+            const QString ad = TurkceBuyukHarf(z.sec(kadin ? kadinAdlari() : erkekAdlari()) + QLatin1Char(' ') +
+                                               z.sec(soyadlari()));
+            const QString maas = QString::number(17000 + 500 * z.arasi(0, 30));
+            p.Calistir(QStringLiteral("insert into DATA(giristarihi, adisoyadi, tckimlik, evtelefonu, ceptelefonu, "
+                                      "email, sigorta, statu, departman, maas, ogrenim, medeni, adres) "
+                                      "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                       {Bicim::Tarih(bugun.addDays(-z.arasi(30, 10 * 365))), ad,
+                        QString::number(z.arasi(1, 9)) + z.rakamlar(10), QString(),
+                        QStringLiteral("05%1 %2 %3 %4")
+                            .arg(z.sec({"30", "32", "42", "55"}))
+                            .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2)),
+                        ePostaParcasi(ad.section(' ', 0, 0)) + QStringLiteral("@salon.com"),
+                        QStringLiteral("SGK ") + z.rakamlar(8), z.sec(statuler()), z.sec(departmanlar()), maas,
+                        z.sec({"LİSE", "ÖN LİSANS", "LİSANS"}), z.sec({"EVLİ", "BEKAR"}),
+                        TurkceBuyukHarf(QStringLiteral("%1 Mah. %2 Sok. %3")
+                                            .arg(z.sec(mahalleler()), z.sec(sokaklar()), z.sec(ilceler())))});
+            kisiler.append({QString::number(p.SonEklenenKod()), ad});
+            ++ozet.personel;
+        }
+    });
+    if (kisiler.isEmpty())
+        return ozet;
+    v.Islem([&] {
+        const auto islemYaz = [&](const Kisi &k, int gunOnce) {
+            const QString tur = z.sec(islemTurleri());
+            const double tutar = tur == QLatin1String("MAAŞ") ? 17000 + 500 * z.arasi(0, 30)
+                                                              : 50.0 * z.arasi(1, 80) + (z.olasilik(0.3) ? 0.5 : 0);
+            const QString an = Bicim::Tarih(bugun.addDays(-gunOnce)) +
+                               QStringLiteral(" %1:%2:%3")
+                                   .arg(z.arasi(8, 20), 2, 10, QLatin1Char('0'))
+                                   .arg(z.arasi(0, 59), 2, 10, QLatin1Char('0'))
+                                   .arg(z.arasi(0, 59), 2, 10, QLatin1Char('0'));
+            v.Calistir(QStringLiteral("insert into DATA(perkodu, islemtarihi, islemturu, aciklama, tutar, "
+                                      "personeladi, islemid) values(?,?,?,?,?,?,'8899')"),
+                       {k.kod, an, tur, tur + QStringLiteral(" ÖDEMESİ"), Bicim::SayiMetni(tutar), k.ad});
+            ++ozet.islem;
+        };
+        const int buyuk = qMin(s.buyukPersonelIslemi, s.islem);
+        if (buyuk > 0) {
+            ozet.buyukPersonelKodu = kisiler.first().kod;
+            for (int j = 0; j < buyuk; ++j)
+                islemYaz(kisiler.first(), z.arasi(0, 364));
+        }
+        const int digerleri = s.islem - buyuk;
+        const int ilk = buyuk > 0 && kisiler.size() > 1 ? 1 : 0;
+        for (int j = 0; j < digerleri; ++j)
+            islemYaz(kisiler.at(ilk + j % int(kisiler.size() - ilk)), z.arasi(0, 2 * 365));
+        for (const Kisi &k : kisiler)
+            for (int j = 0; j < s.notSayisi; ++j) {
+                v.Calistir(QStringLiteral("insert into NOTLAR(personelkodu, personelnotu, islemtarihi) values(?,?,?)"),
+                           {k.kod, z.sec(personelNotlari()),
+                            Bicim::Tarih(bugun.addDays(-z.arasi(0, 700))) + QStringLiteral(" 10:00:00")});
+                ++ozet.not_;
+            }
+    });
+    return ozet;
+}
+
 } // namespace OrnekVeri

@@ -6,6 +6,7 @@
 #include "cekirdek/TurkceMetin.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -121,4 +122,12 @@ void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);
     kutu->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     OdaktaTumunuSec(kutu);
+}
+
+QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad) {
+    auto *t = new QDateEdit(ebeveyn);
+    t->setObjectName(QLatin1String(ad));
+    t->setCalendarPopup(true);
+    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return t;
 }

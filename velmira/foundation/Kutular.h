@@ -37,3 +37,10 @@ void SecimYaz(QComboBox *kutu, const QString &metin, bool yoksaEkle = false);
 // A password box: each character shown as "*", its text selected when it
 // takes the focus.
 void SifreKutusu(QLineEdit *kutu);
+
+class QDateEdit;
+class QWidget;
+
+// A date picker as the windows place them: "dd.MM.yyyy" with a calendar
+// pop-up, named `ad` on `ebeveyn`.
+QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad);

@@ -19,6 +19,8 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
+#include "staff/Form62.h"
+#include "staff/PersonelTum.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -512,6 +514,10 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // Staff: the staff list (pers1 follows Button10) and the staff payments report.
+    connect(Button10, &QPushButton::clicked, this, yetkiyleAc<Form62>("personel"));
+    connect(persodemeler, &QAction::triggered, this, yetkiyleAc<PersonelTum>("raporlar"));
 }
 
 void Form1::OtomatikYedekle() {

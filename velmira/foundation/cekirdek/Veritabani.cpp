@@ -36,11 +36,28 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
     // Read in place and without a QDateTime: a statement may read every row's
-    // date, and a local date-time looks up the time zone each time.
-    const auto *p = reinterpret_cast<const char16_t *>(sqlite3_value_text16(v));
-    if (!p) return std::nullopt;
+    // date, and a local date-time looks up the time zone each time. A short
+    // text of plain ASCII (every stored date) is widened on the stack instead
+    // of asking the engine for a converted copy.
+    char16_t yerel[64];
+    QStringView gorunum;
+    const auto *u8 = sqlite3_value_text(v);
+    const int uzunluk = sqlite3_value_bytes(v);
+    if (!u8) return std::nullopt;
+    bool ascii = uzunluk <= int(std::size(yerel));
+    for (int i = 0; ascii && i < uzunluk; ++i) {
+        if (u8[i] >= 0x80) ascii = false;
+        else yerel[i] = char16_t(u8[i]);
+    }
+    if (ascii) {
+        gorunum = QStringView(yerel, uzunluk);
+    } else {
+        const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(v));
+        if (!p) return std::nullopt;
+        gorunum = QStringView(p, sqlite3_value_bytes16(v) / 2);
+    }
     QTime saat;
-    const QDate gun = Bicim::GunOku(QStringView(p, sqlite3_value_bytes16(v) / 2), &saat);
+    const QDate gun = Bicim::GunOku(gorunum, &saat);
     if (!gun.isValid()) return std::nullopt;
     return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
@@ -417,6 +434,21 @@ void Baglanti::Ekle(const QString &dosya, const QString &ad) {
 }
 
 void Baglanti::Ayir(const QString &ad) { Calistir(QStringLiteral("DETACH DATABASE \"%1\"").arg(ad)); }
+
+void Baglanti::EkliIslem(const QString &dosya, const QString &ad, const std::function<void()> &islev) {
+    Ekle(dosya, ad);
+    struct Ayirici {
+        Baglanti &b;
+        const QString &ad;
+        ~Ayirici() {
+            try {
+                b.Ayir(ad);
+            } catch (const VeriHatasi &) {
+            }
+        }
+    } ayirici{*this, ad};
+    Islem(islev);
+}
 
 bool Baglanti::TabloVarMi(const QString &tablo) {
     return Deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
