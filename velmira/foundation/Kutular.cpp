@@ -1,8 +1,10 @@
 #include "Kutular.h"
 
+#include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,6 +35,18 @@ class SayiFiltresi : public QObject {
     bool virgul_;
 };
 
+class TutarBicimi : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::FocusOut)
+            if (auto *kutu = qobject_cast<QLineEdit *>(nesne))
+                if (const auto d = Bicim::TutarDegeri(kutu->text()))
+                    kutu->setText(Bicim::Tutar(*d));
+        return false;
+    }
+};
+
 class OdaktaSec : public QObject {
   public:
     using QObject::QObject;
@@ -48,6 +62,11 @@ class OdaktaSec : public QObject {
 
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul) {
     kutu->installEventFilter(new SayiFiltresi(kutu, virgul));
+}
+
+void TutarKutusuKur(QLineEdit *kutu) {
+    SayiFiltresiKur(kutu);
+    kutu->installEventFilter(new TutarBicimi(kutu));
 }
 
 namespace {
@@ -83,4 +102,12 @@ void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);
     kutu->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     kutu->installEventFilter(new OdaktaSec(kutu));
+}
+
+QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad) {
+    auto *t = new QDateEdit(ebeveyn);
+    t->setObjectName(QLatin1String(ad));
+    t->setCalendarPopup(true);
+    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return t;
 }

@@ -3,6 +3,9 @@
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "finance/CariAraligi.h"
+#include "finance/GunlukKasa.h"
+#include "finance/TumBorcluUyeler.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -43,4 +46,12 @@ Raporlamalar::Raporlamalar() {
     connect(Button7, &QPushButton::clicked, this, &QWidget::close);
     connect(Button20, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
+
+    // The cash book, the debtors and the two date-range lists.
+    connect(Button1, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<TumBorcluUyeler>()); });
+    connect(Button2, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<GunlukUygulamalar>()); });
+    connect(Button4, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<GunlukKasa>()); });
+    connect(Button6, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Tahsilatlar>()); });
 }

@@ -16,6 +16,10 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
+#include "finance/CariAraligi.h"
+#include "finance/Form16.h"
+#include "finance/GunlukKasa.h"
+#include "finance/TumBorcluUyeler.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
 
@@ -525,6 +529,13 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // Expenses, the cash book, the debtors and the two date-range lists.
+    connect(Button12, &QPushButton::clicked, this, yetkiyleAc<Form16>("gidertakip"));
+    connect(kasa1, &QAction::triggered, this, yetkiyleAc<GunlukKasa>("raporlar"));
+    connect(tumborclular1, &QAction::triggered, this, yetkiyleAc<TumBorcluUyeler>("raporlar"));
+    connect(guygulamalar, &QAction::triggered, this, yetkiyleAc<GunlukUygulamalar>("raporlar"));
+    connect(tahsilatlar1, &QAction::triggered, this, yetkiyleAc<Tahsilatlar>("raporlar"));
 }
 
 void Form1::OtomatikYedekle() {
