@@ -8,6 +8,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
@@ -151,12 +153,19 @@ QChart *AylikGrafik::IkiBoyutluKur() const {
     baslikYazisi.setPointSizeF(12);
     grafik->setTitleFont(baslikYazisi);
     grafik->setTitle(v.baslik);
-    grafik->legend()->setAlignment(Qt::AlignRight);
+    // Below the plot, so that the twelve month names keep their width.
+    grafik->legend()->setAlignment(Qt::AlignBottom);
     grafik->setBackgroundRoundness(0);
 
     const YillikGrafik::Sekil sekil = YillikGrafik::TurSekli(tur_);
     if (sekil == YillikGrafik::Sekil::Pasta) {
-        // One pie per series, side by side, its slices the rows.
+        // One pie per series, side by side, its slices the rows in one
+        // colour per row; the series' name under its pie.
+        static const QList<QColor> ayRenkleri{
+            QColor(0x2e, 0x6d, 0xb4), QColor(0x4f, 0x9d, 0xd9), QColor(0x3c, 0x9d, 0x4e), QColor(0x8c, 0xc0, 0x4a),
+            QColor(0xe0, 0xc2, 0x1f), QColor(0xe0, 0x9a, 0x1f), QColor(0xd9, 0x6a, 0x3b), QColor(0xd9, 0x48, 0x3b),
+            QColor(0xb0, 0x3a, 0x7a), QColor(0x7d, 0x4f, 0xb4), QColor(0x5a, 0x6b, 0x8c), QColor(0x8a, 0x8a, 0x8a)};
+        QList<QGraphicsSimpleTextItem *> adlar;
         for (int j = 0; j < m; ++j) {
             auto *pasta = new QPieSeries;
             pasta->setName(v.seriler.at(j));
@@ -165,15 +174,30 @@ QChart *AylikGrafik::IkiBoyutluKur() const {
                 if (d <= 0)
                     continue;
                 QPieSlice *dilim = pasta->append(v.satirlar.at(i), d);
-                dilim->setLabel(QStringLiteral("%1\n%2").arg(v.satirlar.at(i), Bicim::Tutar(d)));
+                dilim->setColor(ayRenkleri.at(i % ayRenkleri.size()));
+                dilim->setLabel(QStringLiteral("%1 %2").arg(v.satirlar.at(i), Bicim::Tutar(d)));
                 dilim->setLabelVisible(true);
                 dilim->setLabelFont(QFont(dilim->labelFont().family(), 7));
             }
-            pasta->setPieSize(std::min(0.8, 0.9 / m));
+            pasta->setPieSize(std::min(0.7, 0.8 / m));
             pasta->setHorizontalPosition((j + 0.5) / m);
             grafik->addSeries(pasta);
+            auto *ad = new QGraphicsSimpleTextItem(v.seriler.at(j), grafik);
+            QFont kalin = ad->font();
+            kalin.setBold(true);
+            ad->setFont(kalin);
+            adlar << ad;
         }
-        grafik->legend()->setAlignment(Qt::AlignBottom);
+        // Every slice carries its month's name and figure.
+        grafik->legend()->hide();
+        QObject::connect(grafik, &QChart::plotAreaChanged, grafik, [adlar, m](const QRectF &alan) {
+            for (int j = 0; j < adlar.size(); ++j) {
+                QGraphicsSimpleTextItem *ad = adlar.at(j);
+                const QRectF kutu = ad->boundingRect();
+                ad->setPos(alan.left() + alan.width() * (j + 0.5) / m - kutu.width() / 2,
+                           alan.bottom() - kutu.height());
+            }
+        });
         return grafik;
     }
 
@@ -185,6 +209,9 @@ QChart *AylikGrafik::IkiBoyutluKur() const {
         }
     auto *eksenX = new QBarCategoryAxis;
     eksenX->append(v.satirlar);
+    QFont ayYazisi = eksenX->labelsFont();
+    ayYazisi.setPointSizeF(7.5);
+    eksenX->setLabelsFont(ayYazisi);
     auto *eksenY = new QValueAxis;
     eksenY->setRange(alt, ust > alt ? ust : alt + 1);
     eksenY->applyNiceNumbers();

@@ -92,13 +92,16 @@ YillikGrafikPenceresi::YillikGrafikPenceresi(const Ayar &ayar) : ayar_(ayar) {
     aciklamalar->addWidget(Label6);
     if (Label7)
         aciklamalar->addWidget(Label7);
-    auto *altDuzen = new QHBoxLayout(alt_);
+    auto *satir = new QHBoxLayout;
+    satir->addLayout(secimler);
+    satir->addSpacing(20);
+    satir->addLayout(aciklamalar);
+    satir->addStretch();
+    satir->addWidget(SecenekPaneli);
+    auto *altDuzen = new QVBoxLayout(alt_);
     altDuzen->setContentsMargins(14, 8, 14, 8);
-    altDuzen->addLayout(secimler);
-    altDuzen->addSpacing(20);
-    altDuzen->addLayout(aciklamalar);
+    altDuzen->addLayout(satir);
     altDuzen->addStretch();
-    altDuzen->addWidget(SecenekPaneli);
 
     setMinimumSize(760, 480);
     resize(1000, 640);

@@ -154,6 +154,9 @@ void CubuklariCiz(Cizim &c, const Veri &v) {
             const double x = c.X(i, n) - grup / 2 + j * en;
             const double y = c.Y(v.degerler.value(i).value(j));
             const double ust = std::min(y, taban), alt = std::max(y, taban);
+            // A month without a figure has no bar.
+            if (alt - ust < 0.5)
+                continue;
             const QRectF yuz(QPointF(x, ust), QPointF(x + en, alt));
             // Side, top, then the front face, which is nearest.
             c.Dortgen(QPolygonF({yuz.topRight(), yuz.topRight() + d, yuz.bottomRight() + d, yuz.bottomRight()}),
