@@ -188,8 +188,11 @@ class GiderTesti : public QObject {
         Gider("SON", "abc", "20.02.2024 23:59:59");
         Gider("SONRA", "1", "21.02.2024 00:00:00");
         Gider("BASKA KOD", "1", "15.02.2024 12:00:00", "", "5555");
+        GiderTuru("KİRA");
         Form16 *f = Ac();
         QCOMPARE(f->ListView1->SatirSayisi(), 5);
+        f->ListView1->Isaretle(1, true);
+        ResimKaydet(f, "form16");
         f->DTPicker2->setDate(QDate(2024, 2, 10));
         f->DTPicker3->setDate(QDate(2024, 2, 20));
         QCOMPARE(f->ListView1->SutunMetinleri(0), QStringList({"ILK", "ORTA", "SON"}));

@@ -72,11 +72,6 @@ void YilSec(YillikGrafikPenceresi *g, const QString &yil) {
     g->yilcmb->setCurrentIndex(g->yilcmb->findText(yil));
 }
 
-void ResimKaydet(QWidget *w, const QString &ad) {
-    if (qEnvironmentVariableIsSet("RESIM_KLASORU"))
-        w->grab().save(qEnvironmentVariable("RESIM_KLASORU") + "/" + ad + ".png");
-}
-
 } // namespace
 
 class GrafikTesti : public QObject {

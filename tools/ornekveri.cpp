@@ -1,6 +1,8 @@
-// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
+// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler]
+//                   [--cari-toplami N] [--satis N] [--gider N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
+#include "ornekveri_finans.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +13,18 @@
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     OrnekVeri::Secenekler s;
+    int cariToplami = 0, satisSayisi = 0, giderSayisi = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--uye") && i + 1 < args.size())
             s.uyeSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--cari-toplami") && i + 1 < args.size())
+            cariToplami = args.at(++i).toInt();
+        else if (a == QLatin1String("--satis") && i + 1 < args.size())
+            satisSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--gider") && i + 1 < args.size())
+            giderSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle"))
@@ -26,7 +35,8 @@ int main(int argc, char **argv) {
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
             std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [program klasörü]\n");
+                                 "[--sadece-uyeler] [--cari-toplami N] [--satis N] [--gider N] "
+                                 "[program klasörü]\n");
             return 2;
         }
     }
@@ -36,6 +46,13 @@ int main(int argc, char **argv) {
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
         std::printf("%d üye, %d cari satırı, %d randevu yazıldı (%lld ms)\n", o.uye, o.cari, o.randevu,
                     static_cast<long long>(sure.elapsed()));
+        if (cariToplami > 0 || satisSayisi > 0 || giderSayisi > 0) {
+            const int cari = OrnekVeri::CariTamamla(cariToplami, s.tohum);
+            const int satis = OrnekVeri::SatislariUret(satisSayisi, s.tohum);
+            const int gider = OrnekVeri::GiderleriUret(giderSayisi, s.tohum);
+            std::printf("%d cari satırı daha, %d ürün satışı, %d gider yazıldı (%lld ms)\n", cari, satis, gider,
+                        static_cast<long long>(sure.elapsed()));
+        }
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
         return 1;

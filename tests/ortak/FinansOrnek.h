@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 namespace FinansOrnek {
@@ -52,10 +53,11 @@ inline void Uye(const QString &kod, const QString &ad, const QString &bakiye) {
                   {kod, ad, bakiye});
 }
 
-// Runs a command of the main window (a click, a menu item) and returns the
-// window it showed, left open for the test to drive.
+// Runs a command of the main window (a click, a menu item) for the signed-in
+// user TEST-1 and returns the window it showed, left open for the test to drive.
 template <class T> T *Ac(const std::function<void(Form1 *)> &komut) {
     Form1 *ana = Pencereler::Pencere<Form1>();
+    ana->Kullanici_Kim->setText("TEST-1");
     QPointer<T> acilan;
     Servis::Test().modalIsleyici = [&](QWidget *w) {
         if (!acilan)
@@ -72,6 +74,13 @@ inline void Kapat(QWidget *pencere) {
     QPointer<QWidget> p(pencere);
     p->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Saves a window's picture into the folder RESIM_KLASORU names, when it is
+// set: for looking at the windows as a user sees them.
+inline void ResimKaydet(QWidget *w, const QString &ad) {
+    if (qEnvironmentVariableIsSet("RESIM_KLASORU"))
+        w->grab().save(qEnvironmentVariable("RESIM_KLASORU") + "/" + ad + ".png");
 }
 
 inline Servis::KayitliMesaj SonMesaj() {

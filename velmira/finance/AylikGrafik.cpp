@@ -127,8 +127,10 @@ void AylikGrafik::Guncelle() {
         ucBoyutlu_->update();
         return;
     }
-    // The view takes the new chart and deletes the old one.
+    // The view takes the new chart and lets the old one go: it is deleted here.
+    QChart *eski = gorunum_->chart();
     gorunum_->setChart(IkiBoyutluKur());
+    delete eski;
     katlar_->setCurrentWidget(gorunum_);
 }
 
