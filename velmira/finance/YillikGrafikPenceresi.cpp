@@ -159,8 +159,19 @@ void YillikGrafikPenceresi::GrafikCiz() {
     VeriBaglanti &v = *VeriBaglanti1;
     // Without a connection the component says so and no row is read: every
     // month then shows 0.
+    // Only the rows that add something are read: the chosen year's (the day
+    // index finds them) with a series' code. A row of another year or code,
+    // or without a readable date, would add nothing. The year is one of the
+    // listed numbers, the codes are the window's own.
+    QStringList kodlar;
+    for (const YillikGrafik::Seri &s : ayar_.seriler)
+        kodlar << QString::number(s.kod, 'f', 0);
+    const QString yil = QString::number(yilcmb->currentText().toInt());
+    const QString sql = ayar_.sql + QStringLiteral(" where DATEVALUE(tarih) between DATEVALUE('01.01.%1') and "
+                                                   "DATEVALUE('31.12.%1') and CDBL(islem_id) in (%2)")
+                                        .arg(yil, kodlar.join(QLatin1Char(',')));
     Servis::Veri([&] {
-        v.KayitDizisiOLUSTUR(ayar_.sql);
+        v.KayitDizisiOLUSTUR(sql);
         const qint64 n = qint64(v.Kayit_Sayisi);
         const QString tarih = QStringLiteral("tarih"), kod = QStringLiteral("islem_id");
         for (qint64 i = 0; i < n; ++i) {

@@ -34,9 +34,12 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    const QDateTime an = Bicim::TarihOku(metin(v));
-    if (!an.isValid()) return std::nullopt;
-    return double(kTabanTarih.daysTo(an.date())) + an.time().msecsSinceStartOfDay() / 86400000.0;
+    // Date and time read apart: a local QDateTime would look up the time zone
+    // for every row, which dominates a scan of a large table.
+    QTime saat;
+    const QDate gun = Bicim::GunOku(metin(v), &saat);
+    if (!gun.isValid()) return std::nullopt;
+    return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
 
 void fCdate(sqlite3_context *c, int, sqlite3_value **a) {
