@@ -12,6 +12,7 @@
 #include "finance/GunlukKasa.h"
 #include "finance/TumBorcluUyeler.h"
 #include "finance/YillikGrafikPenceresi.h"
+#include "finance/cekirdek/Finans.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,6 +106,15 @@ static void TahsilatGrafigi_Yil(benchmark::State &d) {
 static void SatisGrafigi_Yil(benchmark::State &d) {
     Grafik<grafik_satis>(d);
 }
+// The reads alone, without a window: what the openings above spend on the data.
+static void Gider_Okuma(benchmark::State &d) {
+    for (auto _ : d)
+        benchmark::DoNotOptimize(Finans::GiderListesi(QDate(2000, 1, 1), Bicim::BugununTarihi()));
+}
+static void Borclular_Okuma(benchmark::State &d) {
+    for (auto _ : d)
+        benchmark::DoNotOptimize(Finans::BorcluListesi());
+}
 BENCHMARK(Gider_Acilis)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Kasa_Ay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Kasa_Yil)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -115,6 +125,8 @@ BENCHMARK(VerilenBorclar_Ay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(KrediKartlari_Ay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(TahsilatGrafigi_Yil)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SatisGrafigi_Yil)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Gider_Okuma)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Borclular_Okuma)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

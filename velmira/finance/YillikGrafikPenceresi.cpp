@@ -157,8 +157,6 @@ bool YillikGrafikPenceresi::YilSecildi() {
 void YillikGrafikPenceresi::GrafikCiz() {
     YillikGrafik::AylikToplamlar toplamlar(yilcmb->currentText().toInt(), ayar_.seriler);
     VeriBaglanti &v = *VeriBaglanti1;
-    // Without a connection the component says so and no row is read: every
-    // month then shows 0.
     // Only the rows that add something are read: the chosen year's (the day
     // index finds them) with a series' code. A row of another year or code,
     // or without a readable date, would add nothing. The year is one of the
@@ -167,9 +165,12 @@ void YillikGrafikPenceresi::GrafikCiz() {
     for (const YillikGrafik::Seri &s : ayar_.seriler)
         kodlar << QString::number(s.kod, 'f', 0);
     const QString yil = QString::number(yilcmb->currentText().toInt());
-    const QString sql = ayar_.sql + QStringLiteral(" where DATEVALUE(tarih) between DATEVALUE('01.01.%1') and "
-                                                   "DATEVALUE('31.12.%1') and CDBL(islem_id) in (%2)")
-                                        .arg(yil, kodlar.join(QLatin1Char(',')));
+    const QString sql =
+        ayar_.sql + QStringLiteral(" where DATEVALUE(tarih) between DATEVALUE('01.01.%1') and "
+                                   "DATEVALUE('31.12.%1') and CDBL(islem_id) in (%2)")
+                        .arg(yil, kodlar.join(QLatin1Char(',')));
+    // Without a connection the component says so and no row is read: every
+    // month then shows 0.
     Servis::Veri([&] {
         v.KayitDizisiOLUSTUR(sql);
         const qint64 n = qint64(v.Kayit_Sayisi);

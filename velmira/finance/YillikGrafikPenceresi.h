@@ -32,7 +32,8 @@ class YillikGrafikPenceresi : public Pencere {
     struct Ayar {
         const char *ad;
         QString baslik;
-        // The rows read: every row of the source table, only the columns used.
+        // The source table's columns that are used; the drawing narrows the
+        // rows to the chosen year and the series' codes.
         QString sql, tutarSutunu;
         QList<YillikGrafik::Seri> seriler;
         QString baslikSozu; // after the year in the chart's title
