@@ -136,8 +136,9 @@ int main(int argc, char **argv) {
     TestOrtam ortam;
     OrnekVeri::Secenekler s;
     s.uyeSayisi = 50000;
+    s.cariSatiri = 500000;
     const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
-    const int cari = o.cari + OrnekVeri::CariTamamla(500000);
+    const int cari = o.cari;
     const int satis = OrnekVeri::SatislariUret(100000);
     const int gider = OrnekVeri::GiderleriUret(20000);
     std::printf("%d üye, %d cari satırı, %d ürün satışı, %d gider üretildi\n", o.uye, cari, satis, gider);

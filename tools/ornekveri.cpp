@@ -1,5 +1,5 @@
-// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler]
-//                   [--cari-toplami N] [--satis N] [--gider N] [program folder]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--satis N] [--gider N] [--tohum S]
+//                   [--temizle] [--sadece-uyeler] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 #include "ornekveri_finans.h"
@@ -13,14 +13,16 @@
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     OrnekVeri::Secenekler s;
-    int cariToplami = 0, satisSayisi = 0, giderSayisi = 0;
+    int satisSayisi = 0, giderSayisi = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--uye") && i + 1 < args.size())
             s.uyeSayisi = args.at(++i).toInt();
-        else if (a == QLatin1String("--cari-toplami") && i + 1 < args.size())
-            cariToplami = args.at(++i).toInt();
+        else if (a == QLatin1String("--cari") && i + 1 < args.size())
+            s.cariSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
+            s.buyukUyeSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--satis") && i + 1 < args.size())
             satisSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--gider") && i + 1 < args.size())
@@ -34,9 +36,8 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [--cari-toplami N] [--satis N] [--gider N] "
-                                 "[program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--satis N] "
+                                 "[--gider N] [--tohum S] [--temizle] [--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
     }
@@ -44,13 +45,14 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
-        std::printf("%d üye, %d cari satırı, %d randevu yazıldı (%lld ms)\n", o.uye, o.cari, o.randevu,
-                    static_cast<long long>(sure.elapsed()));
-        if (cariToplami > 0 || satisSayisi > 0 || giderSayisi > 0) {
-            const int cari = OrnekVeri::CariTamamla(cariToplami, s.tohum);
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı yazıldı (%lld ms)\n", o.uye, o.cari,
+                    o.randevu, o.satis, static_cast<long long>(sure.elapsed()));
+        if (!o.buyukUyeKodu.isEmpty())
+            std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
+        if (satisSayisi > 0 || giderSayisi > 0) {
             const int satis = OrnekVeri::SatislariUret(satisSayisi, s.tohum);
             const int gider = OrnekVeri::GiderleriUret(giderSayisi, s.tohum);
-            std::printf("%d cari satırı daha, %d ürün satışı, %d gider yazıldı (%lld ms)\n", cari, satis, gider,
+            std::printf("%d ürün satışı, %d gider daha yazıldı (%lld ms)\n", satis, gider,
                         static_cast<long long>(sure.elapsed()));
         }
     } catch (const VeriHatasi &h) {

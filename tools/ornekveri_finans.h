@@ -1,7 +1,7 @@
 #pragma once
-// The salon's money beside its members (see ornekveri.h): more ledger rows of
-// every kind, product sales and expenses with their types, spread over the
-// years, for the cash-book windows' benchmarks and for looking at them.
+// The salon's money beside its members and their ledgers (see ornekveri.h):
+// product sales and expenses with their types, spread over the years, for the
+// cash-book windows' benchmarks and for looking at them.
 #include "ornekveri.h"
 
 namespace OrnekVeri {
@@ -30,53 +30,6 @@ inline QList<UyeKimligi> Uyeler() {
 }
 
 } // namespace ayrinti
-
-// Adds ledger rows among the members until CARIKART holds `hedef` rows:
-// treatments with most of them paid in cash or by card, some paid with
-// points, some debts added, over the last eight years. Returns the rows added.
-inline int CariTamamla(int hedef, quint32 tohum = 2024) {
-    using namespace ayrinti;
-    Zar z(tohum + 1);
-    const QDate bugun = QDate::currentDate();
-    const QList<UyeKimligi> uyeler = Uyeler();
-    Baglanti d(QStringLiteral("data.db"));
-    int yazilan = 0;
-    if (uyeler.isEmpty())
-        return 0;
-    const int var = d.Deger(QStringLiteral("select count(*) from CARIKART")).toInt();
-    d.Islem([&] {
-        auto yaz = [&](const UyeKimligi &u, const QString &kod, const QString &adi, double tutar, const QString &an,
-                       bool uygulama) {
-            d.Calistir(QStringLiteral("insert into CARIKART(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
-                                      "seans_adi, estetisyen_adi, islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi, "
-                                      "islem_id) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
-                       {u.kodu, adi, z.sec(uygulamalar()), uygulama ? z.sec(bolgeler()) : QString(),
-                        uygulama ? z.sec(seanslar()) : QString(), uygulama ? z.sec(estetisyenler()) : QString(),
-                        QStringLiteral("TEST-1"), Bicim::Tutar(tutar), an, u.manuel, u.ad, kod});
-            ++yazilan;
-        };
-        while (var + yazilan < hedef) {
-            const UyeKimligi &u = uyeler.at(z.arasi(0, int(uyeler.size()) - 1));
-            const QString an = AnUret(z, bugun, 8 * 365);
-            const double fiyat = 50.0 * z.arasi(2, 30);
-            if (z.olasilik(0.06)) {
-                yaz(u, QStringLiteral("7777"), QStringLiteral("BORC EKLE"), fiyat, an, false);
-                continue;
-            }
-            yaz(u, QStringLiteral("5555"), QStringLiteral("UYGULAMA"), fiyat, an, true);
-            if (var + yazilan >= hedef || !z.olasilik(0.85))
-                continue;
-            const int tur = z.arasi(0, 9);
-            if (tur < 6)
-                yaz(u, QStringLiteral("6666"), QStringLiteral("TAHSILAT"), -fiyat, an, false);
-            else if (tur < 9)
-                yaz(u, QStringLiteral("8888"), QStringLiteral("TAHSILAT-KREDI KARTI"), -fiyat, an, false);
-            else
-                yaz(u, QStringLiteral("9999"), QStringLiteral("PUAN ILE ODEME"), -50.0 * z.arasi(1, 4), an, false);
-        }
-    });
-    return yazilan;
-}
 
 // `sayi` product sales to the members over the last year. Returns how many.
 inline int SatislariUret(int sayi, quint32 tohum = 2024) {

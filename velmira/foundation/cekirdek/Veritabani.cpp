@@ -34,10 +34,12 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    // Date and time read apart: a local QDateTime would look up the time zone
-    // for every row, which dominates a scan of a large table.
+    // Read in place and without a QDateTime: a statement may read every row's
+    // date, and a local date-time looks up the time zone each time.
+    const auto *p = reinterpret_cast<const char16_t *>(sqlite3_value_text16(v));
+    if (!p) return std::nullopt;
     QTime saat;
-    const QDate gun = Bicim::GunOku(metin(v), &saat);
+    const QDate gun = Bicim::GunOku(QStringView(p, sqlite3_value_bytes16(v) / 2), &saat);
     if (!gun.isValid()) return std::nullopt;
     return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
