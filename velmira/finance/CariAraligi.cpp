@@ -26,12 +26,8 @@ CariAraligi::CariAraligi(const Ayar &ayar) : ayar_(ayar) {
     ust_ = new QWidget(this);
     alt_ = new QWidget(this);
 
-    Label3 = new QLabel(ayar_.afis, ust_);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    QFont buyuk = Label3->font();
-    buyuk.setBold(true);
-    buyuk.setPointSizeF(buyuk.pointSizeF() * 1.4);
-    Label3->setFont(buyuk);
+    Label3 = FinansOrtak::Etiket(ust_, ayar_.afis, "Label3");
+    FinansOrtak::AfisYap(Label3, 1.4);
     DTPicker1 = TarihKutusu(ust_, "DTPicker1");
     DTPicker2 = TarihKutusu(ust_, "DTPicker2");
     auto *ustDuzen = new QHBoxLayout(ust_);
@@ -63,27 +59,12 @@ CariAraligi::CariAraligi(const Ayar &ayar) : ayar_(ayar) {
     ListView1->SutunHizasi(6, Qt::AlignRight);
     ListView1->IsaretKutulari(true);
 
-    auto etiket = [&](const QString &yazi, const char *ad, bool kalin) {
-        auto *l = new QLabel(yazi, alt_);
-        l->setObjectName(QLatin1String(ad));
-        if (kalin) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
-    };
-    Label4 = etiket(QStringLiteral("İşlem Sayısı"), "Label4", false);
-    Label5 = etiket(QStringLiteral("0"), "Label5", true);
-    Label2 = etiket(QStringLiteral("Toplam Tutar"), "Label2", false);
-    Label1 = etiket(QStringLiteral("0,00"), "Label1", true);
-    auto dugme = [this](const QString &yazi, const char *ad) {
-        auto *b = new QPushButton(yazi, alt_);
-        b->setObjectName(QLatin1String(ad));
-        b->setAutoDefault(false);
-        b->setMinimumHeight(34);
-        return b;
-    };
+    using FinansOrtak::Etiket;
+    Label4 = Etiket(alt_, QStringLiteral("İşlem Sayısı"), "Label4");
+    Label5 = Etiket(alt_, QStringLiteral("0"), "Label5", true);
+    Label2 = Etiket(alt_, QStringLiteral("Toplam Tutar"), "Label2");
+    Label1 = Etiket(alt_, QStringLiteral("0,00"), "Label1", true);
+    auto dugme = [this](const QString &yazi, const char *ad) { return FinansOrtak::Dugme(alt_, yazi, ad); };
     Button7 = dugme(QStringLiteral("&Döküm Al"), "Button7");
     Button8 = dugme(QStringLiteral("Tümünü &Seç"), "Button8");
     Button10 = dugme(QStringLiteral("Tümünü &Bırak"), "Button10");

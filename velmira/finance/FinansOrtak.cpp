@@ -5,15 +5,44 @@
 #include "Servis.h"
 #include "finance/cekirdek/Finans.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
 namespace FinansOrtak {
 
+QLabel *Etiket(QWidget *ebeveyn, const QString &yazi, const char *ad, bool kalin) {
+    auto *l = new QLabel(yazi, ebeveyn);
+    l->setObjectName(QLatin1String(ad));
+    if (kalin) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+void AfisYap(QLabel *etiket, double buyume) {
+    QFont f = etiket->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * buyume);
+    etiket->setFont(f);
+}
+
+QPushButton *Dugme(QWidget *ebeveyn, const QString &yazi, const char *ad, int yukseklik) {
+    auto *b = new QPushButton(yazi, ebeveyn);
+    b->setObjectName(QLatin1String(ad));
+    b->setAutoDefault(false);
+    b->setMinimumHeight(yukseklik);
+    return b;
+}
+
 void ListeyiBas(ListView *liste, const Baski &baski) {
     if (liste->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), QStringLiteral("BİLGİ"), Servis::Simge::Bilgi);
+        Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), QStringLiteral("BİLGİ"),
+                      Servis::Simge::Bilgi);
         return;
     }
     namespace fr = Fr_raport_module;

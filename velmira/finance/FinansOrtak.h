@@ -5,7 +5,9 @@
 #include <optional>
 
 class ListView;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // What the cash-book windows share: their list prints and the resize rule of
@@ -34,6 +36,14 @@ void ListeyiBas(ListView *liste, const Baski &baski);
 // `alt` filling what is left below it. A size that leaves the control no room
 // leaves everything as it was.
 void Yerlestir(QWidget *ust, QWidget *ana, QWidget *alt, int enFarki, int boyFarki);
+
+// A named label on `ebeveyn`, in bold when `kalin`; a banner is bold and
+// larger by `buyume`.
+QLabel *Etiket(QWidget *ebeveyn, const QString &yazi, const char *ad, bool kalin = false);
+void AfisYap(QLabel *etiket, double buyume);
+// A named button on `ebeveyn` that Enter does not press unless it is the
+// window's default, at least `yukseklik` pixels high.
+QPushButton *Dugme(QWidget *ebeveyn, const QString &yazi, const char *ad, int yukseklik = 34);
 
 // The expense amount of a box in its stored form. An amount that does not
 // read as a number (a pasted word, a lone comma) is refused with a message

@@ -110,12 +110,7 @@ Form16::Form16() {
     ListView1->SagTikMenusu(giderislemleri);
 
     // ---- buttons ----
-    auto dugme = [this](const QString &yazi, const char *ad) {
-        auto *b = new QPushButton(yazi, alt_);
-        b->setObjectName(QLatin1String(ad));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto dugme = [this](const QString &yazi, const char *ad) { return FinansOrtak::Dugme(alt_, yazi, ad, 36); };
     Button11 = dugme(QStringLiteral("EKLE -F2-"), "Button11");
     Button3 = dugme(QStringLiteral("DÜZENLE -F3-"), "Button3");
     Button4 = dugme(QStringLiteral("SİL -F4-"), "Button4");
@@ -130,10 +125,8 @@ Form16::Form16() {
     auto *dugmeler = new QGridLayout(alt_);
     dugmeler->setContentsMargins(8, 8, 8, 8);
     const QList<QPushButton *> sira{Button11, Button3, Button4, Button5, Button39, Button40, Button13, Button2};
-    for (int i = 0; i < sira.size(); ++i) {
-        sira[i]->setMinimumHeight(36);
+    for (int i = 0; i < sira.size(); ++i)
         dugmeler->addWidget(sira[i], i / 4, i % 4);
-    }
     dugmeler->setRowStretch(2, 1);
 
     // ---- entry panel, over the list ----

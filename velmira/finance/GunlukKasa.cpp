@@ -1,5 +1,6 @@
 #include "GunlukKasa.h"
 
+#include "FinansOrtak.h"
 #include "Kutular.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
@@ -19,10 +20,7 @@ GunlukKasa::GunlukKasa() {
     setWindowTitle(QStringLiteral("GÜNLÜK KASA RAPORU"));
 
     Label1 = Yap(new QLabel(QStringLiteral("GÜNLÜK KASA RAPORU")), "Label1");
-    QFont buyuk = Label1->font();
-    buyuk.setBold(true);
-    buyuk.setPointSizeF(buyuk.pointSizeF() * 1.5);
-    Label1->setFont(buyuk);
+    FinansOrtak::AfisYap(Label1, 1.5);
     Label1->setAlignment(Qt::AlignCenter);
 
     Frame2 = Yap(new QFrame, "Frame2");

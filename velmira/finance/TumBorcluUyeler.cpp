@@ -24,26 +24,13 @@ TumBorcluUyeler::TumBorcluUyeler() {
     ust_ = new QWidget(this);
     alt_ = new QWidget(this);
 
-    Label3 = new QLabel(QStringLiteral("TÜM BORÇLULARIN RAPORU"), ust_);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    QFont buyuk = Label3->font();
-    buyuk.setBold(true);
-    buyuk.setPointSizeF(buyuk.pointSizeF() * 1.4);
-    Label3->setFont(buyuk);
-    auto etiket = [&](const QString &yazi, const char *ad, bool kalin) {
-        auto *l = new QLabel(yazi, ust_);
-        l->setObjectName(QLatin1String(ad));
-        if (kalin) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
-    };
-    Label4 = etiket(QStringLiteral("Borçlu Üye"), "Label4", false);
-    Label5 = etiket(QStringLiteral("0"), "Label5", true);
-    Label2 = etiket(QStringLiteral("Toplam Tutar"), "Label2", false);
-    Label1 = etiket(QStringLiteral("0,00"), "Label1", true);
+    using FinansOrtak::Etiket;
+    Label3 = Etiket(ust_, QStringLiteral("TÜM BORÇLULARIN RAPORU"), "Label3");
+    FinansOrtak::AfisYap(Label3, 1.4);
+    Label4 = Etiket(ust_, QStringLiteral("Borçlu Üye"), "Label4");
+    Label5 = Etiket(ust_, QStringLiteral("0"), "Label5", true);
+    Label2 = Etiket(ust_, QStringLiteral("Toplam Tutar"), "Label2");
+    Label1 = Etiket(ust_, QStringLiteral("0,00"), "Label1", true);
     auto *ustDuzen = new QHBoxLayout(ust_);
     ustDuzen->setContentsMargins(8, 8, 8, 6);
     ustDuzen->addWidget(Label3);
@@ -68,13 +55,7 @@ TumBorcluUyeler::TumBorcluUyeler() {
     SecenekPaneli->setFrameShape(QFrame::StyledPanel);
     Label6 = new QLabel(QStringLiteral("Seçenekler"), SecenekPaneli);
     Label6->setObjectName(QStringLiteral("Label6"));
-    auto dugme = [this](const QString &yazi, const char *ad) {
-        auto *b = new QPushButton(yazi, SecenekPaneli);
-        b->setObjectName(QLatin1String(ad));
-        b->setAutoDefault(false);
-        b->setMinimumHeight(34);
-        return b;
-    };
+    auto dugme = [this](const QString &yazi, const char *ad) { return FinansOrtak::Dugme(SecenekPaneli, yazi, ad); };
     Button7 = dugme(QStringLiteral("&Döküm Al -F10-"), "Button7");
     Button8 = dugme(QStringLiteral("Tümünü &Seç"), "Button8");
     Button10 = dugme(QStringLiteral("Tümünü &Bırak"), "Button10");

@@ -66,13 +66,7 @@ YillikGrafikPenceresi::YillikGrafikPenceresi(const Ayar &ayar) : ayar_(ayar) {
     SecenekPaneli->setFrameShape(QFrame::StyledPanel);
     Label1 = new QLabel(QStringLiteral("İşlem Seçenekleri"), SecenekPaneli);
     Label1->setObjectName(QStringLiteral("Label1"));
-    auto dugme = [this](const QString &yazi, const char *ad) {
-        auto *b = new QPushButton(yazi, SecenekPaneli);
-        b->setObjectName(QLatin1String(ad));
-        b->setAutoDefault(false);
-        b->setMinimumHeight(34);
-        return b;
-    };
+    auto dugme = [this](const QString &yazi, const char *ad) { return FinansOrtak::Dugme(SecenekPaneli, yazi, ad); };
     Button4 = dugme(QStringLiteral("&Grafikleştir"), "Button4");
     Button1 = dugme(QStringLiteral("&Döküm Al"), "Button1");
     Button5 = dugme(QStringLiteral("&Vazgeç -ESC-"), "Button5");
