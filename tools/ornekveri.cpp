@@ -1,7 +1,8 @@
-// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] [--temizle] [--sadece-uyeler]
-//                   [--personel N] [--personel-islem N] [program folder]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--satis N] [--gider N] [--tohum S] [--temizle]
+//                   [--sadece-uyeler] [--personel N] [--personel-islem N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
+#include "ornekveri_finans.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
     OrnekVeri::Secenekler s;
     OrnekVeri::PersonelSecenekleri ps;
     ps.personel = 0;
+    int satisSayisi = 0, giderSayisi = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -23,6 +25,10 @@ int main(int argc, char **argv) {
             s.cariSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
             s.buyukUyeSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--satis") && i + 1 < args.size())
+            satisSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--gider") && i + 1 < args.size())
+            giderSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--personel") && i + 1 < args.size())
@@ -36,9 +42,9 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] "
-                                 "[--temizle] [--sadece-uyeler] [--personel N] [--personel-islem N] "
-                                 "[program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--satis N] "
+                                 "[--gider N] [--tohum S] [--temizle] [--sadece-uyeler] [--personel N] "
+                                 "[--personel-islem N] [program klasörü]\n");
             return 2;
         }
     }
@@ -54,6 +60,12 @@ int main(int argc, char **argv) {
             const OrnekVeri::PersonelOzeti po = OrnekVeri::PersonelUret(ps);
             std::printf("%d personel, %d personel işlemi, %d personel notu yazıldı\n", po.personel, po.islem,
                         po.not_);
+        }
+        if (satisSayisi > 0 || giderSayisi > 0) {
+            const int satis = OrnekVeri::SatislariUret(satisSayisi, s.tohum);
+            const int gider = OrnekVeri::GiderleriUret(giderSayisi, s.tohum);
+            std::printf("%d ürün satışı, %d gider daha yazıldı (%lld ms)\n", satis, gider,
+                        static_cast<long long>(sure.elapsed()));
         }
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));

@@ -17,6 +17,10 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
+#include "finance/CariAraligi.h"
+#include "finance/Form16.h"
+#include "finance/GunlukKasa.h"
+#include "finance/TumBorcluUyeler.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
 #include "staff/Form62.h"
@@ -518,6 +522,12 @@ void Form1::DigerPencereleriBagla() {
     // Staff: the staff list (pers1 follows Button10) and the staff payments report.
     connect(Button10, &QPushButton::clicked, this, yetkiyleAc<Form62>("personel"));
     connect(persodemeler, &QAction::triggered, this, yetkiyleAc<PersonelTum>("raporlar"));
+    // Expenses, the cash book, the debtors and the two date-range lists.
+    connect(Button12, &QPushButton::clicked, this, yetkiyleAc<Form16>("gidertakip"));
+    connect(kasa1, &QAction::triggered, this, yetkiyleAc<GunlukKasa>("raporlar"));
+    connect(tumborclular1, &QAction::triggered, this, yetkiyleAc<TumBorcluUyeler>("raporlar"));
+    connect(guygulamalar, &QAction::triggered, this, yetkiyleAc<GunlukUygulamalar>("raporlar"));
+    connect(tahsilatlar1, &QAction::triggered, this, yetkiyleAc<Tahsilatlar>("raporlar"));
 }
 
 void Form1::OtomatikYedekle() {
