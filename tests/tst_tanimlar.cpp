@@ -90,22 +90,20 @@ struct CerceveEvi : Pencere {
     TanimCercevesi *cerceve;
     QComboBox *secim;
     CerceveEvi() {
-        cerceve = new TanimCercevesi({.cerceveAdi = "Frame2",
-                                      .dosya = "gelirgider.db",
-                                      .tablo = "GID_KAT",
-                                      .adSutunu = "gider_turu",
-                                      .anahtarSutunu = "gider_id",
-                                      .listeAdi = "ListView2",
-                                      .sutunBasligi = "GİDER TÜRÜ",
-                                      .kutuAdi = "Text7",
-                                      .ekleAdi = "Button7",
-                                      .silAdi = "Button8",
-                                      .kapatAdi = "Button9",
-                                      .bosAd = "BOŞ BIRAKMAYIN!",
-                                      .ekleSorusu = "YENİ GİDER TÜRÜ EKLEMEK İSTİYOR MUSUNUZ?",
-                                      .silinecekYok = "SİLİNECEK İŞLEM BULUNAMADI!",
-                                      .silinecekYokBasligi = "UYARI!"},
-                                     this);
+        cerceve =
+            new TanimCercevesi({.tablo = TanimTablosu("gelirgider.db", "GID_KAT", "gider_turu", "gider_id"),
+                                .cerceveAdi = "Frame2",
+                                .listeAdi = "ListView2",
+                                .sutunBasligi = "GİDER TÜRÜ",
+                                .kutuAdi = "Text7",
+                                .ekleAdi = "Button7",
+                                .silAdi = "Button8",
+                                .kapatAdi = "Button9",
+                                .bosAd = "BOŞ BIRAKMAYIN!",
+                                .ekleSorusu = "YENİ GİDER TÜRÜ EKLEMEK İSTİYOR MUSUNUZ?",
+                                .silinecekYok = "SİLİNECEK İŞLEM BULUNAMADI!",
+                                .silinecekYokBasligi = "UYARI!"},
+                               this);
         secim = new QComboBox(this);
         connect(cerceve, &TanimCercevesi::Yuklendi, secim,
                 [this](const QStringList &adlar) { SecimleriDoldur(secim, adlar, false); });

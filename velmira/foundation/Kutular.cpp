@@ -1,5 +1,6 @@
 #include "Kutular.h"
 
+#include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
 
 #include <QComboBox>
@@ -33,6 +34,18 @@ class SayiFiltresi : public QObject {
     bool virgul_;
 };
 
+class TutarBicimi : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::FocusOut)
+            if (auto *kutu = qobject_cast<QLineEdit *>(nesne))
+                if (const auto d = Bicim::TutarDegeri(kutu->text()))
+                    kutu->setText(Bicim::Tutar(*d));
+        return false;
+    }
+};
+
 class OdaktaSec : public QObject {
   public:
     using QObject::QObject;
@@ -48,6 +61,11 @@ class OdaktaSec : public QObject {
 
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul) {
     kutu->installEventFilter(new SayiFiltresi(kutu, virgul));
+}
+
+void TutarKutusuKur(QLineEdit *kutu) {
+    SayiFiltresiKur(kutu);
+    kutu->installEventFilter(new TutarBicimi(kutu));
 }
 
 namespace {

@@ -10,6 +10,11 @@ class QLineEdit;
 // F-keys) pass.
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul = true);
 
+// An amount box: the key filter above, and its text rewritten as "#,##0.00"
+// when it loses the focus (1234,5 becomes 1.234,50). An empty box, or a text
+// that is no amount (a lone comma), stays as it is.
+void TutarKutusuKur(QLineEdit *kutu);
+
 // A pick-only choice list: the user chooses a listed entry and cannot type
 // another. Fills it with `adlar` (sorted in Turkish alphabetical order when
 // `alfabetik`), with nothing chosen.

@@ -40,7 +40,7 @@ QString SeciliAnahtar(QTreeWidget *liste) {
 }
 
 TanimCercevesi::TanimCercevesi(const CerceveAyari &ayar, QWidget *ebeveyn)
-    : QFrame(ebeveyn), ayar_(ayar), tablo_(ayar.dosya, ayar.tablo, ayar.adSutunu, ayar.anahtarSutunu) {
+    : QFrame(ebeveyn), ayar_(ayar), tablo_(ayar.tablo) {
     setObjectName(QLatin1String(ayar_.cerceveAdi));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);

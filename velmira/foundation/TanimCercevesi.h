@@ -12,9 +12,8 @@ class QTreeWidget;
 // What tells one small list editor from another: its table, the design names
 // and captions of its controls, and its messages.
 struct CerceveAyari {
+    TanimTablosu tablo;       // the list's table
     const char *cerceveAdi{}; // design name of the frame
-    QString dosya{}, tablo{}, adSutunu{};
-    QString anahtarSutunu = QStringLiteral("otokod");
     const char *listeAdi{}; // the list of stored names
     QString sutunBasligi{}; // its one column's header
     const char *kutuAdi{};  // the new name's box

@@ -73,8 +73,7 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
         fiyat = Yap(new QLineEdit, "fiyat");
         fiyat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fiyat->setMaximumWidth(120);
-        SayiFiltresiKur(fiyat);
-        fiyat->installEventFilter(this);
+        TutarKutusuKur(fiyat);
         kutular->addWidget(Label1, 0, 1);
         kutular->addWidget(fiyat, 1, 1);
     }
@@ -106,19 +105,6 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
     connect(Button12, &QPushButton::clicked, this, &QWidget::close);
 
     Yukle();
-}
-
-bool TanimListesi::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == fiyat && olay->type() == QEvent::FocusOut)
-        fiyat_LostFocus();
-    return Pencere::eventFilter(nesne, olay);
-}
-
-void TanimListesi::fiyat_LostFocus() {
-    // An empty box, or one that holds no number (a lone comma), stays as it is.
-    const auto d = Bicim::TutarDegeri(fiyat->text());
-    if (d)
-        fiyat->setText(Bicim::Tutar(*d));
 }
 
 void TanimListesi::Yukle() {

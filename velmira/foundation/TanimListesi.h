@@ -56,12 +56,10 @@ class TanimListesi : public Pencere {
     // Runs after every add and delete: the windows whose choice lists show
     // this list refresh them.
     virtual void ListeDegisti() {}
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
   private:
     void Button10_Click();
     void Button11_Click();
-    void fiyat_LostFocus();
 
     TanimAyari ayar_;
     TanimTablosu tablo_;

@@ -18,6 +18,7 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
+#include "products/Form21.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -526,6 +527,9 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // Products and stock.
+    connect(Button16, &QPushButton::clicked, this, yetkiyleAc<Form21>("stoklar"));
 }
 
 void Form1::OtomatikYedekle() {
