@@ -1,4 +1,4 @@
-// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
+// velmira-ornekveri [--uye N] [--urun N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 
@@ -11,11 +11,14 @@
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     OrnekVeri::Secenekler s;
+    int urunSayisi = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--uye") && i + 1 < args.size())
             s.uyeSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--urun") && i + 1 < args.size())
+            urunSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle"))
@@ -25,7 +28,7 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] "
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--urun N] [--tohum S] [--temizle] "
                                  "[--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
@@ -34,8 +37,9 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
-        std::printf("%d üye, %d cari satırı, %d randevu yazıldı (%lld ms)\n", o.uye, o.cari, o.randevu,
-                    static_cast<long long>(sure.elapsed()));
+        const int urun = urunSayisi > 0 ? OrnekVeri::UrunleriUret(urunSayisi, s.tohum, s.temizle) : 0;
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün yazıldı (%lld ms)\n", o.uye, o.cari,
+                    o.randevu, urun, static_cast<long long>(sure.elapsed()));
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
         return 1;

@@ -281,7 +281,8 @@ void Form21::GirisPaneliniKur() {
     d->addWidget(Label7);
     d->addLayout(izgara);
     d->addLayout(dugmeler);
-    Picture2->setFixedSize(420, 330);
+    Picture2->setMinimumWidth(420);
+    Picture2->adjustSize();
 
     kutular_ = {Text1, Text2, Text3, Text4, Text5, Combo1, xpText2};
     connect(Button1, &QPushButton::clicked, this, &Form21::Button1_Click);

@@ -7,7 +7,9 @@ namespace Urunler {
 
 namespace {
 
-const QString kSecim = QStringLiteral("select * from URUNLER");
+// The columns in Urun's order, read by place.
+const QString kSecim = QStringLiteral("select otokod, kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, "
+                                      "urun_stok, stok_uyari from URUNLER");
 
 // The amounts of a stored row, as the list reads them.
 std::optional<double> sayi(const QString &metin) { return Bicim::TutarDegeri(metin); }
@@ -45,9 +47,7 @@ const TanimTablosu &Birimler() {
 }
 
 Urun Urun::Oku(const Satir &s) {
-    return {s[QStringLiteral("otokod")],      s[QStringLiteral("kodu")],         s[QStringLiteral("urun_cinsi")],
-            s[QStringLiteral("birimi")],      s[QStringLiteral("urun_fiyati")],  s[QStringLiteral("satis_fiyati")],
-            s[QStringLiteral("urun_stok")],   s[QStringLiteral("stok_uyari")]};
+    return {s.deger(0), s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5), s.deger(6), s.deger(7)};
 }
 
 Sorgu AramaSorgusu(const QString &aranan) {

@@ -22,6 +22,7 @@ const TanimTablosu &Birimler();
 // One product as stored; every value is text.
 struct Urun {
     QString otokod, kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, urun_stok, stok_uyari;
+    // A row of AramaSorgusu's statement.
     static Urun Oku(const Satir &s);
 };
 
