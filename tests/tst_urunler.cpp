@@ -746,6 +746,32 @@ class UrunlerTesti : public QObject {
         QCOMPARE(urunler().value(0).value(2), QString("ESKİ BİRİM"));
     }
 
+    // A refused insert keeps what was typed; a save whose product has gone
+    // meanwhile says so and changes nothing, instead of reporting an update.
+    void basarisizKayit() {
+        TestOrtam ortam;
+        birimler({"ADET"});
+        urun("1", "KREM");
+        Form21 *f = katalogAc();
+        Baglanti("urunler.db")
+            .Calistir("create trigger dolu before insert on URUNLER begin select raise(abort, 'DOLU'); end");
+        girisDoldur(f, "2");
+        Servis::Test().cevaplar = {true};
+        f->Button1->click();
+        QVERIFY2(sonMesaj().metin.contains("DOLU"), qPrintable(sonMesaj().metin));
+        QCOMPARE(f->Text1->text(), QString("2"));
+        QCOMPARE(f->Text2->text(), QString("şampuan"));
+
+        f->Button3->click();
+        Form22 *d = Pencereler::VarsaPencere<Form22>();
+        Baglanti("urunler.db").Calistir("delete from URUNLER");
+        d->Text2->setText("YENİ");
+        d->Button1->click();
+        QCOMPARE(sonMesaj().metin, QString("GÜNCELLENECEK ÜRÜN BULUNAMADI."));
+        QVERIFY(d->isVisible());
+        QCOMPARE(urunSayisi(), 0);
+    }
+
     // ---- permissions ----------------------------------------------------------------
 
     // A flag at 0 disables exactly its controls, also when the window is
