@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include "ListView.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -23,7 +23,7 @@ void Ara(benchmark::State &durum, void (Form1::*yukleyici)(), const char *metin)
     f->Text1->setText(QString::fromUtf8(metin));
     for (auto _ : durum)
         (f->*yukleyici)();
-    durum.counters["satir"] = f->ListView1->topLevelItemCount();
+    durum.counters["satir"] = f->ListView1->SatirSayisi();
     f->Text1->clear();
 }
 
@@ -65,7 +65,7 @@ static void Ara_TumListeAcikken(benchmark::State &durum) {
         durum.ResumeTiming();
         f->AdaGoreBul();
     }
-    durum.counters["satir"] = f->ListView1->topLevelItemCount();
+    durum.counters["satir"] = f->ListView1->SatirSayisi();
     f->Text1->clear();
 }
 BENCHMARK(Ara_TumListeAcikken)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -76,7 +76,7 @@ static void Sirala(benchmark::State &durum, int sutun, int tur) {
     f->DetayliAra();
     for (auto _ : durum)
         SutunaGoreSirala(f->ListView1, sutun, tur);
-    durum.counters["satir"] = f->ListView1->topLevelItemCount();
+    durum.counters["satir"] = f->ListView1->SatirSayisi();
 }
 static void Sirala_AdMetin(benchmark::State &d) {
     Sirala(d, 2, MetinSirasi);

@@ -138,7 +138,32 @@ const QChar kTotalPagesMark(0xFFFC);
 
 class Layout {
   public:
-    Layout(const Report &report, const PrepareOptions &options) : report_(report), options_(options) {}
+    Layout(const Report &report, const PrepareOptions &options, bool design = false)
+        : report_(report), options_(options), design_(design) {}
+
+    DesignLayout runDesign() {
+        DesignLayout out;
+        out_.title = report_.name;
+        for (const Page *page : report_.pages()) {
+            const int index = int(out_.pages.size());
+            out_.pages.push_back(PreparedPage{page->size(), {}});
+            double y = page->topMargin;
+            const double width = contentWidth(*page);
+            for (const auto &c : page->children()) {
+                const auto &band = static_cast<const Band &>(*c);
+                // A label band is one label wide.
+                const double w = band.columns > 1 ? columnWidth(band, width) : width;
+                Built b = build(band);
+                place(b, page->leftMargin, y);
+                out.bands.push_back(DesignBand{&band, index, QRectF(page->leftMargin, y, w, band.height)});
+                y += band.height;
+            }
+            QSizeF &size = out_.pages.back().size;
+            size.setHeight(std::max(size.height(), y + page->bottomMargin));
+        }
+        out.report = std::move(out_);
+        return out;
+    }
 
     PreparedReport run() {
         out_.title = report_.name;
@@ -170,6 +195,14 @@ class Layout {
         if (!db)
             throw Error(QStringLiteral("\"%1\" sorgusunun veritabanı \"%2\" şablonda yok")
                             .arg(query->name, query->database));
+        if (options_.sampleRows > 0) {
+            DataSet sample;
+            sample.name = query->name;
+            sample.rows.resize(size_t(options_.sampleRows));
+            dataSets_.push_back(std::move(sample));
+            cursor_.push_back(0);
+            return int(dataSets_.size()) - 1;
+        }
         const QString path = databasePath(*db, options_.programFolder);
         auto &conn = connections_[path];
         if (!conn)
@@ -245,7 +278,15 @@ class Layout {
     Segment fieldSegment(const QString &set, const QString &field, const QString &user) {
         Segment s(Segment::Field);
         s.dataSet = dataSetIndex(set, user);
-        s.column = dataSets_[s.dataSet].column(field);
+        DataSet &ds = dataSets_[s.dataSet];
+        s.column = ds.column(field);
+        if (s.column < 0 && options_.sampleRows > 0) {
+            // Sample rows show the field's name where its value would print.
+            s.column = int(ds.columns.size());
+            ds.columns << field;
+            for (QStringList &row : ds.rows)
+                row << field;
+        }
         if (s.column < 0)
             throw Error(QStringLiteral("\"%1\": \"%2\" sorgusunda \"%3\" alanı yok").arg(user, set, field));
         return s;
@@ -263,7 +304,10 @@ class Layout {
         if (it != memos_.end())
             return it->second;
         MemoInfo info;
-        if (memo.allowExpressions)
+        if (design_) {
+            if (!memo.text.isEmpty())
+                info.segments.emplace_back(Segment::Literal, memo.text);
+        } else if (memo.allowExpressions)
             info.segments = parse(memo.text, memo.name);
         else if (!memo.text.isEmpty())
             info.segments.emplace_back(Segment::Literal, memo.text);
@@ -298,7 +342,9 @@ class Layout {
         // The expression names a field as <table."column">; anything else is
         // the text to encode.
         QString e = code.expression.trimmed();
-        if (e.startsWith(QLatin1Char('<')) && e.endsWith(QLatin1Char('>'))) {
+        if (design_) {
+            info.segments.emplace_back(Segment::Literal, e);
+        } else if (e.startsWith(QLatin1Char('<')) && e.endsWith(QLatin1Char('>'))) {
             const QString inner = e.mid(1, e.size() - 2);
             if (auto m = fieldPattern().match(inner); m.hasMatch())
                 info.segments.push_back(fieldSegment(m.captured(1), m.captured(2), code.name));
@@ -437,7 +483,7 @@ class Layout {
         const double textWidth = std::max(0.0, memo.width - 2 * kGapX);
         bool wide = false;
         it.lines = measure_.wrap(text, st.font, textWidth, memo.wordWrap, &wide);
-        if (memo.autoHeight) {
+        if (memo.autoHeight && !design_) {
             const double need = it.lines.size() * st.lineHeight + 2 * kGapY;
             if (need > it.rect.height())
                 it.rect.setHeight(need);
@@ -556,6 +602,10 @@ class Layout {
     }
 
     static double contentWidth(const Page &p) { return p.size().width() - p.leftMargin - p.rightMargin; }
+    static double columnWidth(const Band &master, double width) {
+        const int cols = master.columns;
+        return master.columnWidth > 0 ? master.columnWidth : (width - master.columnGap * (cols - 1)) / cols;
+    }
 
     void layoutPage(const Page &design) {
         title_ = header_ = footer_ = summary_ = nullptr;
@@ -594,8 +644,7 @@ class Layout {
                 rows = dataSets_[set].rows.size();
             }
             const int cols = master->columns;
-            const double colWidth = master->columnWidth > 0 ? master->columnWidth
-                                                            : (width - master->columnGap * (cols - 1)) / cols;
+            const double colWidth = columnWidth(*master, width);
             for (size_t first = 0; first < rows; first += cols) {
                 std::vector<Built> group;
                 double height = 0;
@@ -645,6 +694,7 @@ class Layout {
 
     const Report &report_;
     const PrepareOptions &options_;
+    const bool design_;
     PreparedReport out_;
     TextMeasure measure_;
 
@@ -671,6 +721,11 @@ class Layout {
 
 PreparedReport prepare(const Report &report, const PrepareOptions &options) {
     return Layout(report, options).run();
+}
+
+DesignLayout layoutDesign(const Report &report) {
+    const PrepareOptions options;
+    return Layout(report, options, true).runDesign();
 }
 
 } // namespace rapor

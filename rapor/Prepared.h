@@ -65,12 +65,29 @@ struct PrepareOptions {
     QString programFolder;
     // The date and time that [Date] and [Time] print.
     QDateTime now = QDateTime::currentDateTime();
+    // Above 0: no database is opened; every data set has this many rows, in
+    // which each field shows its own name (checking a layout without data).
+    int sampleRows = 0;
 };
 
 // Reads the template's queries and lays its bands out over as many pages as
 // the rows need. Throws Error for a failed query, a field reference to a
 // missing column or a database other than the report table file.
 PreparedReport prepare(const Report &report, const PrepareOptions &options);
+
+// The template as a designer shows it: each band once, one under the other
+// in the page's order, every object at its designed size and every memo with
+// its text as written. A page grows when its bands are taller than the paper.
+struct DesignBand {
+    const Band *band = nullptr;
+    int page = 0;
+    QRectF rect; // mm from the paper's top-left corner
+};
+struct DesignLayout {
+    PreparedReport report;
+    std::vector<DesignBand> bands;
+};
+DesignLayout layoutDesign(const Report &report);
 
 // Draws one page with its top-left corner at `origin`, at `dpi` device units
 // per inch. `highlight` marks one item of the page (a search hit).

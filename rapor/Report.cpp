@@ -13,10 +13,6 @@ namespace rapor {
 
 namespace {
 
-struct PaperSize {
-    const char *name;
-    double width, height;
-};
 constexpr PaperSize kPapers[] = {
     {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}};
 
@@ -204,6 +200,24 @@ class Reader {
         return report;
     }
 
+    // A fragment <Objects>...</Objects> of band objects.
+    std::vector<std::unique_ptr<Object>> readFragment() {
+        while (!r_.atEnd() && !r_.isStartElement())
+            r_.readNext();
+        if (r_.hasError() || !r_.isStartElement())
+            failXml();
+        if (r_.name() != QLatin1String("Objects"))
+            failHere(QStringLiteral("şablon nesneleri değil (kök öğe <Objects> olmalı)"));
+        Band holder(BandType::MasterData);
+        readObjects(holder);
+        if (r_.hasError())
+            failXml();
+        std::vector<std::unique_ptr<Object>> out;
+        while (!holder.children().empty())
+            out.push_back(holder.take(holder.children().front().get()));
+        return out;
+    }
+
   private:
     void readDataPage(Report &report) {
         auto page = std::make_unique<DataPage>();
@@ -294,7 +308,11 @@ class Reader {
                 a.fail(QStringLiteral("Columns 1 ile 50 arasında olmalı"));
         }
         a.finish();
-        Band *b = page.add(std::move(band));
+        readObjects(*page.add(std::move(band)));
+    }
+
+    // The objects of a band, up to the end of the current element.
+    void readObjects(Object &b) {
         while (r_.readNextStartElement()) {
             const auto n = r_.name();
             Attributes o(r_, origin_);
@@ -319,7 +337,7 @@ class Reader {
                 m->allowExpressions = o.flag("AllowExpressions", true);
                 o.finish();
                 m->text = text();
-                b->add(std::move(m));
+                b.add(std::move(m));
             } else if (n == QLatin1String("Barcode")) {
                 auto c = std::make_unique<Barcode>();
                 c->name = o.text("Name");
@@ -330,7 +348,7 @@ class Reader {
                 c->expression = o.text("Expression");
                 c->showText = o.flag("ShowText", true);
                 o.finish();
-                b->add(std::move(c));
+                b.add(std::move(c));
                 r_.skipCurrentElement();
             } else if (n == QLatin1String("Picture")) {
                 auto p = std::make_unique<Picture>();
@@ -341,7 +359,7 @@ class Reader {
                 const QByteArray data = QByteArray::fromBase64(text().toLatin1());
                 if (!data.isEmpty() && !p->image.loadFromData(data))
                     o.fail(QStringLiteral("resim verisi okunamadı"));
-                b->add(std::move(p));
+                b.add(std::move(p));
             } else if (n == QLatin1String("Line")) {
                 auto l = std::make_unique<Line>();
                 l->name = o.text("Name");
@@ -352,7 +370,7 @@ class Reader {
                 l->lineWidth = o.num("LineWidth", l->lineWidth);
                 l->color = o.color("Color", l->color);
                 o.finish();
-                b->add(std::move(l));
+                b.add(std::move(l));
                 r_.skipCurrentElement();
             } else {
                 unknown();
@@ -387,6 +405,15 @@ class Writer {
     explicit Writer(QIODevice *out) : w_(out) {
         w_.setAutoFormatting(true);
         w_.setAutoFormattingIndent(2);
+    }
+
+    void writeFragment(const std::vector<const Object *> &objects) {
+        w_.writeStartDocument();
+        w_.writeStartElement(QStringLiteral("Objects"));
+        for (const Object *o : objects)
+            writeObject(*o);
+        w_.writeEndElement();
+        w_.writeEndDocument();
     }
 
     void write(const Report &report) {
@@ -473,11 +500,13 @@ class Writer {
         if (band.bandType == BandType::MasterData) {
             if (!band.dataSet.isEmpty())
                 attr("DataSet", band.dataSet);
-            if (band.columns != 1) {
+            if (band.columns != 1)
                 attr("Columns", band.columns);
+            // Kept when set, also on a band of one column, so that nothing given is lost.
+            if (band.columns != 1 || band.columnWidth != 0)
                 attr("ColumnWidth", band.columnWidth);
+            if (band.columns != 1 || band.columnGap != 0)
                 attr("ColumnGap", band.columnGap);
-            }
         }
         for (const auto &child : band.children())
             writeObject(*child);
@@ -523,11 +552,12 @@ class Writer {
                         sides << QStringLiteral("Bottom");
                 }
                 attr("Frame", sides.join(QLatin1Char(',')));
-                if (m.frame.width != def.frame.width)
-                    attr("FrameWidth", m.frame.width);
-                if (m.frame.color != def.frame.color)
-                    attr("FrameColor", colorText(m.frame.color));
             }
+            // Kept without sides too: a width or colour given before the sides is not lost.
+            if (m.frame.width != def.frame.width)
+                attr("FrameWidth", m.frame.width);
+            if (m.frame.color != def.frame.color)
+                attr("FrameColor", colorText(m.frame.color));
             if (m.fill.isValid())
                 attr("Fill", colorText(m.fill));
             if (!m.wordWrap)
@@ -595,6 +625,46 @@ void walk(const Object &o, const std::function<bool(Object &)> &visit) {
 }
 
 } // namespace
+
+Object *Object::insert(size_t index, std::unique_ptr<Object> child) {
+    child->parent_ = this;
+    Object *p = child.get();
+    children_.insert(children_.begin() + std::min(index, children_.size()), std::move(child));
+    return p;
+}
+
+std::unique_ptr<Object> Object::take(const Object *child) {
+    const int i = indexOf(child);
+    if (i < 0)
+        return nullptr;
+    std::unique_ptr<Object> out = std::move(children_[i]);
+    children_.erase(children_.begin() + i);
+    out->parent_ = nullptr;
+    return out;
+}
+
+int Object::indexOf(const Object *child) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child)
+            return int(i);
+    return -1;
+}
+
+QByteArray objectsToXml(const std::vector<const Object *> &objects) {
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    Writer(&buf).writeFragment(objects);
+    return out;
+}
+
+std::vector<std::unique_ptr<Object>> objectsFromXml(const QByteArray &xml) {
+    return Reader(xml, QStringLiteral("pano")).readFragment();
+}
+
+std::span<const PaperSize> paperSizes() {
+    return kPapers;
+}
 
 QString bandTypeName(BandType type) {
     return QLatin1String(kBandElements[static_cast<int>(type)]);

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -62,6 +63,13 @@ class Object {
         children_.push_back(std::move(child));
         return p;
     }
+    // Puts a child at `index` (at the end when past it); a taken child can go
+    // back in, so that pointers to it stay good across an undo.
+    Object *insert(size_t index, std::unique_ptr<Object> child);
+    // Takes a child out, with ownership; nullptr when it is not a child.
+    std::unique_ptr<Object> take(const Object *child);
+    // The child's place among the children, or -1.
+    int indexOf(const Object *child) const;
 
     QString name;
 
@@ -194,5 +202,18 @@ class Report : public Object {
 };
 
 QString bandTypeName(BandType type);
+
+// The papers a template names by name (Paper="A4"), in portrait dimensions.
+struct PaperSize {
+    const char *name;
+    double width, height;
+};
+std::span<const PaperSize> paperSizes();
+
+// Objects of a band (memos, barcodes, pictures, lines) as an XML fragment in
+// the template's own form, and back: copy and paste between templates.
+// Reading throws Error like a template that cannot be read.
+QByteArray objectsToXml(const std::vector<const Object *> &objects);
+std::vector<std::unique_ptr<Object>> objectsFromXml(const QByteArray &xml);
 
 } // namespace rapor

@@ -83,16 +83,9 @@ OnizlemePenceresi::OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const
     setWindowTitle(kBaslik);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
-    kaydirma_->setBackgroundRole(QPalette::Dark);
-    QPalette masa = kaydirma_->palette();
-    masa.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80)); // the same desk as between the pages
-    kaydirma_->setPalette(masa);
-    kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     gorunum_ = new SayfaGorunumu;
-    kaydirma_->setWidget(gorunum_);
-    kaydirma_->setWidgetResizable(false);
+    kaydirma_ = SayfaGorunumu::Masa(gorunum_, this);
+    kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
     setCentralWidget(kaydirma_);
     connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &OnizlemePenceresi::SayfaBilgisiYaz);

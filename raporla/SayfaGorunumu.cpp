@@ -2,9 +2,23 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace {
 constexpr int kAralik = 14; // desk between pages, in pixels
+const QColor kMasa(0x80, 0x80, 0x80);
+} // namespace
+
+QScrollArea *SayfaGorunumu::Masa(SayfaGorunumu *gorunum, QWidget *ust) {
+    auto *alan = new QScrollArea(ust);
+    alan->setBackgroundRole(QPalette::Dark);
+    QPalette masa = alan->palette();
+    masa.setColor(QPalette::Dark, kMasa);
+    alan->setPalette(masa);
+    alan->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    alan->setWidget(gorunum);
+    alan->setWidgetResizable(false);
+    return alan;
 }
 
 SayfaGorunumu::SayfaGorunumu(QWidget *ust) : QWidget(ust) {
@@ -94,7 +108,7 @@ QSize SayfaGorunumu::sizeHint() const {
 
 void SayfaGorunumu::paintEvent(QPaintEvent *olay) {
     QPainter p(this);
-    p.fillRect(olay->rect(), QColor(0x80, 0x80, 0x80));
+    p.fillRect(olay->rect(), kMasa);
     if (!rapor_)
         return;
     const double dpi = yakinlik_ * logicalDpiX();

@@ -3,12 +3,18 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 // The prepared pages one under the other on a grey desk, drawn at the chosen
 // zoom. Only the pages in view are drawn.
 class SayfaGorunumu : public QWidget {
     Q_OBJECT
   public:
     explicit SayfaGorunumu(QWidget *ust = nullptr);
+
+    // A scroll area holding `gorunum` on the same grey desk that lies
+    // between the pages, the pages centred.
+    static QScrollArea *Masa(SayfaGorunumu *gorunum, QWidget *ust);
 
     void RaporAyarla(const rapor::PreparedReport *rapor);
     double Yakinlik() const { return yakinlik_; }
@@ -22,6 +28,8 @@ class SayfaGorunumu : public QWidget {
     QPoint Nokta(int sayfa, const QPointF &mm) const;
     // The page under the given height of the widget.
     int SayfaNo(int y) const;
+    // Widget pixels per millimetre of paper at the current zoom.
+    double MmBasinaNokta() const;
 
     void Isaretle(int sayfa, const rapor::Item *oge);
 
@@ -31,8 +39,6 @@ class SayfaGorunumu : public QWidget {
     void paintEvent(QPaintEvent *olay) override;
 
   private:
-    double MmBasinaNokta() const;
-
     const rapor::PreparedReport *rapor_ = nullptr;
     double yakinlik_ = 1.0;
     int isaretliSayfa_ = -1;

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -442,7 +441,7 @@ class AnaPencereTesti : public QObject {
     void uyeKartiUyeYokken() {
         TestOrtam ortam;
         Form1 *f = oturumAc();
-        QCOMPARE(f->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(f->ListView1->SatirSayisi(), 0);
         f->Button7->click();
         f->uyekarti2->trigger();
         QCOMPARE(Servis::Test().mesajlar.size(), 2);
@@ -455,7 +454,7 @@ class AnaPencereTesti : public QObject {
         Servis::Test().mesajlar.clear();
         uyeEkle("1", "01.01.1990");
         f->DetayliAra();
-        f->ListView1->setCurrentItem(f->ListView1->topLevelItem(0));
+        f->ListView1->SeciliSatiriYap(0);
         f->Button7->click();
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }

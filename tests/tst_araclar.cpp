@@ -2,6 +2,7 @@
 // column-click sort with its three kinds, the natural text order and the
 // folder choice.
 #include "Araclar.h"
+#include "ListView.h"
 #include "TestOrtam.h"
 #include "cekirdek/TurkceMetin.h"
 
@@ -12,20 +13,24 @@
 
 namespace {
 
-QTreeWidget *liste(const QStringList &basliklar, const QList<QStringList> &satirlar) {
-    auto *l = new QTreeWidget;
+std::unique_ptr<ListView> liste(const QStringList &basliklar, const QList<QStringList> &satirlar) {
+    auto l = std::make_unique<ListView>();
+    l->Basliklar(basliklar);
+    QList<ListeSatiri> s;
+    for (const QStringList &m : satirlar)
+        s.append(ListeSatiri(m));
+    l->Doldur(s);
+    return l;
+}
+
+// The same rows in a plain tree widget (windows not yet on the list component).
+std::unique_ptr<QTreeWidget> agac(const QStringList &basliklar, const QList<QStringList> &satirlar) {
+    auto l = std::make_unique<QTreeWidget>();
     l->setColumnCount(int(basliklar.size()));
     l->setHeaderLabels(basliklar);
     for (const QStringList &s : satirlar)
         l->addTopLevelItem(new QTreeWidgetItem(s));
     return l;
-}
-
-QStringList sutun(QTreeWidget *l, int c) {
-    QStringList s;
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-        s << l->topLevelItem(i)->text(c);
-    return s;
 }
 
 } // namespace
@@ -81,27 +86,53 @@ class AraclarTesti : public QObject {
     }
 
     void sigdirBosListe() {
-        std::unique_ptr<QTreeWidget> l(
-            liste({"ÜYE KODU", "AD", QString::fromUtf8("UZUN BİR BAŞLIK METNİ")}, {}));
+        const QStringList basliklar = {"ÜYE KODU", "AD", QString::fromUtf8("UZUN BİR BAŞLIK METNİ")};
+        auto l = liste(basliklar, {});
         for (int c = 0; c < 3; ++c)
             l->setColumnWidth(c, 5);
         SutunlariSigdir(l.get());
         const QFontMetrics fm(l->font());
         for (int c = 0; c < 3; ++c)
-            QVERIFY2(l->columnWidth(c) >= fm.horizontalAdvance(l->headerItem()->text(c) + "  "),
-                     qPrintable(QString::number(c)));
-        QCOMPARE(l->topLevelItemCount(), 0);
+            QVERIFY2(l->columnWidth(c) >= fm.horizontalAdvance(basliklar[c] + "  "), qPrintable(QString::number(c)));
+        QCOMPARE(l->SatirSayisi(), 0);
     }
 
+    void sigdirEnGenisHucre_data() {
+        QTest::addColumn<bool>("bilesen");
+        QTest::newRow("liste bileşeni") << true;
+        QTest::newRow("ağaç") << false;
+    }
     void sigdirEnGenisHucre() {
+        QFETCH(bool, bilesen);
         const QString uzun = QString::fromUtf8("ŞÜKRÜYE GÜLŞEN ÇİĞDEMOĞLU KARADENİZLİ");
-        std::unique_ptr<QTreeWidget> l(liste({"K", "AD"}, {{"1", "AYŞE"}, {"2", uzun}, {"3", "WWWWWW"}}));
+        const QList<QStringList> satirlar = {{"1", "AYŞE"}, {"2", uzun}, {"3", "WWWWWW"}};
+        std::unique_ptr<QTreeView> l;
+        if (bilesen)
+            l = liste({"K", "AD"}, satirlar);
+        else
+            l = agac({"K", "AD"}, satirlar);
         l->setColumnWidth(1, 10);
         SutunlariSigdir(l.get());
         const QFontMetrics fm(l->font());
         QVERIFY(l->columnWidth(1) >= fm.horizontalAdvance(uzun));
         QVERIFY(l->columnWidth(1) < fm.horizontalAdvance(uzun) + 60);
-        QCOMPARE(l->topLevelItemCount(), 3);
+        QCOMPARE(l->model()->rowCount(), 3);
+    }
+
+    void sigdirIsaretVeSimge() {
+        // A tick box and an icon before the text widen the first column.
+        const QString metin = QString::fromUtf8("ÇİĞDEM");
+        auto duz = liste({"AD"}, {{metin}});
+        auto zengin = liste({"AD"}, {{metin}});
+        zengin->IsaretKutulari(true);
+        QPixmap p(16, 16);
+        p.fill(Qt::red);
+        zengin->SimgeListesi({QIcon(p)});
+        zengin->Model()->SimgeVer(0, 1);
+        SutunlariSigdir(duz.get());
+        SutunlariSigdir(zengin.get());
+        QVERIFY(zengin->columnWidth(0) >= duz->columnWidth(0) + 16 +
+                                              zengin->style()->pixelMetric(QStyle::PM_IndicatorWidth));
     }
 
     void sirala_data() {
@@ -137,43 +168,40 @@ class AraclarTesti : public QObject {
         QList<QStringList> satirlar;
         for (int i = 0; i < hucreler.size(); ++i)
             satirlar.append({QString::number(i), hucreler[i]});
-        std::unique_ptr<QTreeWidget> l(liste({"NO", "DEGER"}, satirlar));
-        l->header()->setSectionsClickable(true);
-        QTreeWidgetItem *gecerli = l->topLevelItem(1);
-        l->setCurrentItem(gecerli);
+        auto l = liste({"NO", "DEGER"}, satirlar);
+        l->SeciliSatiriYap(1);
         // The first click flips the list's direction to descending.
         SutunaGoreSirala(l.get(), 2, tur);
         QStringList azalan = artan;
         std::reverse(azalan.begin(), azalan.end());
-        QCOMPARE(sutun(l.get(), 1), azalan);
-        QCOMPARE(l->currentItem(), gecerli);
-        QVERIFY(gecerli->isSelected());
+        QCOMPARE(l->SutunMetinleri(1), azalan);
+        // The current row moved with its row.
+        QCOMPARE(l->Metin(l->SeciliSatir(), 0), QString("1"));
+        QVERIFY(l->SatirSeciliMi(l->SeciliSatir()));
         SutunaGoreSirala(l.get(), 2, tur);
-        QCOMPARE(sutun(l.get(), 1), artan);
-        QCOMPARE(l->topLevelItemCount(), hucreler.size());
+        QCOMPARE(l->SutunMetinleri(1), artan);
+        QCOMPARE(l->SatirSayisi(), hucreler.size());
         QVERIFY(!l->isSortingEnabled());
         QVERIFY(l->header()->sectionsClickable()); // the next click still reaches the list
     }
 
     void esitlerYerindeKalir() {
         // Equal texts compare equal: they keep their order in both directions.
-        std::unique_ptr<QTreeWidget> l(
-            liste({"NO", "AD"},
-                  {{"1", QString::fromUtf8("AYŞE")}, {"2", "BORA"}, {"3", QString::fromUtf8("ayşe")}}));
+        auto l = liste({"NO", "AD"}, {{"1", QString::fromUtf8("AYŞE")}, {"2", "BORA"}, {"3", QString::fromUtf8("ayşe")}});
         SutunaGoreSirala(l.get(), 2, MetinSirasi);
-        QCOMPARE(sutun(l.get(), 0), QStringList({"2", "1", "3"}));
+        QCOMPARE(l->SutunMetinleri(0), QStringList({"2", "1", "3"}));
         SutunaGoreSirala(l.get(), 2, MetinSirasi);
-        QCOMPARE(sutun(l.get(), 0), QStringList({"1", "3", "2"}));
+        QCOMPARE(l->SutunMetinleri(0), QStringList({"1", "3", "2"}));
     }
 
     void yonListeninDir() {
-        std::unique_ptr<QTreeWidget> l(liste({"A", "B"}, {{"1", "3"}, {"2", "1"}, {"3", "2"}}));
+        auto l = liste({"A", "B"}, {{"1", "3"}, {"2", "1"}, {"3", "2"}});
         SutunaGoreSirala(l.get(), 1, SayiSirasi); // descending by A
-        QCOMPARE(sutun(l.get(), 0), QStringList({"3", "2", "1"}));
+        QCOMPARE(l->SutunMetinleri(0), QStringList({"3", "2", "1"}));
         SutunaGoreSirala(l.get(), 2, SayiSirasi); // the next click on B goes on ascending
-        QCOMPARE(sutun(l.get(), 1), QStringList({"1", "2", "3"}));
+        QCOMPARE(l->SutunMetinleri(1), QStringList({"1", "2", "3"}));
         SutunaGoreSirala(l.get(), 2, SayiSirasi);
-        QCOMPARE(sutun(l.get(), 1), QStringList({"3", "2", "1"}));
+        QCOMPARE(l->SutunMetinleri(1), QStringList({"3", "2", "1"}));
     }
 
     void klasorSec() {

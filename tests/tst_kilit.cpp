@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -172,7 +171,7 @@ private slots:
         Baglanti("musteriler.db").Calistir("insert into KAYITLAR(manuel_kod, adisoyadi) values('5', 'ÜYE')");
         Form1 *ana = anaPencere("Deneme");
         ana->DetayliAra();
-        ana->ListView1->setCurrentItem(ana->ListView1->topLevelItem(0));
+        ana->ListView1->SeciliSatiriYap(0);
         Servis::Test().modalIsleyici = [](QWidget *w) { w->close(); };
         if (duzenle) ana->MusteriDuzenle();
         else UyesilFrm::Ac();

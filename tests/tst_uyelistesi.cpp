@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -43,6 +42,15 @@ const Uye kUyeler[] = {
     {"7", "MERVE", "05330000005", "", "02.02.2002", "05.05.1985", "GENEL", "ESNAF", "ADANA", nullptr},
 };
 
+// The captions the list's columns carry, as the salon sees them.
+const QStringList &basliklar() {
+    static const QStringList b =
+        QString::fromUtf8("ÜYE KODU|ÜYE ADI SOYADI|TC KİMLİK NO|EV TELEFONU|İŞ TELEFONU|CEP TELEFONU|E-POSTA|"
+                          "KAYIT TARİHİ|DOĞUM TARİHİ|GRUP|MESLEK|ADRES|SON BAKİYESİ|YAŞI")
+            .split('|');
+    return b;
+}
+
 void uyeleriYaz() {
     Baglanti b("musteriler.db");
     for (const Uye &u : kUyeler)
@@ -54,28 +62,30 @@ void uyeleriYaz() {
              u.bakiye ? QVariant(QString::fromUtf8(u.bakiye)) : QVariant()});
 }
 
+// The main window shown, its list filled by its load; null (and the test
+// failed) when it cannot be shown.
 Form1 *pencere() {
     Form1 *f = Pencereler::Pencere<Form1>();
     f->setWindowState(Qt::WindowNoState);
     f->resize(1400, 900);
     f->show();
-    if (!QTest::qWaitForWindowExposed(f))
-        qWarning("window not exposed");
+    if (!QTest::qWaitForWindowExposed(f)) {
+        QTest::qFail("the main window is not shown", __FILE__, __LINE__);
+        return nullptr;
+    }
     return f;
 }
 
 QStringList kodlar(Form1 *f) {
-    QStringList s;
-    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
-        s << f->ListView1->topLevelItem(i)->text(0);
-    return s;
+    return f->ListView1->SutunMetinleri(0);
 }
 
-QTreeWidgetItem *satir(Form1 *f, const QString &kod) {
-    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
-        if (f->ListView1->topLevelItem(i)->text(0) == kod)
-            return f->ListView1->topLevelItem(i);
-    return nullptr;
+// The row of a member code; fails the test when the list does not show it.
+int satir(Form1 *f, const QString &kod) {
+    const int r = f->ListView1->Bul(kod);
+    if (r < 0)
+        QTest::qFail(qPrintable("no row for member " + kod), __FILE__, __LINE__);
+    return r;
 }
 
 void basligaTikla(Form1 *f, int sutun) {
@@ -160,31 +170,40 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         QCOMPARE(kodlar(f), QStringList({"312", "12", "112", "7", "21", "120"}));
         QCOMPARE(f->Label1->text(), QString("6"));
         QCOMPARE(f->Label2->text(), QString::fromUtf8("Üye Sayısı:"));
         QVERIFY(f->Option1->isChecked());
         QVERIFY(f->Text1->text().isEmpty());
-        QCOMPARE(f->ListView1->columnCount(), 14);
+        ListView *l = f->ListView1;
+        QCOMPARE(l->SutunSayisi(), 14);
         QStringList basliklar;
         for (int c = 0; c < 14; ++c)
-            basliklar << f->ListView1->headerItem()->text(c);
-        QCOMPARE(basliklar, UyeListesi::Basliklar());
-        QCOMPARE(basliklar.at(12), QString::fromUtf8("SON BAKİYESİ"));
+            basliklar << l->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(basliklar, ::basliklar());
+        // Dates, balance and age stand on the right.
+        for (int c = 0; c < 14; ++c) {
+            const bool sag = c == 7 || c == 8 || c == 12 || c == 13;
+            const auto hiza = Qt::Alignment(l->model()->index(0, c).data(Qt::TextAlignmentRole).toInt());
+            QCOMPARE(bool(hiza & Qt::AlignRight), sag);
+        }
         // The row carries the key as its tag and the columns in their places.
-        const QTreeWidgetItem *ayse = satir(f, "12");
-        QCOMPARE(ayse->data(0, Qt::UserRole).toString(),
+        const int ayse = satir(f, "12");
+        QCOMPARE(l->Etiket(ayse).toString(),
                  Baglanti("musteriler.db").Deger("select kodu from KAYITLAR where manuel_kod = '12'"));
-        QCOMPARE(ayse->text(1), QString::fromUtf8("AYŞE YILMAZ"));
-        QCOMPARE(ayse->text(5), QString("05321234567"));
-        QCOMPARE(ayse->text(6), QString("ayse@ornek.com"));
-        QCOMPARE(ayse->text(7), QString("03.05.1990"));
-        QCOMPARE(ayse->text(8), QString("01.01.1980"));
-        QCOMPARE(ayse->text(11), QString::fromUtf8("KADIKÖY İSTANBUL"));
-        QCOMPARE(ayse->text(12), QString("1.250,00"));
+        QCOMPARE(l->Metin(ayse, 1), QString::fromUtf8("AYŞE YILMAZ"));
+        QCOMPARE(l->Metin(ayse, 5), QString("05321234567"));
+        QCOMPARE(l->Metin(ayse, 6), QString("ayse@ornek.com"));
+        QCOMPARE(l->Metin(ayse, 7), QString("03.05.1990"));
+        QCOMPARE(l->Metin(ayse, 8), QString("01.01.1980"));
+        QCOMPARE(l->Metin(ayse, 11), QString::fromUtf8("KADIKÖY İSTANBUL"));
+        QCOMPARE(l->Metin(ayse, 12), QString("1.250,00"));
+        // What the view draws is what the accessors read.
+        QCOMPARE(l->model()->index(ayse, 11).data().toString(), QString::fromUtf8("KADIKÖY İSTANBUL"));
         // Columns are fitted to their contents.
-        const QFontMetrics fm(f->ListView1->font());
-        QVERIFY(f->ListView1->columnWidth(11) >= fm.horizontalAdvance(QString::fromUtf8("KADIKÖY İSTANBUL")));
+        const QFontMetrics fm(l->font());
+        QVERIFY(l->columnWidth(11) >= fm.horizontalAdvance(QString::fromUtf8("KADIKÖY İSTANBUL")));
     }
 
     void aramalar_data() {
@@ -213,7 +232,9 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         QRadioButton *r = TestOrtam::Bul<QRadioButton>(f, QString("Option%1").arg(secenek));
+        QVERIFY(r);
         QTest::mouseClick(r, Qt::LeftButton);
         QVERIFY(r->isChecked());
         f->Text1->setText(metin);
@@ -224,11 +245,9 @@ class UyeListesiTesti : public QObject {
         QCOMPARE(f->Text1->selectedText(), metin);
         // Every search tags the rows with their keys.
         Baglanti b("musteriler.db");
-        for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *it = f->ListView1->topLevelItem(i);
-            QCOMPARE(it->data(0, Qt::UserRole).toString(),
-                     b.Deger("select kodu from KAYITLAR where manuel_kod = ?", {it->text(0)}));
-        }
+        for (int i = 0; i < f->ListView1->SatirSayisi(); ++i)
+            QCOMPARE(f->ListView1->Etiket(i).toString(),
+                     b.Deger("select kodu from KAYITLAR where manuel_kod = ?", {f->ListView1->Metin(i, 0)}));
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
@@ -236,6 +255,7 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         f->activateWindow();
         f->Text1->setFocus();
         // Yellow while it has the focus.
@@ -256,6 +276,7 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         f->Text1->setText(QString::fromUtf8("öğretmen"));
         f->Button9->click();
         QCOMPARE(kodlar(f), QStringList());
@@ -285,20 +306,24 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
-        const QTreeWidgetItem *it = satir(f, kod);
-        QVERIFY(it);
+        QVERIFY(f);
+        const int r = satir(f, kod);
+        QVERIFY(r >= 0);
+        // Read as the view draws it: the text colour of every cell and the icon.
+        const QAbstractItemModel *m = f->ListView1->model();
         for (int c = 0; c < 14; ++c) {
+            const QVariant on = m->index(r, c).data(Qt::ForegroundRole);
+            QCOMPARE(on.isValid(), renk.isValid());
             if (renk.isValid())
-                QCOMPARE(it->foreground(c).color(), renk);
-            else
-                QCOMPARE(it->foreground(c).style(), Qt::NoBrush);
+                QCOMPARE(on.value<QBrush>().color(), renk);
         }
-        QCOMPARE(it->icon(0).isNull(), !renk.isValid());
+        const QIcon simge = m->index(r, 0).data(Qt::DecorationRole).value<QIcon>();
+        QCOMPARE(simge.isNull(), !renk.isValid());
         if (renk.isValid()) {
             const QIcon beklenen = renk == QColor(255, 0, 0)   ? Simgeler::Borclu()
                                    : renk == QColor(0, 0, 192) ? Simgeler::Alacakli()
                                                                : Simgeler::Temiz();
-            QCOMPARE(it->icon(0).pixmap(16, 16).toImage(), beklenen.pixmap(16, 16).toImage());
+            QCOMPARE(simge.pixmap(16, 16).toImage(), beklenen.pixmap(16, 16).toImage());
         }
     }
 
@@ -320,12 +345,13 @@ class UyeListesiTesti : public QObject {
             ekle("6", "");
         }
         Form1 *f = pencere();
-        QCOMPARE(satir(f, "1")->text(13), QString("30")); // the birthday itself
-        QCOMPARE(satir(f, "2")->text(13), QString("29")); // tomorrow
-        QCOMPARE(satir(f, "3")->text(13), QString("30"));
-        QCOMPARE(satir(f, "4")->text(13), QString("-1"));
-        QCOMPARE(satir(f, "5")->text(13), QString());
-        QCOMPARE(satir(f, "6")->text(13), QString());
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->Metin(satir(f, "1"), 13), QString("30")); // the birthday itself
+        QCOMPARE(f->ListView1->Metin(satir(f, "2"), 13), QString("29")); // tomorrow
+        QCOMPARE(f->ListView1->Metin(satir(f, "3"), 13), QString("30"));
+        QCOMPARE(f->ListView1->Metin(satir(f, "4"), 13), QString("-1"));
+        QCOMPARE(f->ListView1->Metin(satir(f, "5"), 13), QString());
+        QCOMPARE(f->ListView1->Metin(satir(f, "6"), 13), QString());
     }
 
     void yasHesabi_data() {
@@ -362,6 +388,7 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         basligaTikla(f, sutun);
         QCOMPARE(kodlar(f), azalan);
         basligaTikla(f, sutun);
@@ -374,6 +401,7 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         const QStringList ilk = kodlar(f);
         for (int s : {3, 4, 5, 6, 7, 13}) {
             basligaTikla(f, s);
@@ -395,13 +423,14 @@ class UyeListesiTesti : public QObject {
         foto.fill(Qt::red);
         QVERIFY(foto.save(ortam.Dosya("myPic/Pic12.jpg"), "JPG", 80));
         Form1 *f = pencere();
+        QVERIFY(f);
         const QImage yer = Simgeler::FotografYok(f->Image3->size()).toImage();
         QCOMPARE(resim(f->Image3), yer);
         auto tikla = [&](const QString &kod) {
-            QTreeWidgetItem *it = satir(f, kod);
+            const int r = satir(f, kod);
             QTest::mouseClick(f->ListView1->viewport(), Qt::LeftButton, {},
-                              f->ListView1->visualItemRect(it).center());
-            QCOMPARE(f->ListView1->currentItem(), it);
+                              f->ListView1->SatirDikdortgeni(r).center());
+            QCOMPARE(f->ListView1->SeciliSatir(), r);
         };
         tikla("12");
         const QImage goster = resim(f->Image3);
@@ -421,19 +450,21 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
-        QTreeWidget *l = f->ListView1;
-        l->setCurrentItem(l->topLevelItem(0));
+        QVERIFY(f);
+        ListView *l = f->ListView1;
+        l->SeciliSatiriYap(0);
         // A right press below the last row opens nothing and keeps the selection.
         const QPoint bos(20, l->viewport()->height() - 5);
-        QVERIFY(!l->itemAt(bos));
+        QCOMPARE(l->SatirAt(bos), -1);
         QTest::mousePress(l->viewport(), Qt::RightButton, {}, bos);
-        QCOMPARE(l->currentItem(), l->topLevelItem(0));
-        QVERIFY(l->topLevelItem(0)->isSelected());
+        QCOMPARE(l->SeciliSatir(), 0);
+        QVERIFY(l->SatirSeciliMi(0));
         QVERIFY(!f->uyeislemleri->isVisible());
         // On a row it selects that row and opens the member menu.
-        QTest::mousePress(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
-        QCOMPARE(l->currentItem(), l->topLevelItem(2));
-        QVERIFY(l->topLevelItem(2)->isSelected());
+        QTest::mousePress(l->viewport(), Qt::RightButton, {}, l->SatirDikdortgeni(2).center());
+        QCOMPARE(l->SeciliSatir(), 2);
+        QVERIFY(l->SatirSeciliMi(2));
+        QVERIFY(!l->SatirSeciliMi(0));
         QTRY_VERIFY(f->uyeislemleri->isVisible());
         QStringList ogeler;
         for (QAction *a : f->uyeislemleri->actions())
@@ -448,32 +479,35 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
-        QTreeWidget *l = f->ListView1;
-        l->setCurrentItem(l->topLevelItem(0));
+        QVERIFY(f);
+        ListView *l = f->ListView1;
+        l->SeciliSatiriYap(0);
         l->setEnabled(false);
-        QTest::mousePress(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+        QTest::mousePress(l->viewport(), Qt::RightButton, {}, l->SatirDikdortgeni(2).center());
         QTest::qWait(50);
         QVERIFY(!f->uyeislemleri->isVisible());
-        QCOMPARE(l->currentItem(), l->topLevelItem(0));
+        QCOMPARE(l->SeciliSatir(), 0);
     }
 
     void ciftTiklamaUyeKarti() {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         QSignalSpy kart(f->Button7, &QPushButton::clicked);
         QTest::mouseClick(f->ListView1->viewport(), Qt::LeftButton, {},
-                          f->ListView1->visualItemRect(satir(f, "21")).center());
+                          f->ListView1->SatirDikdortgeni(satir(f, "21")).center());
         QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {},
-                           f->ListView1->visualItemRect(satir(f, "21")).center());
+                           f->ListView1->SatirDikdortgeni(satir(f, "21")).center());
         QCOMPARE(kart.count(), 1);
-        QCOMPARE(f->ListView1->currentItem()->text(0), QString("21"));
+        QCOMPARE(f->ListView1->Metin(f->ListView1->SeciliSatir(), 0), QString("21"));
     }
 
     void aktarimIptal() {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         KlasorSecici = [](const QString &, const QString &) { return QString(); };
         f->Button1->click();
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
@@ -485,6 +519,7 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         QTemporaryDir hedef;
         const QString yol = hedef.path() + "/ExcelDokum.xlsx";
         {
@@ -502,12 +537,12 @@ class UyeListesiTesti : public QObject {
         QVERIFY(!s.formulVar);
         const QStringList harfler = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"};
         for (int c = 0; c < 14; ++c)
-            QCOMPARE(s.hucreler.value(harfler[c] + "1"), UyeListesi::Basliklar()[c]);
+            QCOMPARE(s.hucreler.value(harfler[c] + "1"), basliklar()[c]);
         // Every cell as the list shows it, row by row.
-        for (int r = 0; r < f->ListView1->topLevelItemCount(); ++r)
+        QCOMPARE(f->ListView1->SatirSayisi(), 6);
+        for (int r = 0; r < f->ListView1->SatirSayisi(); ++r)
             for (int c = 0; c < 14; ++c)
-                QCOMPARE(s.hucreler.value(harfler[c] + QString::number(r + 2)),
-                         f->ListView1->topLevelItem(r)->text(c));
+                QCOMPARE(s.hucreler.value(harfler[c] + QString::number(r + 2)), f->ListView1->Metin(r, c));
         QCOMPARE(s.hucreler.value("B2"), QString("=1+1 DENEME"));
         QCOMPARE(s.hucreler.value("F3"), QString("05321234567"));
         QCOMPARE(s.hucreler.value("M3"), QString("1.250,00"));
@@ -518,6 +553,7 @@ class UyeListesiTesti : public QObject {
         TestOrtam ortam;
         uyeleriYaz();
         Form1 *f = pencere();
+        QVERIFY(f);
         QTemporaryDir hedef;
         // A folder stands where the file should go: nothing can be written.
         QVERIFY(QDir(hedef.path()).mkdir("ExcelDokum.xlsx"));
@@ -531,7 +567,8 @@ class UyeListesiTesti : public QObject {
     void bosListeAktarimi() {
         TestOrtam ortam;
         Form1 *f = pencere();
-        QCOMPARE(f->ListView1->topLevelItemCount(), 0);
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->SatirSayisi(), 0);
         QTemporaryDir hedef;
         KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
         f->Button1->click();

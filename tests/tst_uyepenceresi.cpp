@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -285,11 +284,9 @@ private slots:
 
         Form1 *ana = Pencereler::Pencere<Form1>();
         ana->DetayliAra();
-        QTreeWidgetItem *satir = nullptr;
-        for (int i = 0; i < ana->ListView1->topLevelItemCount(); ++i)
-            if (ana->ListView1->topLevelItem(i)->text(0) == "125") satir = ana->ListView1->topLevelItem(i);
-        QVERIFY(satir);
-        ana->ListView1->setCurrentItem(satir);
+        const int satir = ana->ListView1->Bul("125");
+        QVERIFY(satir >= 0);
+        ana->ListView1->SeciliSatiriYap(satir);
 
         bool surdu = false;
         Servis::Test().modalIsleyici = [&](QWidget *w) {

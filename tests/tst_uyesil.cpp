@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -71,15 +70,13 @@ Form1 *anaPencere(const QString &kullanici, const QString &kod) {
     Form1 *ana = Pencereler::Pencere<Form1>();
     ana->Kullanici_Kim->setText(kullanici);
     ana->DetayliAra();
-    for (int i = 0; i < ana->ListView1->topLevelItemCount(); ++i)
-        if (ana->ListView1->topLevelItem(i)->text(0) == kod) ana->ListView1->setCurrentItem(ana->ListView1->topLevelItem(i));
+    const int satir = ana->ListView1->Bul(kod);
+    if (satir >= 0) ana->ListView1->SeciliSatiriYap(satir);
     return ana;
 }
 
 bool listedeVar(Form1 *ana, const QString &kod) {
-    for (int i = 0; i < ana->ListView1->topLevelItemCount(); ++i)
-        if (ana->ListView1->topLevelItem(i)->text(0) == kod) return true;
-    return false;
+    return ana->ListView1->Bul(kod) >= 0;
 }
 
 // Opens the confirmation as the delete command does, types `parola` and presses "ONAYLA".
@@ -105,7 +102,7 @@ private slots:
     void bosListedePencereAcilmaz() {
         TestOrtam ortam;
         Form1 *ana = anaPencere(QStringLiteral("TEST-1"), {});
-        QCOMPARE(ana->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(ana->ListView1->SatirSayisi(), 0);
         ana->Button5->click();
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
         QCOMPARE(Servis::Test().mesajlar.last().metin, QString("SİLİNECEK ÜYE YOK."));

@@ -214,6 +214,17 @@ private slots:
         QTest::newRow("letters") << "12a" << false << 0.0;
         QTest::newRow("bad grouping") << "1.50,00" << false << 0.0;
         QTest::newRow("trailing comma") << "15," << true << 15.0;
+        QTest::newRow("grouped with decimals") << "1.234.567,891" << true << 1234567.891;
+        QTest::newRow("signs and blanks") << " -1.250,50 " << true << -1250.5;
+        QTest::newRow("plus sign") << "+7" << true << 7.0;
+        QTest::newRow("leading comma") << "-,5" << true << -0.5;
+        QTest::newRow("long first group") << "1234.567" << false << 0.0;
+        QTest::newRow("short group") << "1.23" << false << 0.0;
+        QTest::newRow("group without digits") << ".123" << false << 0.0;
+        QTest::newRow("lone sign") << "-" << false << 0.0;
+        QTest::newRow("sign and comma") << "+," << false << 0.0;
+        QTest::newRow("inner blank") << "1 234" << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
     }
     void tutarOkuma() {
         QFETCH(QString, metin);
@@ -222,6 +233,34 @@ private slots:
         const auto d = Bicim::TutarOku(metin);
         QCOMPARE(d.has_value(), gecerli);
         if (gecerli) QCOMPARE(*d, deger);
+    }
+
+    void tarihOkuma_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QDateTime>("an");
+        const QDate g(2024, 1, 2);
+        QTest::newRow("stored date") << "02.01.2024" << QDateTime(g, QTime(0, 0));
+        QTest::newRow("stored date and time") << "02.01.2024 09:05:07" << QDateTime(g, QTime(9, 5, 7));
+        QTest::newRow("short parts, blanks") << "  2/1-2024\t9:05  " << QDateTime(g, QTime(9, 5));
+        QTest::newRow("iso") << "2024-01-02" << QDateTime(g, QTime(0, 0));
+        QTest::newRow("iso with T") << "2024-1-2T23:59:59" << QDateTime(g, QTime(23, 59, 59));
+        QTest::newRow("iso, two blanks") << "2024-01-02  10:00" << QDateTime();
+        QTest::newRow("no such day") << "30.02.2024" << QDateTime();
+        QTest::newRow("no such hour") << "02.01.2024 24:00" << QDateTime();
+        QTest::newRow("three-digit day") << "102.01.2024" << QDateTime();
+        QTest::newRow("five-digit year") << "02.01.20245" << QDateTime();
+        QTest::newRow("one-digit minute") << "02.01.2024 9:5" << QDateTime();
+        QTest::newRow("one-digit second") << "02.01.2024 9:05:7" << QDateTime();
+        QTest::newRow("text after") << "02.01.2024 x" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void tarihOkuma() {
+        QFETCH(QString, metin);
+        QFETCH(QDateTime, an);
+        QCOMPARE(Bicim::TarihOku(metin), an);
+        QTime saat;
+        QCOMPARE(Bicim::GunOku(metin, &saat), an.date());
+        if (an.isValid()) QCOMPARE(saat, an.time());
     }
 
     void tarihler() {

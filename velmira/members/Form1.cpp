@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 void TiklanirEtiket::mouseReleaseEvent(QMouseEvent *olay) {
@@ -407,7 +406,7 @@ void Form1::OlaylariBagla() {
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
     // The member card: with no member listed there is no card to open.
     connect(Button7, &QPushButton::clicked, this, [this] {
-        if (ListView1->topLevelItemCount() == 0)
+        if (ListView1->SatirSayisi() == 0)
             Servis::Mesaj(QStringLiteral("KAYITLI ÜYENİZ YOK."), QStringLiteral("UYARI"), Servis::Simge::Dur);
     });
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);

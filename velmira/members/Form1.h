@@ -1,4 +1,7 @@
 #pragma once
+#include "ListView.h"
+#include "members/UyeListesi.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -9,8 +12,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QToolButton;
 
 // A picture or caption the user can click (the indicators, the fixed icons,
@@ -89,7 +90,7 @@ class Form1 : public QMainWindow {
     TiklanirEtiket *Image1;
 
     // ---- member list and search ----
-    QTreeWidget *ListView1;
+    ListView *ListView1;
     QLineEdit *Text1;
     QRadioButton *Option1, *Option2, *Option3, *Option4;
     QLabel *Label1, *Label2;
@@ -116,6 +117,8 @@ class Form1 : public QMainWindow {
 
     enum class Suzgec { Ad, Kod, Hepsi, Adres };
     void ListeyiDoldur(Suzgec suzgec);
-    void FotografGoster(QTreeWidgetItem *satir);
-    void AcilirMenuGoster(const QPoint &konum);
+    void FotografGoster(int satir);
+
+    // Every member as last read: the searches filter these rows.
+    UyeListesi::Uyeler uyeler_;
 };

@@ -16,31 +16,30 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 void Form1::MusteriDuzenle() {
     // The flag is checked here too: the button and menu item are not the only callers.
     if (!YetkiVarMi(QStringLiteral("uyeduzenle"))) return;
-    if (ListView1->topLevelItemCount() == 0) {
+    if (ListView1->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("DÜZENLENECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;
     }
-    QTreeWidgetItem *satir = ListView1->currentItem();
-    if (!satir) return;
+    const int satir = ListView1->SeciliSatir();
+    if (satir < 0) return;
     Form2 *f = Pencereler::Pencere<Form2>();
-    f->Text100->setText(satir->text(0));
+    f->Text100->setText(ListView1->Metin(satir, 0));
     QLineEdit *kutular[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6};
-    for (int i = 0; i < 6; ++i) kutular[i]->setText(satir->text(i + 1));
-    Form2::TarihYaz(f->kayit_tarihi, satir->text(7));
-    Form2::TarihYaz(f->dogum_tarihi, satir->text(8));
-    f->Combo1->setEditText(satir->text(9));
-    f->Combo2->setEditText(satir->text(10));
-    f->Text7->setPlainText(satir->text(11));
+    for (int i = 0; i < 6; ++i) kutular[i]->setText(ListView1->Metin(satir, i + 1));
+    Form2::TarihYaz(f->kayit_tarihi, ListView1->Metin(satir, 7));
+    Form2::TarihYaz(f->dogum_tarihi, ListView1->Metin(satir, 8));
+    f->Combo1->setEditText(ListView1->Metin(satir, 9));
+    f->Combo2->setEditText(ListView1->Metin(satir, 10));
+    f->Text7->setPlainText(ListView1->Metin(satir, 11));
     f->ISLEM_TURU->setText(QStringLiteral("DUZENLE"));
     f->Text100->setReadOnly(true);
     f->Button3->hide();
     // A missing or unreadable photo leaves the placeholder.
-    const QString resim = webcam::UyeResimYolu(satir->text(0));
+    const QString resim = webcam::UyeResimYolu(ListView1->Metin(satir, 0));
     if (!resim.isEmpty() && QFileInfo(resim).isFile()) {
         const QImage r = QImageReader(resim).read();
         if (!r.isNull()) f->WebCam1->RESIM_YUKLE(r);
@@ -50,15 +49,15 @@ void Form1::MusteriDuzenle() {
 }
 
 void Form1::KisiSil() {
-    if (ListView1->topLevelItemCount() == 0) {
+    if (ListView1->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;
     }
-    QTreeWidgetItem *satir = ListView1->currentItem();
-    if (!satir) return;
+    const int satir = ListView1->SeciliSatir();
+    if (satir < 0) return;
     if (!Servis::Soru(QStringLiteral("SEÇİLİ ÜYENİZ VE ÜYENİZE AİT OLAN TÜM BİLGİLER SİLİNSİN Mİ?"))) return;
-    const QString kodu = satir->data(0, Qt::UserRole).toString();
-    const QString resim = webcam::UyeResimYolu(satir->text(0));
+    const QString kodu = ListView1->Etiket(satir).toString();
+    const QString resim = webcam::UyeResimYolu(ListView1->Metin(satir, 0));
 
     // The member row and its ledger, appointments and laser-chart rows go
     // together or not at all; product sales, notes and referrals stay.

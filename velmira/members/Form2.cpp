@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
-#include <QTreeWidget>
+#include "ListView.h"
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -351,9 +351,10 @@ bool Form2::ResmiKaydet() {
 }
 
 void Form2::BilgiDuzenle() {
-    QTreeWidgetItem *secili = Pencereler::Pencere<Form1>()->ListView1->currentItem();
-    if (!secili) return;
-    const QString kodu = secili->data(0, Qt::UserRole).toString();
+    ListView *liste = Pencereler::Pencere<Form1>()->ListView1;
+    const int secili = liste->SeciliSatir();
+    if (secili < 0) return;
+    const QString kodu = liste->Etiket(secili).toString();
     const bool yazildi = Servis::Veri([&] {
         Baglanti b(QStringLiteral("musteriler.db"));
         b.Calistir(QStringLiteral("update KAYITLAR set adisoyadi=?, tckimlik=?, evtel=?, istel=?, ceptel=?, "

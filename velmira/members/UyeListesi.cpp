@@ -2,8 +2,31 @@
 
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace UyeListesi {
+
+namespace {
+
+// Places in a row's texts: the item text, sub-items 1 to 12, then the age.
+enum { KOD = 0, AD = 1, KAYIT = 7, DOGUM = 8, GRUP = 9, MESLEK = 10, ADRES = 11, BAKIYE = 12, YAS = 13 };
+
+// The columns the all-columns search looks in, in the order of its tests;
+// never the balance.
+constexpr int kAranan[] = {KOD, AD, 2, 3, 4, 5, 6, GRUP, MESLEK, ADRES, KAYIT, DOGUM};
+constexpr int kArananSayisi = int(std::size(kAranan));
+// Where the single-column searches' columns stand among them.
+constexpr int kKodSirasi = 0, kAdSirasi = 1, kAdresSirasi = 9;
+
+constexpr QChar kAyrac(0x1F);
+
+} // namespace
 
 const QStringList &Basliklar() {
     static const QStringList b = {QStringLiteral("ÜYE KODU"),     QStringLiteral("ÜYE ADI SOYADI"),
@@ -26,73 +49,145 @@ const QStringList &Sutunlar() {
     return s;
 }
 
-Sorgu SorguYap(Arama arama, const QString &aranan) {
-    Sorgu s;
-    s.sql = QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) +
-            QStringLiteral(" from KAYITLAR");
-    if (!aranan.isEmpty()) {
-        QStringList aranacak;
-        switch (arama) {
-        case Arama::Ad:
-            aranacak = {QStringLiteral("adisoyadi")};
-            break;
-        case Arama::Kod:
-            aranacak = {QStringLiteral("manuel_kod")};
-            break;
-        case Arama::Adres:
-            aranacak = {QStringLiteral("adres")};
-            break;
-        case Arama::Hepsi:
-            // Every column but the balance, in this order.
-            aranacak = {
-                QStringLiteral("manuel_kod"), QStringLiteral("adisoyadi"),    QStringLiteral("tckimlik"),
-                QStringLiteral("evtel"),      QStringLiteral("istel"),        QStringLiteral("ceptel"),
-                QStringLiteral("email"),      QStringLiteral("grup"),         QStringLiteral("meslek"),
-                QStringLiteral("adres"),      QStringLiteral("kayit_tarihi"), QStringLiteral("dogum_tarihi")};
-            break;
-        }
-        const QString metin = TurkceBuyukHarf(aranan);
-        s.parametreler = {metin};
-        // Several columns are searched as one text, joined by a character no
-        // search text holds: one comparison per member instead of twelve, with
-        // the same members found. A text that does hold it is searched column
-        // by column.
-        const QChar ayrac(0x1F);
-        if (aranacak.size() > 1 && !metin.contains(ayrac)) {
-            QStringList parcalar;
-            for (const QString &c : aranacak)
-                parcalar << QStringLiteral("ifnull(%1, '')").arg(c);
-            s.sql += QStringLiteral(" where INSTR(1, %1, ?1) > 0")
-                         .arg(parcalar.join(QStringLiteral(" || char(31) || ")));
-        } else {
-            QStringList kosullar;
-            for (const QString &c : aranacak)
-                kosullar << QStringLiteral("INSTR(1, %1, ?1) > 0").arg(c);
-            s.sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" or "));
-        }
-    }
-    return s;
-}
-
 QString Yas(const QString &dogumTarihi, const QDate &bugun) {
-    if (dogumTarihi.isEmpty())
-        return {};
-    const QDate d = Bicim::TarihOku(dogumTarihi).date();
-    if (!d.isValid())
-        return {};
+    if (dogumTarihi.isEmpty()) return {};
+    const QDate d = Bicim::GunOku(dogumTarihi);
+    if (!d.isValid()) return {};
     int yil = bugun.year() - d.year();
-    if (bugun.month() < d.month() || (bugun.month() == d.month() && bugun.day() < d.day()))
-        --yil;
+    if (bugun.month() < d.month() || (bugun.month() == d.month() && bugun.day() < d.day())) --yil;
     return QString::number(yil);
 }
 
 Bakiye BakiyeDurumu(const QString &sonBakiye) {
-    if (sonBakiye.isNull())
-        return Bakiye::Yok;
-    const auto d = Bicim::TutarOku(sonBakiye.trimmed());
-    if (!d || *d == 0)
-        return Bakiye::Temiz;
+    if (sonBakiye.isNull()) return Bakiye::Yok;
+    const auto d = Bicim::TutarOku(sonBakiye);
+    if (!d || *d == 0) return Bakiye::Temiz;
     return *d > 0 ? Bakiye::Borclu : Bakiye::Alacakli;
+}
+
+// ---- the members as read ------------------------------------------------------
+
+void Uyeler::Unut() { okundu_ = false; }
+
+void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
+    // What tells that the table may have changed: this handle's own writes,
+    // the writes of every other connection (SQLite's data version), and the
+    // file itself (replaced by a restore or a compaction).
+    Surum s;
+    s.yol = b.DosyaYolu();
+    s.tutamac = b.tutamac();
+    s.degisiklik = sqlite3_total_changes(b.tutamac());
+    s.veriSurumu = b.Deger(QStringLiteral("PRAGMA data_version")).toLongLong();
+    const QFileInfo dosya(s.yol);
+    s.boyut = dosya.size();
+    s.zaman = dosya.lastModified().toMSecsSinceEpoch();
+    s.gun = bugun;
+    if (okundu_ && s == surum_) return;
+
+    okundu_ = false;
+    satirlar_.clear();
+    aramaMetni_.clear();
+    sutunBaslari_.clear();
+
+    static const QColor borclu(255, 0, 0), alacakli(0, 0, 192), temiz(0, 192, 0);
+    QList<ListeSatiri> okunan;
+    const QString sql = QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) +
+                        QStringLiteral(" from KAYITLAR");
+    b.Gez(sql, {}, [&](const ::Satir &kayit) {
+        ListeSatiri r;
+        r.metinler = kayit.degerler();
+        r.etiket = r.metinler.takeFirst();
+        r.metinler.append(Yas(r.metinler.at(DOGUM), bugun));
+        switch (BakiyeDurumu(r.metinler.at(BAKIYE))) {
+        case Bakiye::Borclu:
+            r.renk = borclu;
+            r.simge = BorcluSimgesi;
+            break;
+        case Bakiye::Alacakli:
+            r.renk = alacakli;
+            r.simge = AlacakliSimgesi;
+            break;
+        case Bakiye::Temiz:
+            r.renk = temiz;
+            r.simge = TemizSimgesi;
+            break;
+        case Bakiye::Yok:
+            break;
+        }
+        okunan.append(std::move(r));
+    });
+
+    // Name order by the Turkish alphabet without regard to case (as the
+    // database's TR collation orders), members without a name first; equal
+    // names keep the table's order. Each name's key is made once.
+    std::vector<QByteArray> anahtar(size_t(okunan.size()));
+    for (qsizetype i = 0; i < okunan.size(); ++i) anahtar[size_t(i)] = TurkceSiraAnahtari(okunan.at(i).metinler.at(AD));
+    std::vector<int> sira(size_t(okunan.size()));
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(), [&](int x, int y) {
+        const bool xBos = okunan.at(x).metinler.at(AD).isNull(), yBos = okunan.at(y).metinler.at(AD).isNull();
+        if (xBos || yBos) return xBos && !yBos;
+        return anahtar[size_t(x)] < anahtar[size_t(y)];
+    });
+    satirlar_.reserve(okunan.size());
+    for (int i : sira) satirlar_.append(std::move(okunan[i]));
+
+    surum_ = s;
+    okundu_ = true;
+}
+
+void Uyeler::AramaMetinleriniYap() {
+    aramaMetni_.clear();
+    aramaMetni_.reserve(satirlar_.size());
+    sutunBaslari_.assign(size_t(satirlar_.size()) * (kArananSayisi + 1), 0);
+    QString birlesik;
+    for (qsizetype i = 0; i < satirlar_.size(); ++i) {
+        const QStringList &m = satirlar_.at(i).metinler;
+        birlesik.clear();
+        std::uint32_t *bas = &sutunBaslari_[size_t(i) * (kArananSayisi + 1)];
+        for (int k = 0; k < kArananSayisi; ++k) {
+            if (k) birlesik += kAyrac;
+            bas[k] = std::uint32_t(birlesik.size());
+            birlesik += m.at(kAranan[k]);
+        }
+        bas[kArananSayisi] = std::uint32_t(birlesik.size()) + 1;
+        // The upper case works letter by letter, so the joined text's upper
+        // case is the columns' upper cases joined.
+        aramaMetni_.append(TurkceBuyukHarf(birlesik));
+    }
+}
+
+QList<int> Uyeler::Ara(Arama arama, const QString &aranan) {
+    QList<int> bulunan;
+    if (aranan.isEmpty()) {
+        bulunan.resize(satirlar_.size());
+        std::iota(bulunan.begin(), bulunan.end(), 0);
+        return bulunan;
+    }
+    if (aramaMetni_.size() != satirlar_.size()) AramaMetinleriniYap();
+    const QString metin = TurkceBuyukHarf(aranan);
+    // The column that the single-column searches look in; -1 for all of them.
+    const int tek = arama == Arama::Ad ? kAdSirasi : arama == Arama::Kod ? kKodSirasi
+                                                   : arama == Arama::Adres ? kAdresSirasi
+                                                                           : -1;
+    // A text holding the separator could match across columns: it is looked
+    // for column by column.
+    const bool birlikte = tek < 0 && !metin.contains(kAyrac);
+    for (qsizetype i = 0; i < aramaMetni_.size(); ++i) {
+        const QStringView butun(aramaMetni_.at(i));
+        const std::uint32_t *bas = &sutunBaslari_[size_t(i) * (kArananSayisi + 1)];
+        auto sutun = [&](int k) { return butun.mid(bas[k], bas[k + 1] - 1 - bas[k]); };
+        bool var = false;
+        if (birlikte) {
+            var = butun.contains(metin);
+        } else if (tek >= 0) {
+            var = sutun(tek).contains(metin);
+        } else {
+            for (int k = 0; k < kArananSayisi && !var; ++k) var = sutun(k).contains(metin);
+        }
+        if (var) bulunan.append(int(i));
+    }
+    return bulunan;
 }
 
 } // namespace UyeListesi

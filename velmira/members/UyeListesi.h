@@ -1,11 +1,17 @@
 #pragma once
+#include "cekirdek/ListeModeli.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
-// The member list's rules that do not need a window: which rows a search
-// reads, the age shown and the balance state that colours a row.
+#include <cstdint>
+#include <vector>
+
+class Baglanti;
+
+// The member list's rules that do not need a window: its columns, which
+// members a search lists, the age shown and the balance that colours a row.
 namespace UyeListesi {
 
 // Headers of the fourteen columns; other windows read a row by these places.
@@ -15,23 +21,9 @@ const QStringList &Basliklar();
 // 1 to 12), after `kodu`.
 const QStringList &Sutunlar();
 
-// The columns a search looks in.
+// The columns a search looks in: the name, the member code, every column but
+// the balance, or the address.
 enum class Arama { Ad, Kod, Hepsi, Adres };
-
-// The statement of a fill: every member whose searched columns contain the
-// (upper-cased) text; every member for an empty text. Columns: kodu, then
-// Sutunlar(). The rows come in no particular order: SiralaAdaGore puts them
-// in name order.
-struct Sorgu {
-    QString sql;
-    QVariantList parametreler;
-};
-Sorgu SorguYap(Arama arama, const QString &aranan);
-
-// Puts rows in the order of their names by the Turkish alphabet without
-// regard to case (the database's TR collation), members without a name
-// first; equal names keep their order.
-template <class T, class AdAl> void SiralaAdaGore(QList<T> &satirlar, AdAl ad);
 
 // Whole years lived from a stored birth date ("dd.mm.yyyy") to `bugun`; on
 // the birthday itself the age has gone up. Empty for a text that is no date.
@@ -42,16 +34,52 @@ QString Yas(const QString &dogumTarihi, const QDate &bugun);
 enum class Bakiye { Yok, Borclu, Alacakli, Temiz };
 Bakiye BakiyeDurumu(const QString &sonBakiye);
 
+// Places of the row icons in the list's images: debtor, creditor, clean.
+enum Simge { BorcluSimgesi = 1, AlacakliSimgesi = 2, TemizSimgesi = 3 };
+
+// The member table as the list shows it: every member's row, read once and
+// kept while the table stays as it is, so that a search typed into the box
+// filters the rows in memory instead of reading the table again.
+class Uyeler {
+  public:
+    // Reads every member from `musteriler` when the table changed since the
+    // last read (a write through this program or any other, a replaced file)
+    // or the day changed (the ages); otherwise keeps the rows it has. Throws
+    // VeriHatasi, after which it holds no member.
+    void Oku(Baglanti &musteriler, const QDate &bugun);
+    // Reads again at the next Oku whatever happened.
+    void Unut();
+
+    int Sayi() const { return int(satirlar_.size()); }
+    // A member's list row: texts in the list's columns, the key `kodu` as its
+    // tag, the colour and icon of its balance. Members come in name order.
+    const ListeSatiri &Satir(int i) const { return satirlar_.at(i); }
+
+    // The members a search lists, in name order: those whose searched columns
+    // contain the text, upper-cased the Turkish way, without regard to case;
+    // every member for an empty text (a text of blanks is not empty).
+    QList<int> Ara(Arama arama, const QString &aranan);
+
+  private:
+    void AramaMetinleriniYap();
+
+    QList<ListeSatiri> satirlar_;
+    // What the rows were read from; a read is repeated when any of it differs.
+    struct Surum {
+        QString yol;
+        const void *tutamac = nullptr;
+        qint64 degisiklik = -1, veriSurumu = -1, boyut = -1, zaman = -1;
+        QDate gun;
+        bool operator==(const Surum &) const = default;
+    };
+    Surum surum_;
+    bool okundu_ = false;
+    // Each member's searched columns upper-cased, one after another and parted
+    // by the unit separator (U+001F), so that a text without it never matches
+    // across two columns; and where each column starts. Made at the first
+    // search after a read.
+    QList<QString> aramaMetni_;
+    std::vector<std::uint32_t> sutunBaslari_;
+};
+
 } // namespace UyeListesi
-
-#include "cekirdek/TurkceMetin.h"
-#include <algorithm>
-
-template <class T, class AdAl> void UyeListesi::SiralaAdaGore(QList<T> &satirlar, AdAl ad) {
-    std::stable_sort(satirlar.begin(), satirlar.end(), [&](const T &a, const T &b) {
-        const QString &x = ad(a), &y = ad(b);
-        if (x.isNull() || y.isNull())
-            return x.isNull() && !y.isNull();
-        return TurkceKarsilastir(x, y) < 0;
-    });
-}

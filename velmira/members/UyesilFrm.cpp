@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include "ListView.h"
 #include <QVBoxLayout>
 
 UyesilFrm::UyesilFrm() {
@@ -83,7 +83,7 @@ UyesilFrm::UyesilFrm() {
 
 void UyesilFrm::Ac() {
     if (!YetkiVarMi(QStringLiteral("uyesil"))) return;
-    if (Pencereler::Pencere<Form1>()->ListView1->topLevelItemCount() == 0) {
+    if (Pencereler::Pencere<Form1>()->ListView1->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;
     }

@@ -1,7 +1,9 @@
 #include "Bicim.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
 
 namespace Bicim {
@@ -38,32 +40,105 @@ QString Simdi() {
     return TarihSaat(SimdikiAn());
 }
 
-QDateTime TarihOku(const QString &metin) {
-    static const QRegularExpression tr(QStringLiteral(
-        R"(^\s*(\d{1,2})[./-](\d{1,2})[./-](\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
-    int g, a, y;
-    QRegularExpressionMatch m = tr.match(metin);
-    if (m.hasMatch()) {
-        g = m.captured(1).toInt();
-        a = m.captured(2).toInt();
-        y = m.captured(3).toInt();
+namespace {
+
+// Lists of tens of thousands of rows read these forms for every row, so they
+// are scanned by hand rather than matched with regular expressions.
+bool rakam(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool bosluk(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || (u >= '\t' && u <= '\r');
+}
+
+// Reads 1 to `en` digits (exactly `en` when `tam`) at `i` into `deger`.
+bool sayiAl(QStringView m, qsizetype &i, int en, bool tam, int &deger) {
+    const qsizetype bas = i;
+    deger = 0;
+    while (i < m.size() && i - bas < en && rakam(m[i])) deger = deger * 10 + (m[i++].unicode() - '0');
+    const qsizetype n = i - bas;
+    return tam ? n == en : n >= 1;
+}
+
+// The time after a date: blanks (one blank or "T" after an ISO date), then
+// "H:mm" or "H:mm:ss". Moves `i` past it when it is there.
+bool saatAl(QStringView m, qsizetype &i, bool isoMu, QTime &saat) {
+    qsizetype j = i;
+    if (isoMu) {
+        if (j >= m.size() || (m[j] != QLatin1Char(' ') && m[j] != QLatin1Char('T'))) return false;
+        ++j;
     } else {
-        m = iso.match(metin);
-        if (!m.hasMatch()) return {};
-        y = m.captured(1).toInt();
-        a = m.captured(2).toInt();
-        g = m.captured(3).toInt();
+        while (j < m.size() && bosluk(m[j])) ++j;
+        if (j == i) return false;
     }
-    const QDate d(y, a, g);
+    int sa, dk, sn = 0;
+    if (!sayiAl(m, j, 2, false, sa) || j >= m.size() || m[j] != QLatin1Char(':')) return false;
+    ++j;
+    if (!sayiAl(m, j, 2, true, dk)) return false;
+    if (j < m.size() && m[j] == QLatin1Char(':')) {
+        qsizetype k = j + 1;
+        if (sayiAl(m, k, 2, true, sn)) j = k;
+        else sn = 0;
+    }
+    i = j;
+    saat = QTime(sa, dk, sn);
+    return true;
+}
+
+bool sonaKadarBosluk(QStringView m, qsizetype i) {
+    while (i < m.size() && bosluk(m[i])) ++i;
+    return i == m.size();
+}
+
+// "d.M.yyyy[ H:mm[:ss]]" with ".", "/" or "-" between the parts, or ISO
+// "yyyy-M-d[( |T)H:mm[:ss]]", with blanks around.
+bool tarihAyristir(QStringView m, QDate &tarih, QTime &saat) {
+    qsizetype i = 0;
+    while (i < m.size() && bosluk(m[i])) ++i;
+    const qsizetype bas = i;
+    auto ayrac = [&](qsizetype k) {
+        return k < m.size() && (m[k] == QLatin1Char('.') || m[k] == QLatin1Char('/') || m[k] == QLatin1Char('-'));
+    };
+    int g, a, y;
+    bool isoMu = false;
+    const bool trMi = sayiAl(m, i, 2, false, g) && ayrac(i) && sayiAl(m, ++i, 2, false, a) && ayrac(i) &&
+                      sayiAl(m, ++i, 4, true, y) && !(i < m.size() && rakam(m[i]));
+    if (!trMi) {
+        i = bas;
+        if (!sayiAl(m, i, 4, true, y) || i >= m.size() || m[i] != QLatin1Char('-')) return false;
+        if (!sayiAl(m, ++i, 2, false, a) || i >= m.size() || m[i] != QLatin1Char('-')) return false;
+        if (!sayiAl(m, ++i, 2, false, g)) return false;
+        isoMu = true;
+    }
+    // A time counts only when nothing but blanks follows it; else the date
+    // must stand alone.
+    QTime okunan;
+    qsizetype j = i;
+    const bool saatVar = saatAl(m, j, isoMu, okunan) && sonaKadarBosluk(m, j);
+    if (!saatVar && !sonaKadarBosluk(m, i)) return false;
+    tarih = QDate(y, a, g);
+    if (!tarih.isValid()) return false;
+    saat = QTime(0, 0, 0);
+    if (saatVar) {
+        if (!okunan.isValid()) return false;
+        saat = okunan;
+    }
+    return true;
+}
+
+} // namespace
+
+QDate GunOku(QStringView metin, QTime *saat) {
+    QDate d;
+    QTime t;
+    if (!tarihAyristir(metin, d, t)) return {};
+    if (saat) *saat = t;
+    return d;
+}
+
+QDateTime TarihOku(const QString &metin) {
+    QTime t;
+    const QDate d = GunOku(metin, &t);
     if (!d.isValid()) return {};
-    QTime t(0, 0, 0);
-    if (m.capturedLength(4) > 0) {
-        t = QTime(m.captured(4).toInt(), m.captured(5).toInt(),
-                  m.capturedLength(6) > 0 ? m.captured(6).toInt() : 0);
-        if (!t.isValid()) return {};
-    }
     return QDateTime(d, t);
 }
 
@@ -99,24 +174,43 @@ QString SayiMetni(double deger) {
     return s;
 }
 
-std::optional<double> TutarOku(const QString &metin) {
-    QString s = metin.trimmed();
-    if (s.isEmpty()) return std::nullopt;
-    // "." groups thousands; "," is the decimal mark.
-    static const QRegularExpression bicim(
-        QStringLiteral(R"(^[-+]?(\d{1,3}(\.\d{3})+|\d+)?(,\d*)?$)"));
-    if (!bicim.match(s).hasMatch() || s == QLatin1String(",") || s == QLatin1String("-") ||
-        s == QLatin1String("+"))
-        return std::nullopt;
-    s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    if (s.startsWith(QLatin1Char('.')) || s.startsWith(QLatin1String("-.")) ||
-        s.startsWith(QLatin1String("+.")))
-        s.insert(s.indexOf(QLatin1Char('.')), QLatin1Char('0'));
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (!ok) return std::nullopt;
+std::optional<double> TutarOku(const QString &metin) { return TutarOku(QStringView(metin)); }
+
+std::optional<double> TutarOku(QStringView metin) {
+    // "[-+](d{1,3}(.ddd)+ | d*)[,d*]": "." groups thousands, "," is the decimal mark.
+    const QStringView s = metin.trimmed();
+    QVarLengthArray<char, 64> sayi;
+    qsizetype i = 0;
+    if (!s.isEmpty() && (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+'))) {
+        if (s[0] == QLatin1Char('-')) sayi.append('-');
+        ++i;
+    }
+    qsizetype rakamSayisi = 0;
+    auto rakamlar = [&] {
+        const qsizetype bas = i;
+        while (i < s.size() && rakam(s[i])) sayi.append(char(s[i++].unicode()));
+        rakamSayisi += i - bas;
+        return i - bas;
+    };
+    const qsizetype ilk = rakamlar();
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        // Grouped: one to three digits, then groups of exactly three.
+        if (ilk < 1 || ilk > 3) return std::nullopt;
+        while (i < s.size() && s[i] == QLatin1Char('.')) {
+            ++i;
+            if (rakamlar() != 3) return std::nullopt;
+        }
+    }
+    if (i < s.size() && s[i] == QLatin1Char(',')) {
+        ++i;
+        sayi.append('.');
+        if (rakamlar() == 0) sayi.removeLast();
+    }
+    if (i != s.size() || rakamSayisi == 0) return std::nullopt;
+    double d = 0;
+    const char *son = sayi.data() + sayi.size();
+    const auto sonuc = std::from_chars(sayi.data(), son, d);
+    if (sonuc.ec != std::errc() || sonuc.ptr != son) return std::nullopt;
     return d;
 }
 

@@ -26,6 +26,10 @@ void SaatiKur(const QDateTime &an);
 // Reads "d.M.yyyy", "d.M.yyyy H:mm" or "d.M.yyyy H:mm:ss" (also with "/" or "-" as
 // separator, and ISO "yyyy-MM-dd"); an invalid QDateTime for anything else.
 QDateTime TarihOku(const QString &metin);
+// The same reading as a date and, in `saat`, the time of day (midnight when the
+// text has none), without the time-zone work of a QDateTime: for reading every
+// row of a long list. An invalid date for anything else.
+QDate GunOku(QStringView metin, QTime *saat = nullptr);
 
 // "#,##0.00": "." groups thousands, "," is the decimal mark; "-1.500,00".
 QString Tutar(double deger);
@@ -47,6 +51,7 @@ QString SayiMetni(double deger);
 // Reads an amount in any of the stored forms: "1.500,50", "1500", "12,5", "-3,00".
 // Nothing for an empty or malformed text.
 std::optional<double> TutarOku(const QString &metin);
+std::optional<double> TutarOku(QStringView metin);
 
 } // namespace Bicim
 

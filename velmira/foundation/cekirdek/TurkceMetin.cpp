@@ -33,7 +33,7 @@ struct SiraTablosu {
     }
 };
 
-inline uint anahtar(QChar c) {
+uint anahtar(QChar c) {
     static const SiraTablosu tablo;
     ushort u = c.unicode();
     // Fold to the Turkish upper case first.
@@ -50,6 +50,15 @@ inline uint anahtar(QChar c) {
     return 0x10000u + u;
 }
 } // namespace
+
+uint TurkceSiraDegeri(QChar c) { return anahtar(c); }
+
+QByteArray TurkceSiraAnahtari(QStringView metin) {
+    QByteArray a;
+    a.reserve(metin.size() * 3);
+    for (QChar c : metin) TurkceSiraEkle(a, anahtar(c));
+    return a;
+}
 
 int TurkceKarsilastir(QStringView a, QStringView b) {
     const qsizetype n = qMin(a.size(), b.size());

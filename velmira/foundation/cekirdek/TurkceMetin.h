@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -11,6 +12,21 @@ int TurkceKarsilastir(QStringView a, QStringView b);
 // The same order over UTF-8 bytes as the database keeps its texts, so that a
 // sort in a statement needs no conversion.
 int TurkceKarsilastirUtf8(const char *a, int na, const char *b, int nb);
+
+// The place of one character in that order, case folded: texts compare as the
+// sequences of their characters' places (a shorter text first when it is the
+// start of the other).
+uint TurkceSiraDegeri(QChar c);
+
+// A text's sort key in that order: two keys compared byte by byte (shorter
+// first when one starts the other, as QByteArray compares) give the order of
+// TurkceKarsilastir, so a sort works the key out once per text instead of at
+// every comparison.
+QByteArray TurkceSiraAnahtari(QStringView metin);
+// Appends the three bytes of one place to a key.
+inline void TurkceSiraEkle(QByteArray &anahtar, uint deger) {
+    anahtar.append(char(deger >> 16)).append(char(deger >> 8)).append(char(deger));
+}
 
 // Case-insensitive, Turkish-aware search: 0-based index of `aranan` in `metin`
 // from `baslangic`, or -1.

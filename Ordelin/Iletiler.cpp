@@ -1,0 +1,67 @@
+#include "Iletiler.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Iletiler {
+
+namespace {
+
+bool Kaydet(const QString &baslik, const QString &metin) {
+    if (!Test().etkin)
+        return false;
+    Test().iletiler.append({baslik, metin});
+    return true;
+}
+
+QWidget *Ebeveyn(QWidget *w) {
+    return w ? w->window() : QApplication::activeWindow();
+}
+
+} // namespace
+
+QString Baslik() {
+    return QStringLiteral("ŞABLON TASARIMI");
+}
+
+TestDurumu &Test() {
+    static TestDurumu d;
+    return d;
+}
+
+void Hata(QWidget *ebeveyn, const QString &metin) {
+    if (!Kaydet(QStringLiteral("HATA"), metin))
+        QMessageBox::critical(Ebeveyn(ebeveyn), QStringLiteral("HATA"), metin);
+}
+
+void Uyari(QWidget *ebeveyn, const QString &metin) {
+    if (!Kaydet(QStringLiteral("UYARI"), metin))
+        QMessageBox::warning(Ebeveyn(ebeveyn), QStringLiteral("UYARI"), metin);
+}
+
+Cevap KaydetmeSorusu(QWidget *ebeveyn, const QString &metin) {
+    if (Kaydet(Baslik(), metin))
+        return Test().cevaplar.isEmpty() ? Test().varsayilan : Test().cevaplar.takeFirst();
+    QMessageBox kutu(QMessageBox::Question, Baslik(), metin, QMessageBox::NoButton, Ebeveyn(ebeveyn));
+    QPushButton *kaydet = kutu.addButton(QStringLiteral("Kaydet"), QMessageBox::AcceptRole);
+    QPushButton *atma = kutu.addButton(QStringLiteral("Kaydetme"), QMessageBox::DestructiveRole);
+    QPushButton *vazgec = kutu.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    kutu.setDefaultButton(kaydet);
+    kutu.setEscapeButton(vazgec);
+    kutu.exec();
+    if (kutu.clickedButton() == kaydet)
+        return Cevap::Kaydet;
+    if (kutu.clickedButton() == atma)
+        return Cevap::Kaydetme;
+    return Cevap::Vazgec;
+}
+
+QString DosyaSec(QWidget *ebeveyn, const QString &baslik, const QString &klasor, const QString &suzgec) {
+    if (Test().etkin)
+        return Test().dosyalar.isEmpty() ? QString() : Test().dosyalar.takeFirst();
+    return QFileDialog::getOpenFileName(Ebeveyn(ebeveyn), baslik, klasor, suzgec);
+}
+
+} // namespace Iletiler

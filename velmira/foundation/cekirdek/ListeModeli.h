@@ -1,0 +1,119 @@
+#pragma once
+#include "Siralama.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class Baglanti;
+class Satir;
+
+// One row of a list, as it was read: its text (column 0) and sub-items
+// (columns 1...), the hidden tag, the tick, the text colour and the small icon.
+struct ListeSatiri {
+    ListeSatiri() = default;
+    ListeSatiri(QStringList metinler_, QVariant etiket_ = {})
+        : metinler(std::move(metinler_)), etiket(std::move(etiket_)) {}
+
+    QStringList metinler;        // [0] the row's text, [k] sub-item k; missing ones are empty
+    QVariant etiket;             // the tag: usually the row's key, never shown
+    QColor renk;                 // text colour of every cell; invalid: the list's own
+    QList<QColor> hucreRenkleri; // a cell's own colour where valid, by column
+    int simge = 0;               // 1-based place in the list's images; 0: none
+    bool isaretli = false;       // ticked (lists with tick boxes)
+};
+
+// The rows of a list in report view: a table model that holds the rows as
+// they were read and gives the view only what it draws. Row numbers are the
+// rows' places on screen (a sort moves the rows). Widget-free: a window's list
+// view shows it, tests and core code read and fill it directly.
+class ListeModeli : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit ListeModeli(QObject *ebeveyn = nullptr);
+
+    // ---- columns ----
+    void BasliklariKoy(const QStringList &basliklar);
+    int SutunSayisi() const { return int(basliklar_.size()); }
+    QString Baslik(int sutun) const { return basliklar_.value(sutun); }
+    const QStringList &Basliklar() const { return basliklar_; }
+    // Alignment of a column's header and cells (left by default).
+    void SutunHizasi(int sutun, Qt::Alignment hiza);
+    Qt::Alignment Hiza(int sutun) const;
+    // A tick box before each row's text.
+    void IsaretKutulari(bool var);
+    bool IsaretKutulariVar() const { return isaretKutulari_; }
+    // The small icons rows point at by their 1-based `simge`.
+    void SimgeListesi(const QList<QIcon> &simgeler);
+
+    // ---- rows ----
+    // Reading a row that is not there gives empty values; changing one does nothing.
+    int SatirSayisi() const { return int(satirlar_.size()); }
+    bool SatirVar(int satir) const { return satir >= 0 && satir < SatirSayisi(); }
+    const ListeSatiri &Satir(int satir) const { return satirlar_.at(satir); }
+    // A cell's text; empty for a cell the row does not have.
+    QString Metin(int satir, int sutun = 0) const;
+    QVariant Etiket(int satir) const { return SatirVar(satir) ? satirlar_.at(satir).etiket : QVariant(); }
+    // The colour a cell is drawn in: its own, else its row's; invalid for the list's own.
+    QColor Renk(int satir, int sutun = 0) const;
+    QIcon Simge(int satir) const;
+    // The first row whose cell in `sutun` is exactly `metin`, or -1.
+    int Bul(const QString &metin, int sutun = 0) const;
+    // Every row's text of one column, top to bottom.
+    QStringList SutunMetinleri(int sutun) const;
+
+    // Replaces every row in one pass (a fill).
+    void Doldur(QList<ListeSatiri> satirlar);
+    // Fills from a statement in one pass: by default the first column is the
+    // tag and the others are the texts in order; `donustur` makes a row of its
+    // own from each record. Throws VeriHatasi; the list is then empty.
+    void SorgudanDoldur(Baglanti &baglanti, const QString &sql, const QVariantList &parametreler = {},
+                        const std::function<void(const ::Satir &, ListeSatiri &)> &donustur = {});
+    void Temizle();
+    // Appends a row; returns its number.
+    int Ekle(ListeSatiri satir);
+    void Sil(int satir);
+    void MetinYaz(int satir, int sutun, const QString &metin);
+    void EtiketYaz(int satir, const QVariant &etiket);
+    void RenkVer(int satir, const QColor &renk);
+    void HucreRengiVer(int satir, int sutun, const QColor &renk);
+    void SimgeVer(int satir, int simge);
+
+    // ---- ticks ----
+    bool Isaretli(int satir) const { return SatirVar(satir) && satirlar_.at(satir).isaretli; }
+    void Isaretle(int satir, bool isaretli);
+    void HepsiniIsaretle(bool isaretli);
+    QList<int> IsaretliSatirlar() const;
+
+    // Sorts the rows by one column (0-based) and comparison kind, stably.
+    void Sirala(int sutun, int tur, Qt::SortOrder yon);
+
+    // ---- the model ----
+    int rowCount(const QModelIndex &ust = {}) const override;
+    int columnCount(const QModelIndex &ust = {}) const override;
+    QVariant data(const QModelIndex &indeks, int rol = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &indeks, const QVariant &deger, int rol = Qt::EditRole) override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indeks) const override;
+
+  signals:
+    // A row's tick changed, by the user or by the code.
+    void isaretDegisti(int satir, bool isaretli);
+
+  private:
+    void SatirDegisti(int satir);
+    void AnahtarlariBirak() { anahtarlar_.reset(); }
+
+    QStringList basliklar_;
+    QList<Qt::Alignment> hizalar_;
+    QList<QIcon> simgeler_;
+    bool isaretKutulari_ = false;
+    QList<ListeSatiri> satirlar_;
+    // The keys of the last sort, kept while the rows stay as they are.
+    std::unique_ptr<SiraAnahtarlari> anahtarlar_;
+    int anahtarSutunu_ = -1, anahtarTuru_ = -1;
+};

@@ -1,0 +1,42 @@
+#include "SmsAyarlari.h"
+
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Veritabani.h"
+
+namespace {
+
+QString tablo(SmsSaglayici s) {
+    return s == SmsSaglayici::Mobildev ? QStringLiteral("SMS_AYAR") : QStringLiteral("SMS_AYARMCELL");
+}
+
+} // namespace
+
+SmsHesap SmsHesapOku(SmsSaglayici saglayici) {
+    Baglanti b(QStringLiteral("parola.db"));
+    const QList<Satir> satirlar =
+        b.Sec(QStringLiteral("select kullanici_adi, parola, gonderen from %1 limit 1").arg(tablo(saglayici)));
+    if (satirlar.isEmpty())
+        return {};
+    const Satir &s = satirlar.first();
+    return {s.deger(0), s.deger(1), s.deger(2)};
+}
+
+int SmsHesapKaydet(SmsSaglayici saglayici, const SmsHesap &hesap) {
+    Baglanti b(QStringLiteral("parola.db"));
+    return b.Calistir(
+        QStringLiteral("update %1 set kullanici_adi = ?, parola = ?, gonderen = ?").arg(tablo(saglayici)),
+        {hesap.kullaniciAdi, hesap.parola, hesap.gonderen});
+}
+
+SmsAyarlari SmsAyarlari::Oku() {
+    SmsAyarlari a;
+    a.mutluCellSunucu = Ayarlar::Oku(SmsAyarAnahtari::MutluCellSunucu).toString();
+    a.mobildevAdresi = Ayarlar::Oku(SmsAyarAnahtari::MobildevAdresi).toString();
+    a.bayiKodu = Ayarlar::Oku(SmsAyarAnahtari::BayiKodu).toString();
+    a.mobildevIslem = Ayarlar::Oku(SmsAyarAnahtari::MobildevIslem, QStringLiteral("1")).toString();
+    a.ag.caDosyasi = Ayarlar::Oku(SmsAyarAnahtari::CaDosyasi).toString();
+    bool sayi = false;
+    const int sure = Ayarlar::Oku(SmsAyarAnahtari::ZamanAsimi, 30).toInt(&sayi);
+    a.ag.zamanAsimiSn = sayi && sure > 0 ? sure : 30;
+    return a;
+}
