@@ -7,10 +7,10 @@
 #include "products/Form21.h"
 #include "products/cekirdek/Urunler.h"
 
+#include "ListView.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -36,7 +36,7 @@ static void PencereAc(benchmark::State &durum) {
         Form21 *f = Pencereler::Pencere<Form21>();
         f->show();
         QApplication::processEvents();
-        satir = f->ListView1->topLevelItemCount();
+        satir = f->ListView1->SatirSayisi();
         durum.PauseTiming();
         Pencereler::HepsiniKaldir();
         durum.ResumeTiming();
@@ -53,7 +53,7 @@ static void Ara(benchmark::State &durum, const char *aranan) {
         f->xpText1->setText(QString::fromUtf8(aranan));
         f->Button9->click();
         QApplication::processEvents();
-        satir = f->ListView1->topLevelItemCount();
+        satir = f->ListView1->SatirSayisi();
     }
     durum.counters["satir"] = satir;
     Pencereler::HepsiniKaldir();

@@ -29,6 +29,7 @@ Urun stoklu(const QString &stok, const QString &uyari) {
     Urun u;
     u.urun_stok = stok;
     u.stok_uyari = uyari;
+    u.SayilariOku();
     return u;
 }
 
@@ -99,8 +100,10 @@ class UrunKurallariTesti : public QObject {
         Urun c = a;
         c.urun_fiyati = "abc";
         c.urun_stok = "1.000";
-        for (const Urun &u : {a, b, c})
+        for (Urun u : {a, b, c}) {
+            u.SayilariOku();
             o.Ekle(u);
+        }
         QCOMPARE(o.SayiYazisi(), QString("Ürün Sayısı: 3"));
         QCOMPARE(o.AlisYazisi(), QString("Alış Fiyat Toplamı: 20,00"));
         QCOMPARE(o.SatisYazisi(), QString("Satış Fiyat Toplamı: 37,50"));

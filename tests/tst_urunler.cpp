@@ -5,6 +5,7 @@
 #include "Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimCercevesi.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -71,37 +71,34 @@ int urunSayisi() {
     return Baglanti("urunler.db").Deger("select count(*) from URUNLER").toInt();
 }
 
-// The product list as the user sees it.
+// The product list as the user sees it: what the view draws is the model's data.
 int satirSayisi(Form21 *f) {
-    return f->ListView1->topLevelItemCount();
+    return f->ListView1->SatirSayisi();
 }
 QString metin(Form21 *f, int satir, int sutun = 0) {
-    return f->ListView1->topLevelItem(satir)->text(sutun);
+    return f->ListView1->Metin(satir, sutun);
 }
 QStringList sutun(Form21 *f, int s) {
-    QStringList l;
-    for (int i = 0; i < satirSayisi(f); ++i)
-        l << metin(f, i, s);
-    return l;
+    return f->ListView1->SutunMetinleri(s);
+}
+QVariant gorunen(Form21 *f, int satir, int sutun, int rol) {
+    return f->ListView1->model()->index(satir, sutun).data(rol);
 }
 QColor yaziRengi(Form21 *f, int satir, int sutun) {
-    return f->ListView1->topLevelItem(satir)->foreground(sutun).color();
+    return gorunen(f, satir, sutun, Qt::ForegroundRole).value<QBrush>().color();
 }
 // The disc colour of a row's small icon.
 QColor simgeRengi(Form21 *f, int satir) {
-    return f->ListView1->topLevelItem(satir)->icon(0).pixmap(16, 16).toImage().pixelColor(4, 8);
+    return gorunen(f, satir, 0, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage().pixelColor(4, 8);
 }
 int seciliSatir(Form21 *f) {
-    return f->ListView1->indexOfTopLevelItem(f->ListView1->currentItem());
+    return f->ListView1->SeciliSatir();
 }
 void seciliYap(Form21 *f, int satir) {
-    f->ListView1->setCurrentItem(f->ListView1->topLevelItem(satir));
-}
-void isaretle(Form21 *f, int satir) {
-    f->ListView1->topLevelItem(satir)->setCheckState(0, Qt::Checked);
+    f->ListView1->SeciliSatiriYap(satir);
 }
 bool isaretli(Form21 *f, int satir) {
-    return f->ListView1->topLevelItem(satir)->checkState(0) == Qt::Checked;
+    return f->ListView1->Isaretli(satir);
 }
 
 QStringList secimler(QComboBox *k) {
@@ -163,8 +160,8 @@ class UrunlerTesti : public QObject {
         QCOMPARE(Servis::Test().modalGosterilenler.value(0), f);
         QCOMPARE(f->windowTitle(), QString("ÜRÜN STOK YÖNETİM"));
         QStringList basliklar;
-        for (int i = 0; i < f->ListView1->columnCount(); ++i)
-            basliklar << f->ListView1->headerItem()->text(i);
+        for (int i = 0; i < f->ListView1->SutunSayisi(); ++i)
+            basliklar << f->ListView1->Baslik(i);
         QCOMPARE(basliklar, QStringList({"ÜRÜN KODU", "ÜRÜN CİNSİ", "ALIŞ FİYATI", "SATIŞ FİYATI",
                                          "STOK MİKTARI", "BİRİM-KATEGORİ", "KRİTİK STOK"}));
         QCOMPARE(sutun(f, 1), QStringList({"ÇİÇEK SABUNU", "ZAMBAK KOLONYA"}));
@@ -337,7 +334,7 @@ class UrunlerTesti : public QObject {
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QTimer::singleShot(0, f->urunislemleri, &QMenu::close);
-        const QRect r = f->ListView1->visualItemRect(f->ListView1->topLevelItem(2));
+        const QRect r = f->ListView1->SatirDikdortgeni(2);
         QTest::mouseClick(f->ListView1->viewport(), Qt::RightButton, {}, r.center());
         QCOMPARE(seciliSatir(f), 2);
         QTest::mouseClick(f->ListView1->viewport(), Qt::RightButton, {}, QPoint(5, r.bottom() + 40));
@@ -394,10 +391,9 @@ class UrunlerTesti : public QObject {
         urun("1", "ŞAMPUAN", "10", "15", "5", "2", "PAKET");
         Form21 *f = katalogAc();
         QStringList liste;
-        for (int i = 0; i < f->ListView2->topLevelItemCount(); ++i)
-            liste << f->ListView2->topLevelItem(i)->text(0);
+        liste = f->ListView2->SutunMetinleri(0);
         QCOMPARE(liste, QStringList({"PAKET", "ADET", "LİTRE"}));
-        QCOMPARE(f->ListView2->headerItem()->text(0), QString("BİRİMLER"));
+        QCOMPARE(f->ListView2->Baslik(0), QString("BİRİMLER"));
         QCOMPARE(f->Frame4->Baslik->text(), QString("KAYITLI BİRİMLERİNİZ"));
         QCOMPARE(secimler(f->Combo1), QStringList({"ADET", "LİTRE", "PAKET"}));
         QVERIFY(!f->Combo1->isEditable());
@@ -435,7 +431,7 @@ class UrunlerTesti : public QObject {
         f->Button10->click();
         QCOMPARE(secimler(f->Combo1), QStringList({"ADET", "PAKET", "ŞİŞE"}));
         QCOMPARE(f->Combo1->currentIndex(), -1);
-        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(0));
+        f->ListView2->SeciliSatiriYap(0);
         Servis::Test().mesajlar.clear();
         f->Button11->click();
         QVERIFY(Servis::Test().mesajlar.isEmpty());
@@ -625,7 +621,11 @@ class UrunlerTesti : public QObject {
         urun("1", "A KREM", "1234,5", "1500", "10", "2");
         urun("2", "B TONİK", "5", "6", "1", "2");
         Form21 *f = katalogAc();
-        f->ListView1->itemDoubleClicked(f->ListView1->topLevelItem(0), 0);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QPoint ilkSatir = f->ListView1->SatirDikdortgeni(0, 1).center();
+        QTest::mouseClick(f->ListView1->viewport(), Qt::LeftButton, {}, ilkSatir);
+        QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {}, ilkSatir);
         Form22 *d = Pencereler::VarsaPencere<Form22>();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->windowTitle(), QString("ÜRÜN DÜZENLEME FORMU"));
@@ -854,8 +854,15 @@ class UrunlerTesti : public QObject {
             QVERIFY2(yazi.contains(p), qPrintable(p + "\n" + yazi));
         QVERIFY(!yazi.contains("SABUNU"));
 
-        isaretle(f, 0);
-        isaretle(f, 2);
+        // The tick boxes clicked as a user clicks them, at the left of the row.
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        for (int satir : {0, 2}) {
+            const QRect r = f->ListView1->SatirDikdortgeni(satir);
+            QTest::mouseClick(f->ListView1->viewport(), Qt::LeftButton, {},
+                              QPoint(r.left() + 10, r.center().y()));
+        }
+        QCOMPARE(f->ListView1->IsaretliSatirlar(), QList<int>({0, 2}));
         f->dokumal->trigger();
         QList<QStringList> satirlar;
         for (const Satir &s : Baglanti("FRData.db").Sec("select * from TABLO_GLR"))

@@ -5,6 +5,7 @@
 #include "Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimCercevesi.h"
@@ -15,26 +16,19 @@
 #include "products/cekirdek/Urunler.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kUrunYok = QStringLiteral("ÜRÜN YOK");
-
-// The list's header-click sorts, by column: -1 where a click does nothing.
-constexpr int kSiralama[] = {MetinSirasi, MetinSirasi, SayiSirasi, SayiSirasi, SayiSirasi, MetinSirasi, -1};
 
 // The window's measures, from the designer's twips (15 to a pixel): the list
 // leaves 3800 twips of the window's outer height (its caption bar included)
@@ -131,8 +125,8 @@ Form21::Form21() {
     connect(Button4, &QPushButton::clicked, this, &Form21::Button4_Click);
     connect(Button6, &QPushButton::clicked, this, &Form21::Button6_Click);
     connect(Button7, &QPushButton::clicked, this, &Form21::Button7_Click);
-    connect(Button39, &QPushButton::clicked, this, [this] { HepsiniIsaretle(true); });
-    connect(Button40, &QPushButton::clicked, this, [this] { HepsiniIsaretle(false); });
+    connect(Button39, &QPushButton::clicked, this, [this] { ListView1->HepsiniIsaretle(true); });
+    connect(Button40, &QPushButton::clicked, this, [this] { ListView1->HepsiniIsaretle(false); });
     connect(Button5, &QPushButton::clicked, this, &Form21::EtiketIste);
     connect(Button8, &QPushButton::clicked, this, &Form21::EtiketIste);
     connect(Button17, &QPushButton::clicked, Frame4, &TanimCercevesi::Ac);
@@ -190,27 +184,22 @@ void Form21::MenuleriKur() {
 }
 
 void Form21::ListeyiKur() {
-    ListView1 = Yap(new QTreeWidget, "ListView1");
-    ListView1->setHeaderLabels({QStringLiteral("ÜRÜN KODU"), QStringLiteral("ÜRÜN CİNSİ"),
-                                QStringLiteral("ALIŞ FİYATI"), QStringLiteral("SATIŞ FİYATI"),
-                                QStringLiteral("STOK MİKTARI"), QStringLiteral("BİRİM-KATEGORİ"),
-                                QStringLiteral("KRİTİK STOK")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setIconSize(QSize(16, 16));
-    ListView1->header()->setSectionsMovable(false);
-    ListView1->header()->setSectionsClickable(true);
-    ListView1->header()->setStretchLastSection(false);
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int bolum) {
-        if (bolum >= 0 && bolum < int(std::size(kSiralama)) && kSiralama[bolum] >= 0)
-            SutunaGoreSirala(ListView1, bolum + 1, kSiralama[bolum]);
-    });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &Form21::Button3_Click);
-    ListView1->viewport()->installEventFilter(this);
+    ListView1 = Yap(new ListView, "ListView1");
+    const Qt::Alignment sag = Qt::AlignRight | Qt::AlignVCenter, sol = Qt::AlignLeft | Qt::AlignVCenter;
+    ListView1->Basliklar({QStringLiteral("ÜRÜN KODU"), QStringLiteral("ÜRÜN CİNSİ"),
+                          QStringLiteral("ALIŞ FİYATI"), QStringLiteral("SATIŞ FİYATI"),
+                          QStringLiteral("STOK MİKTARI"), QStringLiteral("BİRİM-KATEGORİ"),
+                          QStringLiteral("KRİTİK STOK")},
+                         {sol, sol, sag, sag, sag, sol, sol});
+    // A click on the critical level's header does nothing.
+    ListView1->BaslikSiralamasi(
+        {MetinSirasi, MetinSirasi, SayiSirasi, SayiSirasi, SayiSirasi, MetinSirasi, -1});
+    ListView1->IsaretKutulari(true);
+    // The image list: the green information sign, then the red one.
+    ListView1->SimgeListesi({Simgeler::BilgiIsareti(QColor(0, 150, 0)), Simgeler::BilgiIsareti(kKirmizi)});
+    // A right press on a row selects it and opens the product menu.
+    ListView1->SagTikMenusu(urunislemleri);
+    connect(ListView1, &ListView::ciftTiklandi, this, &Form21::Button3_Click);
 }
 
 void Form21::GirisPaneliniKur() {
@@ -357,44 +346,32 @@ void Form21::DetayliAra() {
 }
 
 bool Form21::Listele() {
-    static const QIcon yesil = Simgeler::BilgiIsareti(QColor(0, 150, 0)),
-                       kirmizi = Simgeler::BilgiIsareti(kKirmizi);
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clear();
     Urunler::Ozet ozet;
-    QList<QTreeWidgetItem *> satirlar;
+    QList<ListeSatiri> satirlar;
     // A table that cannot be read says so; the list stays empty and the
     // window usable.
     const bool okundu = Servis::Veri([&] {
         Urunler::Listele(xpText1->text(), [&](const Urunler::Urun &u) {
             ozet.Ekle(u);
-            auto *oge = new QTreeWidgetItem(
-                QStringList{u.kodu, u.urun_cinsi, Bicim::TutarGoster(u.urun_fiyati),
-                            Bicim::TutarGoster(u.satis_fiyati), u.urun_stok, u.birimi, u.stok_uyari});
-            oge->setData(0, Qt::UserRole, u.otokod);
-            oge->setFlags(oge->flags() | Qt::ItemIsUserCheckable);
-            oge->setCheckState(0, Qt::Unchecked);
+            ListeSatiri s(
+                {u.kodu, u.urun_cinsi, u.AlisGoster(), u.SatisGoster(), u.urun_stok, u.birimi, u.stok_uyari},
+                u.otokod);
             const bool kritik = Urunler::KritikMi(u);
-            oge->setIcon(0, kritik ? kirmizi : yesil);
+            s.simge = kritik ? 2 : 1;
             if (kritik)
-                for (int c = 0; c < 7; ++c)
-                    oge->setForeground(c, kKirmizi);
-            for (int c = 2; c <= 4; ++c)
-                oge->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            satirlar << oge;
+                s.renk = kKirmizi;
+            satirlar << std::move(s);
         });
     });
     if (!okundu) {
         // A read that broke off shows nothing rather than part of the products.
-        qDeleteAll(satirlar);
         satirlar.clear();
         ozet = {};
     }
-    ListView1->addTopLevelItems(satirlar);
-    if (!satirlar.isEmpty())
-        ListView1->setCurrentItem(satirlar.first());
+    ListView1->Doldur(std::move(satirlar));
+    if (ListView1->SatirSayisi() > 0)
+        ListView1->SeciliSatiriYap(0);
     SutunlariSigdir(ListView1);
-    ListView1->setUpdatesEnabled(true);
     Label6->setText(ozet.SayiYazisi());
     Label5->setText(ozet.AlisYazisi());
     Label9->setText(ozet.SatisYazisi());
@@ -404,30 +381,8 @@ bool Form21::Listele() {
 }
 
 QString Form21::SeciliAnahtar() const {
-    const QTreeWidgetItem *s = ListView1->currentItem();
-    return s ? s->data(0, Qt::UserRole).toString() : QString();
-}
-
-bool Form21::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == ListView1->viewport() && olay->type() == QEvent::MouseButtonPress) {
-        auto *m = static_cast<QMouseEvent *>(olay);
-        if (m->button() == Qt::RightButton) {
-            // A right press on a row selects it and opens the product menu;
-            // beside the rows it does nothing.
-            if (QTreeWidgetItem *satir = ListView1->itemAt(m->position().toPoint())) {
-                ListView1->setCurrentItem(satir);
-                ListView1->scrollToItem(satir);
-                urunislemleri->popup(m->globalPosition().toPoint());
-            }
-            return true;
-        }
-    }
-    return Pencere::eventFilter(nesne, olay);
-}
-
-void Form21::HepsiniIsaretle(bool isaretli) {
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setCheckState(0, isaretli ? Qt::Checked : Qt::Unchecked);
+    const int s = ListView1->SeciliSatir();
+    return s < 0 ? QString() : ListView1->Etiket(s).toString();
 }
 
 void Form21::Button9_Click() {
@@ -441,14 +396,14 @@ void Form21::Button9_Click() {
 void Form21::Button4_Click() {
     if (!YetkiVarMi(QStringLiteral("urunsilme")))
         return;
-    QTreeWidgetItem *secili = ListView1->currentItem();
-    if (ListView1->topLevelItemCount() == 0 || !secili) {
+    const int secili = ListView1->SeciliSatir();
+    if (ListView1->SatirSayisi() == 0 || secili < 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK ÜRÜN YOK."), kUrunYok, Servis::Simge::Bilgi);
         return;
     }
-    if (!Servis::Soru(secili->text(1) + QStringLiteral(" SİLİNSİN Mİ?")))
+    if (!Servis::Soru(ListView1->Metin(secili, 1) + QStringLiteral(" SİLİNSİN Mİ?")))
         return;
-    const QString anahtar = secili->data(0, Qt::UserRole).toString();
+    const QString anahtar = ListView1->Etiket(secili).toString();
     if (Servis::Veri([&] { Urunler::UrunSil(anahtar); }))
         DetayliAra();
 }
@@ -467,26 +422,26 @@ void Form21::Button6_Click() {
 void Form21::Button3_Click() {
     if (!YetkiVarMi(QStringLiteral("urunupdate")))
         return;
-    QTreeWidgetItem *s = ListView1->currentItem();
-    if (ListView1->topLevelItemCount() == 0 || !s) {
+    const int s = ListView1->SeciliSatir();
+    if (ListView1->SatirSayisi() == 0 || s < 0) {
         Servis::Mesaj(QStringLiteral("DÜZENLENECEK KAYITLI ÜRÜN YOK."), kUrunYok, Servis::Simge::Bilgi);
         return;
     }
     // The boxes in their order; the window loads its units with the first.
     Form22 *f = Pencereler::Pencere<Form22>();
-    f->Text1->setText(s->text(0));
-    f->Text2->setText(s->text(1));
-    f->Text3->setText(s->text(2));
-    f->Text4->setText(s->text(3));
-    f->Text5->setText(s->text(4));
+    f->Text1->setText(ListView1->Metin(s, 0));
+    f->Text2->setText(ListView1->Metin(s, 1));
+    f->Text3->setText(ListView1->Metin(s, 2));
+    f->Text4->setText(ListView1->Metin(s, 3));
+    f->Text5->setText(ListView1->Metin(s, 4));
     // A unit no longer listed is shown all the same, so that a save leaves it as it is.
-    SecimYaz(f->Combo1, s->text(5), true);
-    f->xpText2->setText(s->text(6));
+    SecimYaz(f->Combo1, ListView1->Metin(s, 5), true);
+    f->xpText2->setText(ListView1->Metin(s, 6));
     Servis::ModalGoster(f);
 }
 
 void Form21::EtiketIste() {
-    if (ListView1->topLevelItemCount() == 0) {
+    if (ListView1->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("BARKODU BASILACAK ÜRÜN YOK."), kUrunYok, Servis::Simge::Bilgi);
         return;
     }
@@ -499,16 +454,11 @@ void Form21::Button7_Click() {
     namespace fr = Fr_raport_module;
     const QString tablo = QStringLiteral("tablo_glr");
     fr::TabloOlustur(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *s = ListView1->topLevelItem(i);
-        if (s->checkState(0) != Qt::Checked)
-            continue;
-        fr::AlanEkle(QStringLiteral("S1"), s->text(0), true);
-        fr::AlanEkle(QStringLiteral("S2"), s->text(1), false);
-        fr::AlanEkle(QStringLiteral("S3"), s->text(2), false);
-        fr::AlanEkle(QStringLiteral("S4"), s->text(3), false);
-        fr::AlanEkle(QStringLiteral("S5"), s->text(4), false);
-        fr::AlanEkle(QStringLiteral("S6"), s->text(5), false);
+    // The ticked rows in the list's order: code, name, both prices as
+    // listed, stock and unit; the critical level is not printed.
+    for (const int satir : ListView1->IsaretliSatirlar()) {
+        for (int c = 0; c < 6; ++c)
+            fr::AlanEkle(QStringLiteral("S%1").arg(c + 1), ListView1->Metin(satir, c), c == 0);
         fr::KayitEkle(tablo);
     }
     fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("urunler.fr3")), QStringLiteral("Page1"));

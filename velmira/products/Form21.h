@@ -10,8 +10,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class ListView;
 class QWidget;
 class TanimCercevesi;
 
@@ -45,7 +44,7 @@ class Form21 : public Pencere {
     QAction *urunekle, *duzenle, *urunsil, *butunurunlerisil, *birimtanimla;
     QAction *tumunusec, *tumunubirak, *dokumal, *etiketyazici, *a4etiket, *kapat;
 
-    QTreeWidget *ListView1;
+    ListView *ListView1;
     QLabel *Label5, *Label6, *Label8, *Label9, *Label11, *Label12;
     QLineEdit *xpText1;
     QPushButton *Button9, *Button16, *Button3, *Button4, *Button6, *Button7, *Button39, *Button40, *Button5,
@@ -60,13 +59,12 @@ class Form21 : public Pencere {
 
     // Unit editor.
     TanimCercevesi *Frame4;
-    QTreeWidget *ListView2;
+    ListView *ListView2;
     QLineEdit *birim;
     QPushButton *Button10, *Button11, *Button12;
 
   protected:
     void resizeEvent(QResizeEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
   private:
     void MenuleriKur();
@@ -85,7 +83,6 @@ class Form21 : public Pencere {
     void Button7_Click();  // print the ticked rows
     void Button9_Click();  // search
     void EtiketIste();     // the two label buttons
-    void HepsiniIsaretle(bool isaretli);
 
     QWidget *alt_;           // figures, search and buttons under the list
     UrunKutulari kutular_{}; // the entry panel's boxes

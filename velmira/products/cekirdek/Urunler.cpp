@@ -47,7 +47,25 @@ const TanimTablosu &Birimler() {
 }
 
 Urun Urun::Oku(const Satir &s) {
-    return {s.deger(0), s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5), s.deger(6), s.deger(7)};
+    Urun u{s.deger(0), s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5),
+           s.deger(6), s.deger(7), {},         {},         {},         {}};
+    u.SayilariOku();
+    return u;
+}
+
+void Urun::SayilariOku() {
+    alis = sayi(urun_fiyati);
+    satis = sayi(satis_fiyati);
+    stok = sayi(urun_stok);
+    uyari = sayi(stok_uyari);
+}
+
+QString Urun::AlisGoster() const {
+    return alis ? Bicim::Tutar(*alis) : urun_fiyati;
+}
+
+QString Urun::SatisGoster() const {
+    return satis ? Bicim::Tutar(*satis) : satis_fiyati;
 }
 
 Sorgu AramaSorgusu(const QString &aranan) {
@@ -65,18 +83,19 @@ void Listele(const QString &aranan, const std::function<void(const Urun &)> &isl
 }
 
 bool KritikMi(const Urun &u) {
-    const auto stok = sayi(u.urun_stok), uyari = sayi(u.stok_uyari);
-    return !stok || !uyari || *stok < *uyari;
+    return !u.stok || !u.uyari || *u.stok < *u.uyari;
 }
 
 void Ozet::Ekle(const Urun &u) {
     ++sayi;
-    const auto a = Urunler::sayi(u.urun_fiyati), s = Urunler::sayi(u.satis_fiyati),
-               stok = Urunler::sayi(u.urun_stok);
-    if (a) alis += *a;
-    if (s) satis += *s;
-    if (a && stok) stokAlis += *a * *stok;
-    if (s && stok) stokSatis += *s * *stok;
+    if (u.alis)
+        alis += *u.alis;
+    if (u.satis)
+        satis += *u.satis;
+    if (u.alis && u.stok)
+        stokAlis += *u.alis * *u.stok;
+    if (u.satis && u.stok)
+        stokSatis += *u.satis * *u.stok;
 }
 
 QString Ozet::SayiYazisi() const { return QStringLiteral("Ürün Sayısı: ") + QString::number(sayi); }

@@ -19,11 +19,18 @@ inline const QString kDosya = QStringLiteral("urunler.db");
 // unit's name, never its key.
 const TanimTablosu &Birimler();
 
-// One product as stored; every value is text.
+// One product as stored; every value is text. Beside them, the four amounts
+// read as numbers once (nothing where the text is no number).
 struct Urun {
     QString otokod, kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, urun_stok, stok_uyari;
+    std::optional<double> alis, satis, stok, uyari;
     // A row of AramaSorgusu's statement.
     static Urun Oku(const Satir &s);
+    // Reads the four amounts from their texts.
+    void SayilariOku();
+    // The prices as the list shows them: "#,##0.00", or as stored when no number.
+    QString AlisGoster() const;
+    QString SatisGoster() const;
 };
 
 // The catalogue's statement: every product, or those whose code, name or unit
