@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-translations-l10n libgl-dev libqt6opengl6-dev
   libsqlcipher-dev sqlcipher unixodbc-dev odbcinst libsqliteodbc
   libsodium-dev libzip-dev libxlsxwriter-dev libzint-dev libcurl4-openssl-dev
-  fonts-dejavu-core poppler-utils python3 openssl
+  fonts-dejavu-core poppler-utils python3 openssl python3-aiosmtpd
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,6 +5,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
+#include "messaging/cekirdek/HesapParolasi.h"
 #include "messaging/cekirdek/MobildevSms.h"
 #include "messaging/cekirdek/MutluCellSms.h"
 #include "messaging/cekirdek/SmsAlicilar.h"
@@ -253,6 +254,24 @@ class tst_sms_istemci : public QObject {
         QCOMPARE(adlar, beklenen);
     }
 
+    void parolaKoruma() {
+        const QString kapali = HesapParolasi::Koru(QStringLiteral("gizli&Şifre"));
+        QVERIFY(!kapali.contains(QStringLiteral("gizli")));
+        QVERIFY(HesapParolasi::KorunmusMu(kapali));
+        QCOMPARE(HesapParolasi::Ac(kapali), std::optional<QString>(QStringLiteral("gizli&Şifre")));
+        QVERIFY(HesapParolasi::Koru(QStringLiteral("x")) != HesapParolasi::Koru(QStringLiteral("x")));
+        // A password an older file holds in the clear is used as it stands.
+        QCOMPARE(HesapParolasi::Ac(QStringLiteral("eski")), std::optional<QString>(QStringLiteral("eski")));
+        // An altered sealed text, or a sealed text under another key, does not open.
+        QString bozuk = kapali;
+        bozuk[15] = bozuk[15] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        QCOMPARE(HesapParolasi::Ac(bozuk), std::nullopt);
+        const QVariant anahtar = Ayarlar::Oku(QStringLiteral("hesap_parolalari/anahtar"));
+        Ayarlar::Yaz(QStringLiteral("hesap_parolalari/anahtar"), QString());
+        QCOMPARE(HesapParolasi::Ac(kapali), std::nullopt);
+        Ayarlar::Yaz(QStringLiteral("hesap_parolalari/anahtar"), anahtar);
+    }
+
     void hesapKaydetOku() {
         ortamBirak();
         TestOrtam ortam;
@@ -265,13 +284,19 @@ class tst_sms_istemci : public QObject {
         QCOMPARE(satirlar.size(), 2);
         for (const Satir &s : satirlar) {
             QCOMPARE(s.deger(0), QStringLiteral(" kul "));
-            QCOMPARE(s.deger(1), QStringLiteral("parola1"));
+            QVERIFY(!s.deger(1).contains(QStringLiteral("parola1")));
             QCOMPARE(s.deger(2), QStringLiteral("SALON"));
         }
         QCOMPARE(p.Sec(QStringLiteral("select * from SMS_AYARMCELL")).first().degerler(),
                  (QStringList{"", "", ""}));
         const SmsHesap h = SmsHesapOku(SmsSaglayici::Mobildev);
         QCOMPARE(h.kullaniciAdi + h.parola + h.gonderen, QStringLiteral(" kul parola1SALON"));
+        // A clear password left by an older file is read unchanged; a sealed one
+        // that no longer opens stops the send with a message.
+        p.Calistir(QStringLiteral("update SMS_AYARMCELL set parola = 'duz'"));
+        QCOMPARE(SmsHesapOku(SmsSaglayici::MutluCell).parola, QStringLiteral("duz"));
+        p.Calistir(QStringLiteral("update SMS_AYARMCELL set parola = '$vk1$AAAA'"));
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, SmsHesapOku(SmsSaglayici::MutluCell));
     }
 
     void mutluCellGovdesi() {

@@ -1,5 +1,6 @@
 #include "SmsAyarlari.h"
 
+#include "HesapParolasi.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
 
@@ -18,14 +19,18 @@ SmsHesap SmsHesapOku(SmsSaglayici saglayici) {
     if (satirlar.isEmpty())
         return {};
     const Satir &s = satirlar.first();
-    return {s.deger(0), s.deger(1), s.deger(2)};
+    const auto parola = HesapParolasi::Ac(s.deger(1));
+    if (!parola)
+        throw VeriHatasi(0, QStringLiteral("SMS HESABININ PAROLASI OKUNAMADI. LÜTFEN SMS AYARLARINI YENİDEN "
+                                           "KAYDEDİNİZ."));
+    return {s.deger(0), *parola, s.deger(2)};
 }
 
 int SmsHesapKaydet(SmsSaglayici saglayici, const SmsHesap &hesap) {
     Baglanti b(QStringLiteral("parola.db"));
     return b.Calistir(
         QStringLiteral("update %1 set kullanici_adi = ?, parola = ?, gonderen = ?").arg(tablo(saglayici)),
-        {hesap.kullaniciAdi, hesap.parola, hesap.gonderen});
+        {hesap.kullaniciAdi, HesapParolasi::Koru(hesap.parola), hesap.gonderen});
 }
 
 SmsAyarlari SmsAyarlari::Oku() {

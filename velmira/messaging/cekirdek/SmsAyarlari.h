@@ -9,18 +9,18 @@ enum class SmsSaglayici {
     MutluCell, // SMS_AYARMCELL: one HTTPS request per recipient
 };
 
-// An account as the sending uses it.
+// An account as the sending uses it: the password already opened.
 struct SmsHesap {
     QString kullaniciAdi, parola, gonderen;
 };
 
 // The first row of the provider's table. Throws VeriHatasi when the file or
-// query fails. A table without rows gives an empty account.
+// query fails, or when a sealed password cannot be opened. A table without
+// rows gives an empty account.
 SmsHesap SmsHesapOku(SmsSaglayici saglayici);
 
-// Writes the three values into every row of the provider's table (the file
-// itself is encrypted; the gateway needs the password readable); returns how
-// many rows changed. Throws VeriHatasi.
+// Writes the three values into every row of the provider's table, the
+// password sealed; returns how many rows changed. Throws VeriHatasi.
 int SmsHesapKaydet(SmsSaglayici saglayici, const SmsHesap &hesap);
 
 // Network settings of a request.
