@@ -23,18 +23,7 @@
 namespace {
 
 Form1 *oturumAc() {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText("TEST-1"));
-    g->xpText1->setText("708294");
-    g->Button1->click();
-    Form1 *f = Pencereler::Pencere<Form1>();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 768);
-    // Let the window system's own activation arrive before the test acts.
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("window not active");
-    return f;
+    return OturumAc();
 }
 
 // The window becomes active: after the sign-in and whenever a window it

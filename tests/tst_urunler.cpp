@@ -31,14 +31,7 @@ namespace {
 
 // Signs TEST-1 in and opens the catalogue with the main window's button.
 Form21 *katalogAc() {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText("TEST-1"));
-    g->xpText1->setText("708294");
-    g->Button1->click();
-    Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->setWindowState(Qt::WindowNoState);
-    ana->Button16->click();
+    OturumAc()->Button16->click();
     Form21 *f = Pencereler::VarsaPencere<Form21>();
     if (f)
         f->resize(1100, 720);

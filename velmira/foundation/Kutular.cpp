@@ -5,8 +5,12 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -101,4 +105,26 @@ void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);
     kutu->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     kutu->installEventFilter(new OdaktaSec(kutu));
+}
+
+QMenu *MenuEkle(QMenuBar *cubuk, const char *ad, const QString &baslik) {
+    QMenu *m = cubuk->addMenu(baslik);
+    m->setObjectName(QLatin1String(ad));
+    m->menuAction()->setObjectName(QLatin1String(ad) + QStringLiteral("_menu"));
+    return m;
+}
+
+QAction *MenuOgesi(QMenu *menu, const char *ad, const QString &baslik) {
+    QAction *a = menu->addAction(baslik);
+    a->setObjectName(QLatin1String(ad));
+    return a;
+}
+
+void FormSatiri(QGridLayout *izgara, const QString &etiket, QWidget *kutu, QWidget *yan) {
+    // An empty grid still counts one row.
+    const int satir = izgara->count() == 0 ? 0 : izgara->rowCount();
+    izgara->addWidget(new QLabel(etiket), satir, 0);
+    izgara->addWidget(kutu, satir, 1);
+    if (yan)
+        izgara->addWidget(yan, satir, 2);
 }

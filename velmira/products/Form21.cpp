@@ -156,31 +156,22 @@ Form21::Form21() {
 void Form21::MenuleriKur() {
     MenuCubugu = new QMenuBar(this);
     MenuCubugu->setObjectName(QStringLiteral("MenuCubugu"));
-    auto menu = [&](const char *ad, const QString &baslik) {
-        QMenu *m = MenuCubugu->addMenu(baslik);
-        m->setObjectName(QLatin1String(ad));
-        return m;
-    };
-    auto oge = [](QMenu *m, const char *ad, const QString &baslik) {
-        QAction *a = m->addAction(baslik);
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
+    auto menu = [this](const char *ad, const QString &baslik) { return MenuEkle(MenuCubugu, ad, baslik); };
     urunislemleri = menu("urunislemleri", QStringLiteral("Ürün İşlemleri"));
-    urunekle = oge(urunislemleri, "urunekle", QStringLiteral("Ürün Ekle"));
-    duzenle = oge(urunislemleri, "duzenle", QStringLiteral("Düzenle"));
-    urunsil = oge(urunislemleri, "urunsil", QStringLiteral("Ürünü Sil"));
-    butunurunlerisil = oge(urunislemleri, "butunurunlerisil", QStringLiteral("Bütün Ürünleri Sil"));
-    birimtanimla = oge(urunislemleri, "birimtanimla", QStringLiteral("Birim Tanımla"));
+    urunekle = MenuOgesi(urunislemleri, "urunekle", QStringLiteral("Ürün Ekle"));
+    duzenle = MenuOgesi(urunislemleri, "duzenle", QStringLiteral("Düzenle"));
+    urunsil = MenuOgesi(urunislemleri, "urunsil", QStringLiteral("Ürünü Sil"));
+    butunurunlerisil = MenuOgesi(urunislemleri, "butunurunlerisil", QStringLiteral("Bütün Ürünleri Sil"));
+    birimtanimla = MenuOgesi(urunislemleri, "birimtanimla", QStringLiteral("Birim Tanımla"));
     dokumal12 = menu("dokumal12", QStringLiteral("Döküm Al"));
-    tumunusec = oge(dokumal12, "tumunusec", QStringLiteral("Tümünü Seç"));
-    tumunubirak = oge(dokumal12, "tumunubirak", QStringLiteral("Tümünü Bırak"));
-    dokumal = oge(dokumal12, "dokumal", QStringLiteral("Döküm Al"));
+    tumunusec = MenuOgesi(dokumal12, "tumunusec", QStringLiteral("Tümünü Seç"));
+    tumunubirak = MenuOgesi(dokumal12, "tumunubirak", QStringLiteral("Tümünü Bırak"));
+    dokumal = MenuOgesi(dokumal12, "dokumal", QStringLiteral("Döküm Al"));
     etikesbastir2 = menu("etikesbastir2", QStringLiteral("Etiket Bastır"));
-    etiketyazici = oge(etikesbastir2, "etiketyazici", QStringLiteral("Barkod Etiket Yazıcı"));
-    a4etiket = oge(etikesbastir2, "a4etiket", QStringLiteral("A4 Etiket Yazıcı"));
+    etiketyazici = MenuOgesi(etikesbastir2, "etiketyazici", QStringLiteral("Barkod Etiket Yazıcı"));
+    a4etiket = MenuOgesi(etikesbastir2, "a4etiket", QStringLiteral("A4 Etiket Yazıcı"));
     closed = menu("closed", QStringLiteral("Kapat"));
-    kapat = oge(closed, "close", QStringLiteral("Kapat"));
+    kapat = MenuOgesi(closed, "close", QStringLiteral("Kapat"));
 }
 
 void Form21::ListeyiKur() {
@@ -246,21 +237,13 @@ void Form21::GirisPaneliniKur() {
         b->setFixedWidth(28);
 
     auto *izgara = new QGridLayout;
-    int satir = 0;
-    auto ekle = [&](const QString &etiket, QWidget *kutu, QWidget *yan = nullptr) {
-        izgara->addWidget(new QLabel(etiket, Picture2), satir, 0);
-        izgara->addWidget(kutu, satir, 1);
-        if (yan)
-            izgara->addWidget(yan, satir, 2);
-        ++satir;
-    };
-    ekle(QStringLiteral("Ürün Barkodu"), Text1);
-    ekle(QStringLiteral("Ürün Cinsi"), Text2);
-    ekle(QStringLiteral("Alış Fiyat"), Text3);
-    ekle(QStringLiteral("Satış Fiyat"), Text4);
-    ekle(QStringLiteral("Stok"), Text5);
-    ekle(QStringLiteral("Birim/Kategori"), Combo1, Button13);
-    ekle(QStringLiteral("Kritik Stok"), xpText2, Button14);
+    FormSatiri(izgara, QStringLiteral("Ürün Barkodu"), Text1);
+    FormSatiri(izgara, QStringLiteral("Ürün Cinsi"), Text2);
+    FormSatiri(izgara, QStringLiteral("Alış Fiyat"), Text3);
+    FormSatiri(izgara, QStringLiteral("Satış Fiyat"), Text4);
+    FormSatiri(izgara, QStringLiteral("Stok"), Text5);
+    FormSatiri(izgara, QStringLiteral("Birim/Kategori"), Combo1, Button13);
+    FormSatiri(izgara, QStringLiteral("Kritik Stok"), xpText2, Button14);
     izgara->setColumnStretch(1, 1);
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addStretch();

@@ -61,22 +61,14 @@ Form22::Form22() {
     TusBagla(Qt::Key_F2, Button1);
 
     auto *izgara = new QGridLayout;
-    int satir = 0;
-    auto ekle = [&](const QString &etiket, QWidget *kutu, QWidget *yan = nullptr) {
-        izgara->addWidget(new QLabel(etiket, this), satir, 0);
-        izgara->addWidget(kutu, satir, 1);
-        if (yan)
-            izgara->addWidget(yan, satir, 2);
-        ++satir;
-    };
-    ekle(QStringLiteral("ÜRÜNÜN KODU"), Text1);
-    ekle(QStringLiteral("ÜRÜNÜN CİNSİ"), Text2);
-    ekle(QStringLiteral("ALIŞ FİYATI"), Text3);
-    ekle(QStringLiteral("SATIŞ FİYATI"), Text4);
-    ekle(QStringLiteral("STOK MİKTARI"), Text5);
-    ekle(QStringLiteral("BİRİMİ"), Combo1);
-    ekle(QStringLiteral("KRİTİK STOK DEĞERİ"), xpText2);
-    ekle(QStringLiteral("STOKA"), xpText1, Button9);
+    FormSatiri(izgara, QStringLiteral("ÜRÜNÜN KODU"), Text1);
+    FormSatiri(izgara, QStringLiteral("ÜRÜNÜN CİNSİ"), Text2);
+    FormSatiri(izgara, QStringLiteral("ALIŞ FİYATI"), Text3);
+    FormSatiri(izgara, QStringLiteral("SATIŞ FİYATI"), Text4);
+    FormSatiri(izgara, QStringLiteral("STOK MİKTARI"), Text5);
+    FormSatiri(izgara, QStringLiteral("BİRİMİ"), Combo1);
+    FormSatiri(izgara, QStringLiteral("KRİTİK STOK DEĞERİ"), xpText2);
+    FormSatiri(izgara, QStringLiteral("STOKA"), xpText1, Button9);
     izgara->setColumnStretch(1, 1);
     Text2->setMinimumWidth(240);
 
