@@ -5,11 +5,13 @@
 #include "Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
+#include <Export.h>
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimCercevesi.h"
 #include "TestOrtam.h"
+#include "../tools/ornekveri.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "products/Form21.h"
@@ -408,6 +410,62 @@ class UrunlerTesti : public QObject {
             QVERIFY(f->Frame4->isVisible());
             QCOMPARE(f->focusWidget(), f->birim);
         }
+    }
+
+    // The unit editor's add: its check and question, what urunler.db keeps,
+    // and the box emptied with the focus in it after either answer.
+    void birimEkle_data() {
+        QTest::addColumn<QStringList>("onceki");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QStringList>("saklanan");
+        const QString soru = "YENİ ÜRÜN BİRİMİ EKLEMEK İSTİYOR MUSUNUZ?";
+        QTest::newRow("bos") << QStringList() << "" << true << "BİRİM ADI YAZINIZ" << QStringList();
+        QTest::newRow("kucuk i ve ı") << QStringList() << "şişe ıslak" << true << soru
+                                      << QStringList({"ŞİŞE ISLAK"});
+        QTest::newRow("yalniz bosluk") << QStringList() << "  " << true << soru << QStringList({"  "});
+        QTest::newRow("ayni ad") << QStringList({"ADET"}) << "adet" << true << soru
+                                 << QStringList({"ADET", "ADET"});
+        QTest::newRow("hayir") << QStringList({"ADET"}) << "kutu" << false << soru << QStringList({"ADET"});
+    }
+    void birimEkle() {
+        QFETCH(QStringList, onceki);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, evet);
+        QFETCH(QString, mesaj);
+        QFETCH(QStringList, saklanan);
+        TestOrtam ortam;
+        birimler(onceki);
+        Form21 *f = katalogAc();
+        f->Button17->click();
+        f->birim->setText(yazilan);
+        Servis::Test().mesajlar.clear();
+        Servis::Test().cevaplar = {evet};
+        f->Button10->click();
+        QCOMPARE(mesajlar(), QStringList({mesaj}));
+        QCOMPARE(sonMesaj().soruMu, mesaj != "BİRİM ADI YAZINIZ");
+        QStringList tablo;
+        for (const Satir &s : Baglanti("urunler.db").Sec("select birimler from URUN_BIRIMLER order by otokod"))
+            tablo << s.degerler().value(0);
+        QCOMPARE(tablo, saklanan);
+        QCOMPARE(f->ListView2->SutunMetinleri(0), saklanan);
+        QCOMPARE(secimler(f->Combo1), saklanan);
+        QVERIFY(f->birim->text().isEmpty());
+        QCOMPARE(f->focusWidget(), f->birim);
+        QVERIFY(f->Frame4->isVisible());
+    }
+
+    // Delete on an empty list answers with its warning and asks nothing.
+    void birimSilBosListe() {
+        TestOrtam ortam;
+        Form21 *f = katalogAc();
+        f->Button17->click();
+        Servis::Test().mesajlar.clear();
+        f->Button11->click();
+        QCOMPARE(mesajlar(), QStringList({"SİLİNECEK BİRİM YOK"}));
+        QCOMPARE(sonMesaj().baslik, QString("UYARI"));
+        QVERIFY(!sonMesaj().soruMu);
     }
 
     // An add rebuilds the entry panel's choice (no unit chosen); a deleted
@@ -871,6 +929,43 @@ class UrunlerTesti : public QObject {
         QVERIFY(QRegularExpression("8690003 +LAVANTA YAĞI +20,00 +25,00 +1 +ŞİŞE").match(yazi).hasMatch());
         QVERIFY2(!yazi.contains("GÜL SUYU"), qPrintable(yazi));
         QVERIFY(yazi.contains("Stok Alış Fiyat Toplamı: 8.691,50"));
+    }
+
+    // A generated stock as a salon would hold it: every row below its level
+    // (read back from urunler.db) and no other is red. With VELMIRA_EKRAN
+    // naming a folder, the window with the entry panel open and the first
+    // printed page are saved there, to be looked at.
+    void ornekStok() {
+        TestOrtam ortam;
+        QCOMPARE(OrnekVeri::UrunleriUret(60), 60);
+        Form21 *f = katalogAc();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(satirSayisi(f), 60);
+        QStringList kirmizi, eksik;
+        for (int i = 0; i < satirSayisi(f); ++i)
+            if (yaziRengi(f, i, 1) == QColor(255, 0, 0))
+                kirmizi << metin(f, i, 0);
+        for (const Satir &s : Baglanti("urunler.db")
+                                  .Sec("select kodu from URUNLER where cast(urun_stok as integer) < "
+                                       "cast(stok_uyari as integer)"))
+            eksik << s.degerler().value(0);
+        kirmizi.sort();
+        eksik.sort();
+        QVERIFY(!eksik.isEmpty());
+        QCOMPARE(kirmizi, eksik);
+
+        f->Button16->click();
+        f->Button39->click();
+        f->Button7->click();
+        const rapor::PreparedReport hazir = HazirRapor(ortam);
+        QVERIFY(hazir.pages.size() > 1);
+        if (const QString klasor = qEnvironmentVariable("VELMIRA_EKRAN"); !klasor.isEmpty()) {
+            QCoreApplication::processEvents();
+            f->grab().save(klasor + QStringLiteral("/urunler.png"));
+            for (const QString &jpg : rapor::exportJpeg(hazir, klasor + QStringLiteral("/urunler-dokum.jpg"), 100))
+                QImage(jpg).save(QString(jpg).replace(QStringLiteral(".jpg"), QStringLiteral(".png")));
+        }
     }
 };
 
