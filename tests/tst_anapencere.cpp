@@ -1,10 +1,10 @@
 // The main window after a real sign-in: captions, menus and buttons, the
 // birthday and appointment indicators, the clock, the refused close and the
 // safe exit.
-#include "Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -22,9 +22,7 @@
 
 namespace {
 
-Form1 *oturumAc() {
-    return OturumAc();
-}
+Form1 *oturumAc() { return UyeKarti::OturumAc(); }
 
 // The window becomes active: after the sign-in and whenever a window it
 // opened closes.

@@ -11,6 +11,7 @@
 #include "Servis.h"
 #include "TanimCercevesi.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
 #include "../tools/ornekveri.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -33,7 +34,7 @@ namespace {
 
 // Signs TEST-1 in and opens the catalogue with the main window's button.
 Form21 *katalogAc() {
-    OturumAc()->Button16->click();
+    UyeKarti::OturumAc()->Button16->click();
     Form21 *f = Pencereler::VarsaPencere<Form21>();
     if (f)
         f->resize(1100, 720);

@@ -1,4 +1,5 @@
-// velmira-ornekveri [--uye N] [--urun N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--urun N] [--tohum S] [--temizle]
+//                   [--sadece-uyeler] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 
@@ -19,6 +20,10 @@ int main(int argc, char **argv) {
             s.uyeSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--urun") && i + 1 < args.size())
             urunSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--cari") && i + 1 < args.size())
+            s.cariSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
+            s.buyukUyeSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle"))
@@ -28,8 +33,8 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--urun N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--urun N] "
+                                 "[--tohum S] [--temizle] [--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
     }
@@ -38,8 +43,10 @@ int main(int argc, char **argv) {
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
         const int urun = urunSayisi > 0 ? OrnekVeri::UrunleriUret(urunSayisi, s.tohum, s.temizle) : 0;
-        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün yazıldı (%lld ms)\n", o.uye, o.cari,
-                    o.randevu, urun, static_cast<long long>(sure.elapsed()));
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı, %d ürün yazıldı (%lld ms)\n", o.uye,
+                    o.cari, o.randevu, o.satis, urun, static_cast<long long>(sure.elapsed()));
+        if (!o.buyukUyeKodu.isEmpty())
+            std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
         return 1;

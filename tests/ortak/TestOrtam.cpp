@@ -1,19 +1,13 @@
 #include "TestOrtam.h"
 
-#include "Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 void ProgramKlasoruKopyala(const QString &hedef) {
     QDir kaynak(QStringLiteral(VELMIRA_PROGRAM_DIR));
@@ -50,18 +44,3 @@ TestOrtam::~TestOrtam() {
 QString TestOrtam::Klasor() const { return dizin_->path(); }
 
 QString TestOrtam::Dosya(const QString &ad) const { return dizin_->path() + QLatin1Char('/') + ad; }
-
-Form1 *OturumAc(const QString &kullanici, const QString &sifre) {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText(kullanici));
-    g->xpText1->setText(sifre);
-    g->Button1->click();
-    Form1 *f = Pencereler::Pencere<Form1>();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 768);
-    // Let the window system's own activation arrive before the test acts.
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("window not active");
-    return f;
-}

@@ -26,12 +26,6 @@ private:
 // Copies the built program folder into `hedef` (files only, no executables).
 void ProgramKlasoruKopyala(const QString &hedef);
 
-class Form1;
-// Signs a user in through the sign-in window as a person does and returns
-// the main window, shown at 1366 x 768 and active.
-Form1 *OturumAc(const QString &kullanici = QStringLiteral("TEST-1"),
-                const QString &sifre = QStringLiteral("708294"));
-
 #include <QWidget>
 template <class T> T *TestOrtam::Bul(QWidget *pencere, const QString &ad) {
     return pencere ? pencere->findChild<T *>(ad) : nullptr;

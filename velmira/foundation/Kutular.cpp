@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -105,19 +103,6 @@ void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);
     kutu->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     kutu->installEventFilter(new OdaktaSec(kutu));
-}
-
-QMenu *MenuEkle(QMenuBar *cubuk, const char *ad, const QString &baslik) {
-    QMenu *m = cubuk->addMenu(baslik);
-    m->setObjectName(QLatin1String(ad));
-    m->menuAction()->setObjectName(QLatin1String(ad) + QStringLiteral("_menu"));
-    return m;
-}
-
-QAction *MenuOgesi(QMenu *menu, const char *ad, const QString &baslik) {
-    QAction *a = menu->addAction(baslik);
-    a->setObjectName(QLatin1String(ad));
-    return a;
 }
 
 void FormSatiri(QGridLayout *izgara, const QString &etiket, QWidget *kutu, QWidget *yan) {

@@ -2,12 +2,9 @@
 
 #include <QStringList>
 
-class QAction;
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QString;
 class QWidget;
 
@@ -33,11 +30,6 @@ void SecimYaz(QComboBox *kutu, const QString &metin, bool yoksaEkle = false);
 // A password box: each character shown as "*", its text selected when it
 // takes the focus.
 void SifreKutusu(QLineEdit *kutu);
-
-// A menu of a window's menu bar under its design name (its entry in the bar
-// is named the same with "_menu"), and an item of a menu under its own.
-QMenu *MenuEkle(QMenuBar *cubuk, const char *ad, const QString &baslik);
-QAction *MenuOgesi(QMenu *menu, const char *ad, const QString &baslik);
 
 // One row of a window's form, under the rows before it: the caption, the box
 // and, beside the box, an optional button.

@@ -1,10 +1,10 @@
 #include "Form1.h"
 
+#include "Araclar.h"
 #include "Araclarim.h"
 #include "Form77.h"
 #include "Hareket.h"
 #include "KullaniciRaporla.h"
-#include "Kutular.h"
 #include "Pencereler.h"
 #include "Raporlamalar.h"
 #include "Servis.h"
@@ -83,67 +83,68 @@ Form1::Form1() {
 
 void Form1::MenuleriKur() {
     QMenuBar *cubuk = menuBar();
-    auto menu = [&](const char *ad, const QString &baslik) { return MenuEkle(cubuk, ad, baslik); };
+    const auto menu = [&](const char *ad, const QString &baslik) { return MenuEkle(cubuk, ad, baslik); };
+    const auto oge = MenuOgesi;
     uyeislemleri = menu("uyeislemleri", QStringLiteral("Üye İşlemleri"));
-    uyeekle = MenuOgesi(uyeislemleri, "uyeekle", QStringLiteral("Üye &Ekle"));
-    uyeduzenle = MenuOgesi(uyeislemleri, "uyeduzenle", QStringLiteral("Üye Düzenle"));
-    uyesil2 = MenuOgesi(uyeislemleri, "uyesil2", QStringLiteral("Üye Sil"));
-    uyekarti2 = MenuOgesi(uyeislemleri, "uyekarti2", QStringLiteral("Üye Kartı"));
+    uyeekle = oge(uyeislemleri, "uyeekle", QStringLiteral("Üye &Ekle"));
+    uyeduzenle = oge(uyeislemleri, "uyeduzenle", QStringLiteral("Üye Düzenle"));
+    uyesil2 = oge(uyeislemleri, "uyesil2", QStringLiteral("Üye Sil"));
+    uyekarti2 = oge(uyeislemleri, "uyekarti2", QStringLiteral("Üye Kartı"));
 
     tanimlamalar1 = menu("tanimlamalar1", QStringLiteral("Tanımlamalar"));
-    gruplar1 = MenuOgesi(tanimlamalar1, "gruplar1", QStringLiteral("Gruplar"));
-    meslekler1 = MenuOgesi(tanimlamalar1, "meslekler1", QStringLiteral("Meslekler"));
-    bolgeler1 = MenuOgesi(tanimlamalar1, "bolgeler1", QStringLiteral("Bölgeler"));
-    uygulamalar1 = MenuOgesi(tanimlamalar1, "uygulamalar1", QStringLiteral("Uygulamalar"));
-    estetisyenler1 = MenuOgesi(tanimlamalar1, "estetisyenler1", QStringLiteral("Estetisyenler"));
-    seanslar1 = MenuOgesi(tanimlamalar1, "seanslar1", QStringLiteral("Seanslar"));
+    gruplar1 = oge(tanimlamalar1, "gruplar1", QStringLiteral("Gruplar"));
+    meslekler1 = oge(tanimlamalar1, "meslekler1", QStringLiteral("Meslekler"));
+    bolgeler1 = oge(tanimlamalar1, "bolgeler1", QStringLiteral("Bölgeler"));
+    uygulamalar1 = oge(tanimlamalar1, "uygulamalar1", QStringLiteral("Uygulamalar"));
+    estetisyenler1 = oge(tanimlamalar1, "estetisyenler1", QStringLiteral("Estetisyenler"));
+    seanslar1 = oge(tanimlamalar1, "seanslar1", QStringLiteral("Seanslar"));
     // The performers list has no editor a user can reach.
-    islemiyapanlar1 = MenuOgesi(tanimlamalar1, "islemiyapanlar1", QStringLiteral("İşlemi Yapanlar"));
+    islemiyapanlar1 = oge(tanimlamalar1, "islemiyapanlar1", QStringLiteral("İşlemi Yapanlar"));
     islemiyapanlar1->setEnabled(false);
 
     raporlar2 = menu("raporlar2", QStringLiteral("Raporlar"));
-    tumreferanslar = MenuOgesi(raporlar2, "tumreferanslar", QStringLiteral("Tüm Referanslar"));
-    tumborclular1 = MenuOgesi(raporlar2, "tumborclular1", QStringLiteral("Tüm Borçlular"));
-    guygulamalar = MenuOgesi(raporlar2, "guygulamalar", QStringLiteral("Günlük Uygulamalar"));
-    tahsilatlar1 = MenuOgesi(raporlar2, "tahsilatlar1", QStringLiteral("Tahsilatlar"));
-    persodemeler = MenuOgesi(raporlar2, "persodemeler", QStringLiteral("Personel Ödemeleri"));
-    uyehatirlatma = MenuOgesi(raporlar2, "uyehatirlatma", QStringLiteral("Üye Hatırlatmaları"));
-    rands = MenuOgesi(raporlar2, "rands", QStringLiteral("Randevular"));
-    dogumguns = MenuOgesi(raporlar2, "dogumguns", QStringLiteral("Doğum Günleri"));
-    kasa1 = MenuOgesi(raporlar2, "kasa1", QStringLiteral("Kasa"));
-    kullrapors = MenuOgesi(raporlar2, "kullrapors", QStringLiteral("Kullanıcı Raporları"));
+    tumreferanslar = oge(raporlar2, "tumreferanslar", QStringLiteral("Tüm Referanslar"));
+    tumborclular1 = oge(raporlar2, "tumborclular1", QStringLiteral("Tüm Borçlular"));
+    guygulamalar = oge(raporlar2, "guygulamalar", QStringLiteral("Günlük Uygulamalar"));
+    tahsilatlar1 = oge(raporlar2, "tahsilatlar1", QStringLiteral("Tahsilatlar"));
+    persodemeler = oge(raporlar2, "persodemeler", QStringLiteral("Personel Ödemeleri"));
+    uyehatirlatma = oge(raporlar2, "uyehatirlatma", QStringLiteral("Üye Hatırlatmaları"));
+    rands = oge(raporlar2, "rands", QStringLiteral("Randevular"));
+    dogumguns = oge(raporlar2, "dogumguns", QStringLiteral("Doğum Günleri"));
+    kasa1 = oge(raporlar2, "kasa1", QStringLiteral("Kasa"));
+    kullrapors = oge(raporlar2, "kullrapors", QStringLiteral("Kullanıcı Raporları"));
 
     persler = menu("persler", QStringLiteral("Personel"));
-    pers1 = MenuOgesi(persler, "pers1", QStringLiteral("Personel"));
+    pers1 = oge(persler, "pers1", QStringLiteral("Personel"));
 
     gidertakip1 = menu("gidertakip1", QStringLiteral("Gider Takip"));
-    gidertakip2 = MenuOgesi(gidertakip1, "gidertakip2", QStringLiteral("Gider Takip"));
+    gidertakip2 = oge(gidertakip1, "gidertakip2", QStringLiteral("Gider Takip"));
 
     aracs = menu("aracs", QStringLiteral("Araçlar"));
-    yedekelemun = MenuOgesi(aracs, "yedekelemun", QStringLiteral("Yedekleme Ünitesi"));
-    smsayars = MenuOgesi(aracs, "smsayars", QStringLiteral("Sms Ayarları"));
-    epostaayars = MenuOgesi(aracs, "epostaayars", QStringLiteral("E-Posta Ayarları"));
-    yardim1 = MenuOgesi(aracs, "yardim1", QStringLiteral("Uzak Masaüstü Yardım"));
-    bakimyap = MenuOgesi(aracs, "bakimyap", QStringLiteral("Veri Tabanlarına Bakım Yap"));
-    superadmins = MenuOgesi(aracs, "superadmins", QStringLiteral("Süper Admin"));
-    locked = MenuOgesi(aracs, "locked", QStringLiteral("Programı Kilitle"));
+    yedekelemun = oge(aracs, "yedekelemun", QStringLiteral("Yedekleme Ünitesi"));
+    smsayars = oge(aracs, "smsayars", QStringLiteral("Sms Ayarları"));
+    epostaayars = oge(aracs, "epostaayars", QStringLiteral("E-Posta Ayarları"));
+    yardim1 = oge(aracs, "yardim1", QStringLiteral("Uzak Masaüstü Yardım"));
+    bakimyap = oge(aracs, "bakimyap", QStringLiteral("Veri Tabanlarına Bakım Yap"));
+    superadmins = oge(aracs, "superadmins", QStringLiteral("Süper Admin"));
+    locked = oge(aracs, "locked", QStringLiteral("Programı Kilitle"));
     locked->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     locked->setShortcutContext(Qt::WindowShortcut);
     // Never available: the screen lock is reached through `locked` and Button19.
-    prokilitle = MenuOgesi(aracs, "prokilitle", QStringLiteral("Programı Kilitle"));
-    proac = MenuOgesi(aracs, "proac", QStringLiteral("Programı Aç"));
+    prokilitle = oge(aracs, "prokilitle", QStringLiteral("Programı Kilitle"));
+    proac = oge(aracs, "proac", QStringLiteral("Programı Aç"));
     prokilitle->setEnabled(false);
     proac->setEnabled(false);
 
     gonder1 = menu("gonder1", QStringLiteral("Gönder"));
-    smsgonder11 = MenuOgesi(gonder1, "smsgonder11", QStringLiteral("Sms Gönder"));
-    epostagonder11 = MenuOgesi(gonder1, "epostagonder11", QStringLiteral("E-posta Gönder"));
+    smsgonder11 = oge(gonder1, "smsgonder11", QStringLiteral("Sms Gönder"));
+    epostagonder11 = oge(gonder1, "epostagonder11", QStringLiteral("E-posta Gönder"));
 
     contact = menu("contact", QStringLiteral("İletişim"));
-    cont2 = MenuOgesi(contact, "cont2", QStringLiteral("İletişim"));
+    cont2 = oge(contact, "cont2", QStringLiteral("İletişim"));
 
     gcikis1 = menu("gcikis1", QStringLiteral("Güvenli Çıkış"));
-    gcikis2 = MenuOgesi(gcikis1, "gcikis2", QStringLiteral("Güvenli Çıkış"));
+    gcikis2 = oge(gcikis1, "gcikis2", QStringLiteral("Güvenli Çıkış"));
 }
 
 // ---- panels ---------------------------------------------------------------------
@@ -394,11 +395,7 @@ void Form1::OlaylariBagla() {
     connect(gcikis2, &QAction::triggered, Button14, &QPushButton::click);
 
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
-    // The member card: with no member listed there is no card to open.
-    connect(Button7, &QPushButton::clicked, this, [this] {
-        if (ListView1->SatirSayisi() == 0)
-            Servis::Mesaj(QStringLiteral("KAYITLI ÜYENİZ YOK."), QStringLiteral("UYARI"), Servis::Simge::Dur);
-    });
+    connect(Button7, &QPushButton::clicked, this, &Form1::UyeKartiAc);
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);
     connect(Button19, &QToolButton::clicked, this, &Form1::EkraniKilitle);
     connect(locked, &QAction::triggered, this, &Form1::EkraniKilitle);
