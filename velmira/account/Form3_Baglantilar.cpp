@@ -1,6 +1,8 @@
 // Where the windows of the other subsystems are connected to the member card.
 #include "Form3.h"
 
+#include "ListView.h"
+
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,4 +24,10 @@ void Form3::DigerPencereleriBagla() {
     // - SmsAktarimi and EPostaAktarimi come once the member has a number or an
     //   address: the recipient row is added and the messaging window shown there.
     // ===========================================================================
+
+    // The treatment sale, the payment entry and the edit dispatch.
+    connect(Button1, &QPushButton::clicked, this, &Form3::UygulamaGirisiYap);
+    connect(Button6, &QPushButton::clicked, this, &Form3::TahsilatGirisiYap);
+    connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
+    connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
 }

@@ -4,6 +4,7 @@
 #include "TanimCercevesi.h"
 
 #include "Form88.h"
+#include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
@@ -27,11 +28,6 @@ const QString kDosya = QStringLiteral("tanimlar.db");
 const QString kUyari = QStringLiteral("UYARI");
 
 } // namespace
-
-QString TanimListesi::FiyatMetni(const QString &kutu) {
-    const auto d = Bicim::TutarDegeri(kutu);
-    return d ? Bicim::SayiMetni(*d) : QString();
-}
 
 TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya, ayar.tablo, ayar.adSutunu) {
     setObjectName(QLatin1String(ayar_.pencereAdi));
@@ -118,7 +114,7 @@ void TanimListesi::Button10_Click() {
     }
     // A lone comma passes the key filter but is no price: it gets the same
     // answer as an empty box.
-    if (fiyat && FiyatMetni(fiyat->text()).isEmpty()) {
+    if (fiyat && Bicim::FiyatMetni(fiyat->text()).isEmpty()) {
         Servis::Mesaj(QStringLiteral("UYGULAMA FİYATI YAZINIZ"), kUyari, Servis::Simge::Dur);
         fiyat->setFocus();
         return;
@@ -140,7 +136,7 @@ bool TanimListesi::Ekle() {
         return true;
     return Servis::Veri([&] {
         if (fiyat)
-            tablo_.Ekle(AdKutusu->text(), {{QStringLiteral("uygulama_fiyati"), FiyatMetni(fiyat->text())}});
+            tablo_.Ekle(AdKutusu->text(), {{QStringLiteral("uygulama_fiyati"), Bicim::FiyatMetni(fiyat->text())}});
         else
             tablo_.Ekle(AdKutusu->text());
     });

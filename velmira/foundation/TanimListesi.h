@@ -48,10 +48,6 @@ class TanimListesi : public Pencere {
     ListView *ListView2;
     QPushButton *Button10, *Button11, *Button12;
 
-    // The price as it is stored: plain number text with a decimal comma and
-    // only the decimals it needs ("1500", "12,5"); empty when it is no price.
-    static QString FiyatMetni(const QString &kutu);
-
   protected:
     // Runs after every add and delete: the windows whose choice lists show
     // this list refresh them.
