@@ -81,6 +81,54 @@ private slots:
         QCOMPARE(b.Deger("select count(*) from KAYITLAR where adisoyadi = 'AYŞE'"), QString("1"));
     }
 
+    // The statements' order (over the stored UTF-8) is the program's own
+    // Turkish order, pair by pair.
+    void turkceSiraUtf8_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        const QStringList metinler{"",
+                                   "A",
+                                   "a",
+                                   "AB",
+                                   "Ç",
+                                   "ç",
+                                   "Ğ",
+                                   "ı",
+                                   "I",
+                                   "İ",
+                                   "i",
+                                   "Ö",
+                                   "Ş",
+                                   "Ü",
+                                   "Z",
+                                   "1",
+                                   "10",
+                                   "9",
+                                   "%20",
+                                   "_",
+                                   "-",
+                                   "é",
+                                   "€",
+                                   "😀",
+                                   "ŞAMPUAN 100 ML",
+                                   "ŞAMPUAN 50 ML",
+                                   "şampuan 50 ml",
+                                   "GÜLSU",
+                                   "GULSU"};
+        for (const QString &a : metinler)
+            for (const QString &b : metinler)
+                QTest::addRow("%s|%s", qPrintable(a), qPrintable(b)) << a << b;
+    }
+    void turkceSiraUtf8() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+        const int beklenen = TurkceKarsilastir(a, b);
+        const int bulunan =
+            TurkceKarsilastirUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
+        QCOMPARE((bulunan > 0) - (bulunan < 0), (beklenen > 0) - (beklenen < 0));
+    }
+
     void erisimIslevleri_data() {
         QTest::addColumn<QString>("ifade");
         QTest::addColumn<QString>("beklenen");

@@ -1,5 +1,5 @@
-// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--satis N] [--gider N] [--tohum S] [--temizle]
-//                   [--sadece-uyeler] [--personel N] [--personel-islem N] [program folder]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--urun N] [--satis N] [--gider N] [--tohum S]
+//                   [--temizle] [--sadece-uyeler] [--personel N] [--personel-islem N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 #include "ornekveri_finans.h"
@@ -15,12 +15,14 @@ int main(int argc, char **argv) {
     OrnekVeri::Secenekler s;
     OrnekVeri::PersonelSecenekleri ps;
     ps.personel = 0;
-    int satisSayisi = 0, giderSayisi = 0;
+    int satisSayisi = 0, giderSayisi = 0, urunSayisi = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--uye") && i + 1 < args.size())
             s.uyeSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--urun") && i + 1 < args.size())
+            urunSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--cari") && i + 1 < args.size())
             s.cariSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
@@ -42,9 +44,9 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--satis N] "
-                                 "[--gider N] [--tohum S] [--temizle] [--sadece-uyeler] [--personel N] "
-                                 "[--personel-islem N] [program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--urun N] "
+                                 "[--satis N] [--gider N] [--tohum S] [--temizle] [--sadece-uyeler] "
+                                 "[--personel N] [--personel-islem N] [program klasörü]\n");
             return 2;
         }
     }
@@ -52,8 +54,9 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
-        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı yazıldı (%lld ms)\n", o.uye, o.cari,
-                    o.randevu, o.satis, static_cast<long long>(sure.elapsed()));
+        const int urun = urunSayisi > 0 ? OrnekVeri::UrunleriUret(urunSayisi, s.tohum, s.temizle) : 0;
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı, %d ürün yazıldı (%lld ms)\n", o.uye,
+                    o.cari, o.randevu, o.satis, urun, static_cast<long long>(sure.elapsed()));
         if (!o.buyukUyeKodu.isEmpty())
             std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
         if (ps.personel > 0) {

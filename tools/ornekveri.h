@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cmath>
 
 namespace OrnekVeri {
 
@@ -498,6 +499,44 @@ inline PersonelOzeti PersonelUret(const PersonelSecenekleri &s) {
             }
     });
     return ozet;
+}
+
+// The salon's products and units: `sayi` products with 13-digit codes, names
+// of brand and kind, prices, stock and critical levels (about one in six
+// below its level), in urunler.db. Returns how many were written.
+inline int UrunleriUret(int sayi, quint32 tohum = 2024, bool temizle = false) {
+    using namespace ayrinti;
+    static const QStringList markalar = {"GÜLSU",  "İPEKÇE", "LAVİN", "ÇAĞLA", "ÖZLEM", "NAZENİN",
+                                         "ŞEBNEM", "DORUK",  "ERVA",  "IŞIK",  "SEDEF", "ÜMRAN"};
+    static const QStringList cinsler = {"ŞAMPUAN",       "SAÇ KREMİ",    "YÜZ KREMİ",   "EL KREMİ",
+                                        "VÜCUT LOSYONU", "TONİK",        "MAKYAJ SÜTÜ", "PEELING JEL",
+                                        "GÜNEŞ KREMİ",   "SERUM",        "MASKE",       "OJE",
+                                        "ASETON",        "AĞDA BONCUĞU", "MASAJ YAĞI",  "KOLONYA"};
+    static const QStringList boylar = {"50 ML", "100 ML", "150 ML", "250 ML", "500 ML", "1 LT"};
+    static const QStringList birimler = {"ADET", "ŞİŞE", "KUTU", "PAKET", "TÜP", "LİTRE"};
+    Zar z(tohum);
+    Baglanti u(QStringLiteral("urunler.db"));
+    int yazilan = 0;
+    u.Islem([&] {
+        if (temizle)
+            u.Calistir(QStringLiteral("delete from URUNLER"));
+        tanimDoldur(u, QStringLiteral("URUN_BIRIMLER"), QStringLiteral("birimler"), birimler);
+        for (int i = 0; i < sayi; ++i) {
+            const double alis = z.arasi(150, 90000) / 100.0;
+            const double satis = alis * (1.2 + z.arasi(0, 80) / 100.0);
+            const int uyari = z.arasi(0, 10);
+            const int stok = z.olasilik(0.17) ? z.arasi(0, qMax(0, uyari - 1)) : z.arasi(uyari, uyari + 60);
+            u.Calistir(
+                QStringLiteral("insert into URUNLER(kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, "
+                               "urun_stok, stok_uyari) values(?,?,?,?,?,?,?)"),
+                {QStringLiteral("869") + z.rakamlar(10),
+                 z.sec(markalar) + QLatin1Char(' ') + z.sec(cinsler) + QLatin1Char(' ') + z.sec(boylar),
+                 z.sec(birimler), Bicim::SayiMetni(alis), Bicim::SayiMetni(std::round(satis * 100) / 100),
+                 QString::number(stok), QString::number(uyari)});
+            ++yazilan;
+        }
+    });
+    return yazilan;
 }
 
 } // namespace OrnekVeri

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
@@ -130,4 +132,13 @@ QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad) {
     t->setCalendarPopup(true);
     t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return t;
+}
+
+void FormSatiri(QGridLayout *izgara, const QString &etiket, QWidget *kutu, QWidget *yan) {
+    // An empty grid still counts one row.
+    const int satir = izgara->count() == 0 ? 0 : izgara->rowCount();
+    izgara->addWidget(new QLabel(etiket), satir, 0);
+    izgara->addWidget(kutu, satir, 1);
+    if (yan)
+        izgara->addWidget(yan, satir, 2);
 }

@@ -25,6 +25,7 @@
 #include "members/UyesilFrm.h"
 #include "staff/Form62.h"
 #include "staff/PersonelTum.h"
+#include "products/Form21.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -528,6 +529,8 @@ void Form1::DigerPencereleriBagla() {
     connect(tumborclular1, &QAction::triggered, this, yetkiyleAc<TumBorcluUyeler>("raporlar"));
     connect(guygulamalar, &QAction::triggered, this, yetkiyleAc<GunlukUygulamalar>("raporlar"));
     connect(tahsilatlar1, &QAction::triggered, this, yetkiyleAc<Tahsilatlar>("raporlar"));
+    // Products and stock.
+    connect(Button16, &QPushButton::clicked, this, yetkiyleAc<Form21>("stoklar"));
 }
 
 void Form1::OtomatikYedekle() {

@@ -152,10 +152,10 @@ void fLike(sqlite3_context *c, int, sqlite3_value **a) {
                                  m.constData() + m.size()));
 }
 
+// A sort calls it for every pair it compares: it reads the database's own
+// UTF-8 buffers, with no conversion.
 int trKarsilastir(void *, int n1, const void *p1, int n2, const void *p2) {
-    const QString a = QString::fromUtf16(static_cast<const char16_t *>(p1), n1 / 2);
-    const QString b = QString::fromUtf16(static_cast<const char16_t *>(p2), n2 / 2);
-    return TurkceKarsilastir(a, b);
+    return TurkceKarsilastirUtf8(static_cast<const char *>(p1), n1, static_cast<const char *>(p2), n2);
 }
 
 [[noreturn]] void hataAt(sqlite3 *db, int kod) {
@@ -218,7 +218,7 @@ QString Baglanti::AnahtarFor(const QString &dosya) {
 
 void Baglanti::FonksiyonlariKaydet(sqlite3 *db) {
     const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_collation(db, "TR", SQLITE_UTF16_ALIGNED, nullptr, trKarsilastir);
+    sqlite3_create_collation(db, "TR", SQLITE_UTF8, nullptr, trKarsilastir);
     sqlite3_create_function(db, "CDATE", 1, f, nullptr, fCdate, nullptr, nullptr);
     sqlite3_create_function(db, "DATEVALUE", 1, f, nullptr, fDatevalue, nullptr, nullptr);
     sqlite3_create_function(db, "CDBL", 1, f, nullptr, fCdbl, nullptr, nullptr);
