@@ -18,6 +18,8 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
+#include "messaging/SMSAYARI.h"
+#include "messaging/SmsGonder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -525,6 +527,10 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // SMS: the composer under its flag, the provider settings for everyone.
+    connect(Button2, &QPushButton::clicked, this, yetkiyleAc<SmsGonder>("smsgonder"));
+    connect(smsayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
 }
 
 void Form1::OtomatikYedekle() {
