@@ -170,11 +170,13 @@ bool SmsGonder::Kapaniyor() { return !Gonderiyor(); }
 void SmsGonder::Yukle(SmsYukleyici yukleyici) {
     ListView4->Temizle();
     QList<ListeSatiri> satirlar;
-    Servis::Veri([&] {
-        const QList<SmsAlici> alicilar = SmsAlicilariYukle(yukleyici);
-        satirlar.reserve(alicilar.size());
-        for (const SmsAlici &a : alicilar) satirlar.append(ListeSatiri({a.numara, a.ad, a.bakiye}, a.kod));
+    const bool okundu = Servis::Veri([&] {
+        SmsAlicilariGez(yukleyici, Bicim::BugununTarihi(), [&](SmsAlici &&a) {
+            satirlar.append(ListeSatiri({std::move(a.numara), std::move(a.ad), std::move(a.bakiye)}, a.kod));
+        });
     });
+    // A read that failed halfway shows its error and no part of a list.
+    if (!okundu) satirlar.clear();
     ListView4->Doldur(std::move(satirlar));
     if (ListView4->SatirSayisi() > 0) ListView4->SeciliSatiriYap(0);
     SutunlariSigdir(ListView4);

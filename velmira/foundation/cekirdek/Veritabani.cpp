@@ -303,21 +303,25 @@ void Baglanti::Gez(const QString &sql, const QVariantList &parametreler,
         const QString ad = QString::fromUtf8(sqlite3_column_name(d.st, i)).toLower();
         if (!adlar->contains(ad)) adlar->insert(ad, i);
     }
-    QSharedPointer<const QHash<QString, int>> sabit = adlar;
+    // One row object is refilled for every record: a callback that keeps
+    // the row (or its values) holds a copy, which the next write leaves alone.
+    Satir satir(adlar, QStringList(n));
+    QStringList &degerler = satir.degerler_;
     int r;
     while ((r = sqlite3_step(d.st)) == SQLITE_ROW) {
-        QStringList degerler;
-        degerler.reserve(n);
         for (int i = 0; i < n; ++i) {
-            if (sqlite3_column_type(d.st, i) == SQLITE_NULL) degerler.append(QString());
-            else {
-                const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(d.st, i));
-                QString s = QString::fromUtf16(p, sqlite3_column_bytes16(d.st, i) / 2);
+            // The stored UTF-8 as it is: asking SQLite for UTF-16 would make
+            // it convert every value into a buffer of its own first.
+            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(d.st, i));
+            if (!p && sqlite3_column_type(d.st, i) == SQLITE_NULL) {
+                degerler[i] = QString();
+            } else {
+                QString s = QString::fromUtf8(p, sqlite3_column_bytes(d.st, i));
                 if (s.isNull()) s = QLatin1String("");
-                degerler.append(s);
+                degerler[i] = std::move(s);
             }
         }
-        islev(Satir(sabit, std::move(degerler)));
+        islev(satir);
     }
     if (r != SQLITE_DONE) hataAt(db_, r);
 }
