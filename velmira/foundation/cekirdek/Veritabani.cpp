@@ -34,9 +34,14 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    const QDateTime an = Bicim::TarihOku(metin(v));
-    if (!an.isValid()) return std::nullopt;
-    return double(kTabanTarih.daysTo(an.date())) + an.time().msecsSinceStartOfDay() / 86400000.0;
+    // Read in place and without a QDateTime: a statement may read every row's
+    // date, and a local date-time looks up the time zone each time.
+    const auto *p = reinterpret_cast<const char16_t *>(sqlite3_value_text16(v));
+    if (!p) return std::nullopt;
+    QTime saat;
+    const QDate gun = Bicim::GunOku(QStringView(p, sqlite3_value_bytes16(v) / 2), &saat);
+    if (!gun.isValid()) return std::nullopt;
+    return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
 
 void fCdate(sqlite3_context *c, int, sqlite3_value **a) {
@@ -303,25 +308,21 @@ void Baglanti::Gez(const QString &sql, const QVariantList &parametreler,
         const QString ad = QString::fromUtf8(sqlite3_column_name(d.st, i)).toLower();
         if (!adlar->contains(ad)) adlar->insert(ad, i);
     }
-    // One row object is refilled for every record: a callback that keeps
-    // the row (or its values) holds a copy, which the next write leaves alone.
-    Satir satir(adlar, QStringList(n));
-    QStringList &degerler = satir.degerler_;
+    QSharedPointer<const QHash<QString, int>> sabit = adlar;
     int r;
     while ((r = sqlite3_step(d.st)) == SQLITE_ROW) {
+        QStringList degerler;
+        degerler.reserve(n);
         for (int i = 0; i < n; ++i) {
-            // The stored UTF-8 as it is: asking SQLite for UTF-16 would make
-            // it convert every value into a buffer of its own first.
-            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(d.st, i));
-            if (!p && sqlite3_column_type(d.st, i) == SQLITE_NULL) {
-                degerler[i] = QString();
-            } else {
-                QString s = QString::fromUtf8(p, sqlite3_column_bytes(d.st, i));
+            if (sqlite3_column_type(d.st, i) == SQLITE_NULL) degerler.append(QString());
+            else {
+                const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(d.st, i));
+                QString s = QString::fromUtf16(p, sqlite3_column_bytes16(d.st, i) / 2);
                 if (s.isNull()) s = QLatin1String("");
-                degerler[i] = std::move(s);
+                degerler.append(s);
             }
         }
-        islev(satir);
+        islev(Satir(sabit, std::move(degerler)));
     }
     if (r != SQLITE_DONE) hataAt(db_, r);
 }

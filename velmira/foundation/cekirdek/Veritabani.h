@@ -40,7 +40,6 @@ public:
     const QStringList &degerler() const { return degerler_; }
 
 private:
-    friend class Baglanti; // its walk refills one row in place
     QSharedPointer<const QHash<QString, int>> adlar_;
     QStringList degerler_;
 };
