@@ -8,6 +8,8 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
+#include "account/Form3.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -516,6 +518,24 @@ class tst_sms_pencereleri : public QObject {
         QCOMPARE(Servis::Test().mesajlar.last().simge, Servis::Simge::Dur);
         QCOMPARE(Servis::Test().modalGosterilenler.size(), 1);
         QCOMPARE(f->ListView4->SatirSayisi(), 2);
+    }
+
+    // The member card's "Sms Gönder!": the number, name and balance as the
+    // card shows them, whatever the number looks like.
+    void kartDevri() {
+        TestOrtam ortam;
+        UyeKarti::UyeEkle({.kod = "100", .ad = "AYŞE & 'YILMAZ'", .cep = "0532 123 45 67"});
+        Form3 *k = UyeKarti::KartAc("100");
+        QVERIFY(k);
+        SmsGonder *f = besteci();
+        const QString bakiye = k->Label12->text();
+        QVERIFY(!bakiye.isEmpty());
+        tikla(k->Button14);
+        QCOMPARE(Servis::Test().modalGosterilenler.last(), f);
+        QCOMPARE(satirlar(f->ListView4), QStringList({"0532 123 45 67|AYŞE & 'YILMAZ'|" + bakiye}));
+        QVERIFY(f->ListView4->Etiket(0).isNull());
+        QCOMPARE(f->Label38->text(), QString("0"));
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
     // ==== sending ============================================================
