@@ -524,8 +524,7 @@ class tst_sms_pencereleri : public QObject {
     // card shows them, whatever the number looks like.
     void kartDevri() {
         TestOrtam ortam;
-        UyeKarti::UyeEkle({.kod = "100", .ad = "AYŞE & 'YILMAZ'", .cep = "0532 123 45 67"});
-        Form3 *k = UyeKarti::KartAc("100");
+        Form3 *k = UyeKarti::KartAc(UyeKarti::UyeEkle({.ad = "AYŞE & 'YILMAZ'", .cep = "0532 123 45 67"}));
         QVERIFY(k);
         SmsGonder *f = besteci();
         const QString bakiye = k->Label12->text();
