@@ -2,6 +2,7 @@
 #include "Form3.h"
 
 #include "ListView.h"
+#include "messaging/SmsGonder.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -30,4 +31,8 @@ void Form3::DigerPencereleriBagla() {
     connect(Button6, &QPushButton::clicked, this, &Form3::TahsilatGirisiYap);
     connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
     connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
+
+    // The SMS hand-over: the member's number, name and balance join the composer's list.
+    connect(this, &Form3::SmsAktarimi, this,
+            [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text()); });
 }

@@ -26,6 +26,8 @@
 #include "staff/Form62.h"
 #include "staff/PersonelTum.h"
 #include "products/Form21.h"
+#include "messaging/SMSAYARI.h"
+#include "messaging/SmsGonder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -531,6 +533,9 @@ void Form1::DigerPencereleriBagla() {
     connect(tahsilatlar1, &QAction::triggered, this, yetkiyleAc<Tahsilatlar>("raporlar"));
     // Products and stock.
     connect(Button16, &QPushButton::clicked, this, yetkiyleAc<Form21>("stoklar"));
+    // SMS: the composer under its flag, the provider settings for everyone.
+    connect(Button2, &QPushButton::clicked, this, yetkiyleAc<SmsGonder>("smsgonder"));
+    connect(smsayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
 }
 
 void Form1::OtomatikYedekle() {
