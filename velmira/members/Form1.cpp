@@ -18,6 +18,8 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
+#include "messaging/Form44.h"
+#include "messaging/TopluMail.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -525,6 +527,10 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // E-mail: the composer under its flag, the SMTP settings for everyone.
+    connect(Button6, &QPushButton::clicked, this, yetkiyleAc<TopluMail>("epostagonder"));
+    connect(epostaayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
 }
 
 void Form1::OtomatikYedekle() {

@@ -9,6 +9,7 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/webcam.h"
+#include "messaging/Form44.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -209,6 +210,7 @@ Form2::Form2() {
     connect(Button3, &QPushButton::clicked, this, &Form2::OtomatikKod);
     connect(Button13, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form12>()); });
     connect(Button4, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form13>()); });
+    connect(aicAlphaImage2, &QToolButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
     connect(dogum_tarihi, &QDateEdit::dateChanged, this, &Form2::YasHesapla);
 
     // Load.
