@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -74,6 +76,13 @@ void yazVeSec(TopluMail *t, const QString &metin) {
         QApplication::sendEvent(t->DHTMLEdit1, &bas);
     }
     QTest::keyClick(t->DHTMLEdit1, Qt::Key_A, Qt::ControlModifier);
+}
+
+// Chooses a list's entry with the keyboard, as a user does.
+void listedenSec(QComboBox *k, const QString &metin) {
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Home);
+    while (k->currentText() != metin && k->currentIndex() < k->count() - 1) QTest::keyClick(k, Qt::Key_Down);
 }
 
 QTextCharFormat ilkHarf(TopluMail *t) {
@@ -512,6 +521,70 @@ class DuzenleyiciTesti : public QObject {
             if (!a->isSeparator()) QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QCOMPARE(t->PositionMenu->actions().size(), 12);
         t->PositionMenu->hide();
+    }
+
+    // The composer with a formatted document written through its toolbars:
+    // the text shows in its colour on screen. The picture goes to
+    // VELMIRA_EKRAN when it names a folder, to be looked at.
+    void ekranGoruntusu() {
+        TestOrtam ortam;
+        QTemporaryDir d;
+        const QString logo = d.filePath("logo.png");
+        QImage resim(120, 40, QImage::Format_RGB32);
+        resim.fill(QColor(200, 60, 120));
+        QVERIFY(resim.save(logo));
+        TopluMail *t = acikBestele();
+        t->resize(1180, 820);
+        t->Text2->setText("Bahar kampanyası başladı");
+        for (const char *a : {"ayse@ornek.com", "bora@ornek.com", "cagla@ornek.com"}) t->AdresEkle(a, true);
+        DosyaSecici = [](const QString &, const QString &) { return QString("/home/salon/Belgeler/fiyatlar.pdf"); };
+        t->Button1->click();
+
+        DosyaSecici = [&](const QString &, const QString &) { return logo; };
+        dugme(t, "Toolbar2", "Image")->trigger();
+        QTest::keyClick(t->DHTMLEdit1, Qt::Key_Return);
+        yazVeSec(t, "Değerli Üyemiz");
+        listedenSec(t->StyleCombo, "Başlık 2");
+        RenkSecici = [](const QColor &) { return QColor(180, 0, 90); };
+        tikla(t, "Toolbar1", "Color");
+        QTest::keyClick(t->DHTMLEdit1, Qt::Key_End);
+        QTest::keyClick(t->DHTMLEdit1, Qt::Key_Return);
+        listedenSec(t->StyleCombo, "Normal");
+        RenkSecici = [](const QColor &) { return QColor(0, 0, 0); };
+        tikla(t, "Toolbar1", "Color");
+        yazVeSec(t, "");
+        QTest::keyClick(t->DHTMLEdit1, Qt::Key_End);
+        for (const QString &satir : {QString("Cilt bakımında %30 indirim"), QString("Lazer epilasyonda ücretsiz ilk seans"),
+                                     QString("Manikür ve pedikür paketi")}) {
+            for (QChar c : satir) {
+                QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(t->DHTMLEdit1, &bas);
+            }
+            if (satir.startsWith("Cilt")) tikla(t, "Toolbar1", "Bullets");
+            QTest::keyClick(t->DHTMLEdit1, Qt::Key_Return);
+        }
+        tikla(t, "Toolbar1", "Bullets");
+        QTest::keyClick(t->DHTMLEdit1, Qt::Key_Return);
+        tikla(t, "Toolbar1", "Bold");
+        for (QChar c : QString("Sizi salonumuzda görmekten mutluluk duyarız.")) {
+            QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(t->DHTMLEdit1, &bas);
+        }
+        QTRY_VERIFY(dugme(t, "Toolbar1", "Bold")->isChecked());
+        const QString html = t->DHTMLEdit1->DocumentHTML();
+        QVERIFY2(html.contains("<h2") && html.contains("<ul") && html.contains("color:#b4005a"), qPrintable(html));
+
+        // The heading's colour is on the screen.
+        const QImage ekran = t->DHTMLEdit1->viewport()->grab().toImage();
+        bool renkVar = false;
+        for (int y = 0; y < ekran.height() && !renkVar; ++y)
+            for (int x = 0; x < ekran.width() && !renkVar; ++x)
+                renkVar = ekran.pixelColor(x, y) == QColor(180, 0, 90);
+        QVERIFY(renkVar);
+        if (const QString klasor = qEnvironmentVariable("VELMIRA_EKRAN"); !klasor.isEmpty()) {
+            QCoreApplication::processEvents();
+            t->grab().save(klasor + QStringLiteral("/toplumail.png"));
+        }
     }
 
     // Tool tips and separators of the three bars, as the staff sees them.

@@ -37,6 +37,14 @@ void uyeEkle(const QString &kod, const QString &ad, const QString &email, const 
                   {kod, ad, email, bakiye, dogum});
 }
 
+// Saves a window's picture to VELMIRA_EKRAN when it names a folder, to be looked at.
+void ekranaKaydet(QWidget *w, const QString &ad) {
+    if (const QString klasor = qEnvironmentVariable("VELMIRA_EKRAN"); !klasor.isEmpty()) {
+        QCoreApplication::processEvents();
+        w->grab().save(klasor + '/' + ad + ".png");
+    }
+}
+
 QStringList mesajlar() {
     QStringList m;
     for (const auto &k : Servis::Test().mesajlar) m << k.metin;
@@ -182,6 +190,7 @@ class TopluMailTesti : public QObject {
             ciftTikla(f->ListView5, 2);
             QCOMPARE(t->ListView2->SutunMetinleri(0).mid(5), QStringList({"zeynep@ornek.com", "zeynep@ornek.com"}));
             QCOMPARE(f->Label3->text(), QString("7"));
+            ekranaKaydet(f, "form80");
             // The keyword finds names in Turkish upper case, and Enter searches.
             f->Text3->setText("çağla");
             QTest::keyClick(f->Text3, Qt::Key_Return);
@@ -304,6 +313,7 @@ class TopluMailTesti : public QObject {
         QCOMPARE(f->Text2->text(), QString("salon@salon.test"));
         QCOMPARE(f->Text3->text(), QString("Eski-Şifre"));
         QCOMPARE(f->Text3->echoMode(), QLineEdit::Password);
+        ekranaKaydet(f, "form44");
         f->Text1->setText("mail.ornek.com");
         f->Text2->setText("  ");
         f->Text3->setText("Yeni Şifre");

@@ -104,6 +104,7 @@ void TopluMail::AraclariKur() {
     FontSizeCombo = new QComboBox;
     FontSizeCombo->setObjectName(QStringLiteral("FontSizeCombo"));
     FontSizeCombo->setToolTip(QStringLiteral("Font size"));
+    FontSizeCombo->setMinimumContentsLength(2);
     for (QComboBox *k : {StyleCombo, FontCombo, FontSizeCombo})
         k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
