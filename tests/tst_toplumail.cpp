@@ -404,6 +404,19 @@ class TopluMailTesti : public QObject {
         }
     }
 
+    // A password sealed with another key cannot be opened: the window says
+    // so and shows no value it did not read.
+    void ayarOkunamaz() {
+        TestOrtam ortam;
+        QString bozuk = HesapParolasi::Koru("sifre");
+        bozuk[bozuk.size() - 2] = bozuk.at(bozuk.size() - 2) == 'A' ? 'B' : 'A';
+        Baglanti("musteriler.db").Calistir("update EMAIL set smtp = 'smtp.salon.test', sifre = ?", {bozuk});
+        Form44 *f = Pencereler::Pencere<Form44>();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QVERIFY(Servis::Test().mesajlar.first().metin.contains("ŞİFRESİ OKUNAMADI"));
+        for (QLineEdit *k : {f->Text1, f->Text2, f->Text3}) QCOMPARE(k->text(), QString());
+    }
+
     // Without the row a message says so and nothing is written.
     void ayarSatiriYok() {
         TestOrtam ortam;

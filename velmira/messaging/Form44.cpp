@@ -32,9 +32,12 @@ Form44::Form44() {
     Label1 = Yap(new QLabel(QStringLiteral("Smtp Adresi")), "Label1");
     Label2 = Yap(new QLabel(QStringLiteral("Kullanıcı Adı")), "Label2");
     Label3 = Yap(new QLabel(QStringLiteral("Kullanıcı Şifresi")), "Label3");
-    // Sample texts, replaced by the stored row as the window loads.
-    Text1 = Yap(new QLineEdit(QStringLiteral("smtp.ornek.com")), "Text1");
-    Text2 = Yap(new QLineEdit(QStringLiteral("kullanici@ornek.com")), "Text2");
+    // The samples show only in an empty box: they are never taken for a
+    // stored value, not even when the row cannot be read.
+    Text1 = Yap(new QLineEdit, "Text1");
+    Text1->setPlaceholderText(QStringLiteral("smtp.ornek.com"));
+    Text2 = Yap(new QLineEdit, "Text2");
+    Text2->setPlaceholderText(QStringLiteral("kullanici@ornek.com"));
     Text3 = Yap(new QLineEdit, "Text3");
     SifreKutusu(Text3);
     Button14 = Yap(new QPushButton(QStringLiteral("?")), "Button14");
