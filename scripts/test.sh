@@ -6,4 +6,5 @@ kok="$(cd "$(dirname "$0")/.." && pwd)"
 "$kok/scripts/setup.sh"
 BUILD_TYPE=Debug "$kok/scripts/build.sh" "$kok/build-test" -DVELMIRA_WERROR=ON -DVELMIRA_SANITIZE=ON
 cd "$kok/build-test"
-ctest --output-on-failure -j"$(nproc)"
+# A build that finds no tests has failed, too.
+ctest --output-on-failure --no-tests=error -j"$(nproc)"

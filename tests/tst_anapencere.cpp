@@ -257,20 +257,37 @@ class AnaPencereTesti : public QObject {
         QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
+    // A file that fails after sign-in: each closed message box activates the
+    // window again, so the same failure is shown once, not at every activation,
+    // and the window stays usable.
+    void bozukVeriTabaniBirKezSoylenir_data() {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("tablo");
+        QTest::newRow("randevular") << "data.db" << "RANDEVULAR";
+        QTest::newRow("yetkiler") << "parola.db" << "KULLANICILAR";
+    }
     void bozukVeriTabaniBirKezSoylenir() {
+        QFETCH(QString, dosya);
+        QFETCH(QString, tablo);
         TestOrtam ortam;
         Form1 *f = oturumAc();
         Servis::Test().mesajlar.clear();
-        Baglanti("data.db").Calistir("drop table RANDEVULAR");
-        // Each closed message box activates the window again: the same failure
-        // is shown once, not at every activation.
+        Baglanti(dosya).Calistir("alter table " + tablo + " rename to ESKI");
         etkinlestir(f);
         etkinlestir(f);
         etkinlestir(f);
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
         QCOMPARE(Servis::Test().mesajlar[0].baslik, QString("HATA"));
-        QVERIFY(Servis::Test().mesajlar[0].metin.contains("RANDEVULAR"));
-        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(Servis::Test().mesajlar[0].metin.contains(tablo));
+        QVERIFY(f->isEnabled());
+        if (tablo == "RANDEVULAR") QVERIFY(!f->Timer1->isActive());
+        // Mended, then broken again: the failure is shown again.
+        Baglanti(dosya).Calistir("alter table ESKI rename to " + tablo);
+        etkinlestir(f);
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        Baglanti(dosya).Calistir("alter table " + tablo + " rename to ESKI");
+        etkinlestir(f);
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
     }
 
     void gostergeTiklaninca() {

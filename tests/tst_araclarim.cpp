@@ -36,13 +36,12 @@ int seyrekDoldur(const QString &dosya, const QString &tablo, const QString &sutu
 
 // Whether the file opens and reads with the given key (none: plain file).
 bool anahtarlaAcilir(const QString &yol, const QByteArray &anahtar) {
-    sqlite3 *db = nullptr;
-    bool tamam = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    if (tamam && !anahtar.isEmpty())
-        tamam = sqlite3_exec(db, ("PRAGMA key = '" + anahtar + "'").constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (tamam) tamam = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return tamam;
+    try {
+        sqlite3_close_v2(Baglanti::DosyaAc(yol, QString::fromUtf8(anahtar), Baglanti::AcmaKipi::Oku));
+        return true;
+    } catch (const VeriHatasi &) {
+        return false;
+    }
 }
 
 QStringList mesajMetinleri() {
@@ -103,7 +102,8 @@ private slots:
     }
 
     // A file that cannot be compacted shows its own message; the others are
-    // still compacted and the closing message still shows.
+    // still compacted, and the closing message names the failed file instead
+    // of reporting the run as done.
     void bozukDosyaDigerleriniDurdurmaz_data() {
         QTest::addColumn<QString>("dosya");
         QTest::addColumn<QByteArray>("icerik"); // empty: the file is missing
@@ -131,7 +131,9 @@ private slots:
         QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
         QCOMPARE(m[1].simge, Servis::Simge::Uyari);
         QVERIFY(!m[1].metin.isEmpty());
-        QCOMPARE(m[2].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR."));
+        QCOMPARE(m[2].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANAMADI!\nBAKIM YAPILAMAYAN VERİTABANLARI: ") + dosya);
+        QCOMPARE(m[2].baslik, QString::fromUtf8("BAKIM İŞLEMİ"));
+        QCOMPARE(m[2].simge, Servis::Simge::Uyari);
         // personel.db comes after the failed file in the list.
         QVERIFY(QFileInfo(ortam.Dosya("personel.db")).size() < once);
         QCOMPARE(Baglanti("personel.db").Deger("select count(*) from DATA").toInt(), kalan);
@@ -205,6 +207,7 @@ private slots:
     void anaPencereden() {
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
+        ana->Kullanici_Kim->setText("TEST-1");
         ana->Button13->click();
         ana->yedekelemun->trigger();
         const auto &modal = Servis::Test().modalGosterilenler;

@@ -108,12 +108,16 @@ private slots:
         kontrolleriDogrula(ana, {"uyeekle", "uyesil"});
         YetkileriAc();
         kontrolleriDogrula(ana, {});
-        // A user no row names: nothing changes.
+        // A flag that holds no number forbids its commands.
+        QVERIFY(!YetkiVarMi("raporlar"));
+        QVERIFY(YetkiVarMi("stoklar"));
+        // A user no row names: the passes change nothing, and no command runs.
         ana->Kullanici_Kim->setText("Kimse");
         Baglanti("parola.db").Calistir("update KULLANICILAR set uyeekle = '0'");
         ana->YetkileriYukle();
         kontrolleriDogrula(ana, {});
-        QVERIFY(YetkiVarMi("uyeekle"));
+        QVERIFY(!YetkiVarMi("uyeekle"));
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
     }
 
     void yeniYuklenenPencereKendiSatirlariniUygular() {
@@ -205,14 +209,34 @@ private slots:
         TestOrtam o;
         kullaniciEkle("Kapali", "123456", {{bayrak, "0"}});
         kullaniciEkle("Acik", "654321", {});
+        kullaniciEkle("Silinen", "111111", {});
         Servis::Test().modalIsleyici = [](QWidget *w) { w->close(); };
-        for (const char *ad : {"Kapali", "Acik"}) {
+        // "Silinen" loses its row while signed in.
+        for (const char *ad : {"Kapali", "Acik", "Silinen"}) {
             Form1 *ana = anaPencere(QLatin1String(ad));
+            if (QLatin1String(ad) == QLatin1String("Silinen"))
+                Baglanti("parola.db").Calistir("delete from KULLANICILAR where kullanici_adi = ?", {ad});
             Servis::Test().modalGosterilenler.clear();
-            if (auto *d = ana->findChild<QPushButton *>(kontrol)) d->click();
-            else ana->findChild<QAction *>(kontrol)->trigger();
+            QObject *k = ana->findChild<QObject *>(kontrol);
+            QVERIFY2(k, qPrintable(kontrol));
+            if (auto *d = qobject_cast<QPushButton *>(k)) d->click();
+            else qobject_cast<QAction *>(k)->trigger();
             QCOMPARE(Servis::Test().modalGosterilenler.size(), QLatin1String(ad) == QLatin1String("Acik") ? 1 : 0);
         }
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+    }
+
+    // Permissions that cannot be read allow nothing: the command says why once
+    // and opens no window.
+    void okunamayanYetkiKomutuCalistirmaz() {
+        TestOrtam o;
+        Form1 *ana = anaPencere("TEST-1");
+        Servis::Test().modalIsleyici = [](QWidget *w) { w->close(); };
+        Baglanti("parola.db").Calistir("alter table KULLANICILAR rename to ESKI");
+        ana->Button3->click();
+        QVERIFY(Servis::Test().modalGosterilenler.isEmpty());
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QVERIFY(Servis::Test().mesajlar[0].metin.contains("KULLANICILAR"));
     }
 
     void kilitlenirVeBaskasiAcar() {

@@ -321,6 +321,24 @@ private slots:
         QCOMPARE(kullanici("Fatma Nur")["stoklar"], QString("1"));
     }
 
+    // A user deleted while its update panel was open is not reported as updated.
+    void silinmisKullaniciGuncellenmez() {
+        TestOrtam o;
+        SuperAdminAyar *y = yonetim();
+        ekle(y, "Ayşe Kaya", "123456");
+        sec(y, "Ayşe Kaya");
+        y->Button4->click();
+        Baglanti("parola.db").Calistir("delete from KULLANICILAR where kullanici_adi = ?", {"Ayşe Kaya"});
+        const int once = Servis::Test().mesajlar.size();
+        y->Check[4]->setChecked(true);
+        y->Button8->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), once + 1);
+        QCOMPARE(sonMesaj(), QString("KULLANICI BULUNAMADI. DEĞİŞİKLİKLER KAYDEDİLMEDİ."));
+        QCOMPARE(Servis::Test().mesajlar.last().simge, Servis::Simge::Dur);
+        QVERIFY(!y->Frame1->isHidden());
+        QCOMPARE(kullanicilar().size(), 1);
+    }
+
     void basarisizKayitBasariDemez() {
         TestOrtam o;
         SuperAdminAyar *y = yonetim();

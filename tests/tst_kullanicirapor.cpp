@@ -1,5 +1,6 @@
 // The activity-log report and the reports menu that opens it, driven through
 // their controls and read back from parola.db.
+#include "Araclar.h"
 #include "Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
@@ -212,11 +213,56 @@ class KullaniciRaporTesti : public QObject {
         QVERIFY(!f->Frame1->isHidden());
     }
 
+    // Two users whose names differ only by case keep apart: each lists and
+    // deletes only its own rows.
+    void buyukKucukHarfAyriKullanicilar() {
+        TestOrtam ortam;
+        Baglanti("parola.db").Calistir("insert into KULLANICILAR(kullanici_adi) values('ayse1'), ('AYSE1')");
+        const QString bugun = QDateTime::currentDateTime().toString("dd.MM.yyyy HH:mm:ss");
+        HareketEkle("ayse1", "KUCUK", bugun);
+        HareketEkle("AYSE1", "BUYUK", bugun);
+        HareketEkle("Ayse1", "KARISIK", bugun);
+        KullaniciRaporla *f = Ac();
+        f->Combo1->setCurrentIndex(f->Combo1->findText("ayse1", Qt::MatchExactly | Qt::MatchCaseSensitive));
+        QCOMPARE(Liste(f->ListView1, 1), QStringList({"KUCUK"}));
+        f->Button3->click();
+        f->xpText1->setText("708294");
+        f->Button1->click();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(Say("kullanici_adi = 'ayse1'"), QString("0"));
+        QCOMPARE(Say(), QString("2"));
+        f->Combo1->setCurrentIndex(f->Combo1->findText("AYSE1", Qt::MatchExactly | Qt::MatchCaseSensitive));
+        QCOMPARE(Liste(f->ListView1, 1), QStringList({"BUYUK"}));
+    }
+
+    // A log that cannot be read says so instead of showing an empty list as
+    // if the user had done nothing; the list's columns are fitted as every list's.
+    void okumaHatasiSoylenir() {
+        TestOrtam ortam;
+        HareketEkle(kKullanici, "BUGUN", QDateTime::currentDateTime().toString("dd.MM.yyyy HH:mm:ss"));
+        KullaniciRaporla *f = Ac();
+        f->Combo1->setCurrentIndex(0);
+        QCOMPARE(f->ListView1->topLevelItemCount(), 1);
+        QList<int> genislikler;
+        for (int i = 0; i < 3; ++i) genislikler << f->ListView1->columnWidth(i);
+        SutunlariSigdir(f->ListView1);
+        for (int i = 0; i < 3; ++i) QCOMPARE(f->ListView1->columnWidth(i), genislikler[i]);
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+
+        Baglanti("parola.db").Calistir("alter table KULLANICI_HAREKETLER rename to ESKI");
+        f->DTPicker1->setDate(QDate::currentDate().addDays(-1));
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(SonMesaj().baslik, QString("HATA"));
+        QVERIFY(SonMesaj().metin.contains("KULLANICI_HAREKETLER"));
+        QCOMPARE(f->Label3->text(), QString("0"));
+    }
+
     // The main window opens the report from its menu and the reports menu
     // from Button8.
     void anaPenceredenAcilir() {
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
+        ana->Kullanici_Kim->setText("TEST-1");
         QStringList acilanlar;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             acilanlar << w->objectName();

@@ -65,6 +65,9 @@ TanimListesi *Ac(const QString &ad) {
     return f;
 }
 
+// Only the treatment list carries a price box.
+bool fiyatli(const Tanim &t) { return t.pencere == QLatin1String("Form5"); }
+
 QStringList Adlar(const Tanim &t) {
     QStringList l;
     for (const Satir &s :
@@ -150,6 +153,8 @@ class TanimTesti : public QObject {
         const Tanim &t = Tanimlar()[sira];
         TestOrtam ortam;
         TanimListesi *f = Ac(t.pencere);
+        QVERIFY(f);
+        QCOMPARE(f->fiyat != nullptr, fiyatli(t));
         QCOMPARE(f->objectName(), t.pencere);
         QCOMPARE(TestOrtam::Bul<QLineEdit>(f, t.kutu), f->AdKutusu);
         QCOMPARE(f->focusWidget(), f->AdKutusu);
@@ -182,6 +187,7 @@ class TanimTesti : public QObject {
         QFETCH(QString, pencere);
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
+        ana->Kullanici_Kim->setText("TEST-1");
         QString acilan;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             acilan = w->objectName();
@@ -199,6 +205,8 @@ class TanimTesti : public QObject {
         const Tanim &t = Tanimlar()[sira];
         TestOrtam ortam;
         TanimListesi *f = Ac(t.pencere);
+        QVERIFY(f);
+        QCOMPARE(f->fiyat != nullptr, fiyatli(t));
         auto &test = Servis::Test();
 
         f->Button10->click();
@@ -209,7 +217,7 @@ class TanimTesti : public QObject {
         QVERIFY(!SonMesaj().soruMu);
 
         f->AdKutusu->setText("ilkbahar ışığı");
-        if (f->fiyat) {
+        if (fiyatli(t)) {
             f->Button10->click();
             QCOMPARE(SonMesaj().metin, QString("UYGULAMA FİYATI YAZINIZ"));
             QCOMPARE(f->focusWidget(), f->fiyat);
@@ -229,27 +237,27 @@ class TanimTesti : public QObject {
         QCOMPARE(SonMesaj().metin, t.ekleSorusu);
         QVERIFY(Adlar(t).isEmpty());
         QVERIFY(f->AdKutusu->text().isEmpty());
-        if (f->fiyat)
+        if (fiyatli(t))
             QVERIFY(f->fiyat->text().isEmpty());
         QCOMPARE(f->focusWidget(), f->AdKutusu);
 
         for (int i = 0; i < 2; ++i) {
             f->AdKutusu->setText("ilkbahar ışığı");
-            if (f->fiyat)
+            if (fiyatli(t))
                 f->fiyat->setText("1500");
             test.cevaplar = {true};
             f->Button10->click();
             QVERIFY(f->AdKutusu->text().isEmpty());
         }
         f->AdKutusu->setText("   ");
-        if (f->fiyat)
+        if (fiyatli(t))
             f->fiyat->setText("12,50");
         test.cevaplar = {true};
         f->Button10->click();
 
         QCOMPARE(Adlar(t), QStringList({"İLKBAHAR IŞIĞI", "İLKBAHAR IŞIĞI", "   "}));
         QCOMPARE(ListeMetinleri(f->ListView2), QStringList({"   ", "İLKBAHAR IŞIĞI", "İLKBAHAR IŞIĞI"}));
-        if (f->fiyat) {
+        if (fiyatli(t)) {
             QCOMPARE(
                 Baglanti("tanimlar.db").Deger("select group_concat(uygulama_fiyati, '|') from UYGULAMALAR"),
                 QString("1500|1500|12,5"));
@@ -267,8 +275,10 @@ class TanimTesti : public QObject {
             .Calistir(QString("create trigger dolu before insert on %1 begin select raise(abort, 'DOLU'); end")
                           .arg(t.tablo));
         TanimListesi *f = Ac(t.pencere);
+        QVERIFY(f);
+        QCOMPARE(f->fiyat != nullptr, fiyatli(t));
         f->AdKutusu->setText("Ayşe");
-        if (f->fiyat)
+        if (fiyatli(t))
             f->fiyat->setText("100");
         Servis::Test().cevaplar = {true};
         f->Button10->click();
@@ -276,7 +286,7 @@ class TanimTesti : public QObject {
         QVERIFY2(SonMesaj().metin.contains("DOLU"), qPrintable(SonMesaj().metin));
         QVERIFY(Adlar(t).isEmpty());
         QCOMPARE(f->AdKutusu->text(), QString("Ayşe"));
-        if (f->fiyat)
+        if (fiyatli(t))
             QCOMPARE(f->fiyat->text(), QString("100"));
     }
 
@@ -287,9 +297,11 @@ class TanimTesti : public QObject {
         const Tanim &t = Tanimlar()[sira];
         TestOrtam ortam;
         TanimListesi *f = Ac(t.pencere);
+        QVERIFY(f);
+        QCOMPARE(f->fiyat != nullptr, fiyatli(t));
         const QString baslik = f->windowTitle();
         f->AdKutusu->setText("Ayşe");
-        if (f->fiyat)
+        if (fiyatli(t))
             f->fiyat->setText("100");
         Servis::Test().cevaplar = {true};
         QTest::keyClick(f->AdKutusu, Qt::Key_Return);
@@ -326,6 +338,8 @@ class TanimTesti : public QObject {
         }
         Pencereler::HepsiniKaldir();
         TanimListesi *f = Ac(t.pencere);
+        QVERIFY(f);
+        QCOMPARE(f->fiyat != nullptr, fiyatli(t));
         QCOMPARE(ListeMetinleri(f->ListView2), QStringList({"ÇAĞLA", "ÖZGE", "ŞEBNEM", "ZEYNEP"}));
 
         test.mesajlar.clear();

@@ -2,6 +2,7 @@
 // would, then read back from musteriler.db and the photo folder.
 #include "Pencereler.h"
 #include "Servis.h"
+#include "TanimListesi.h"
 #include "TestOrtam.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,9 +43,16 @@ Satir uyeSatiri(const QString &kod) {
     return s.isEmpty() ? Satir() : s.first();
 }
 
+// The main window, signed in as the shipped account that may do everything.
+Form1 *anaPencere() {
+    Form1 *ana = Pencereler::Pencere<Form1>();
+    ana->Kullanici_Kim->setText(QStringLiteral("TEST-1"));
+    return ana;
+}
+
 // The main window's add command.
 Form2 *eklemePenceresi() {
-    Pencereler::Pencere<Form1>()->Button3->click();
+    anaPencere()->Button3->click();
     return Pencereler::VarsaPencere<Form2>();
 }
 
@@ -205,7 +215,6 @@ private slots:
 
     void yanDugmelerVeKapanis() {
         TestOrtam ortam;
-        Pencereler::Pencere<Form1>()->Kullanici_Kim->setText(QStringLiteral("TEST-1"));
         Form2 *f = eklemePenceresi();
         QVERIFY(f);
         f->Button13->click();
@@ -282,7 +291,7 @@ private slots:
         yesil.fill(Qt::green);
         QVERIFY(yesil.save(ortam.Dosya("myPic/Pic125.jpg")));
 
-        Form1 *ana = Pencereler::Pencere<Form1>();
+        Form1 *ana = anaPencere();
         ana->DetayliAra();
         const int satir = ana->ListView1->Bul("125");
         QVERIFY(satir >= 0);
@@ -335,9 +344,66 @@ private slots:
         QVERIFY(kirmiziNokta(foto) > 0); // composed anew, with the watermark
     }
 
+    // The "+" buttons refresh the combos from the definition lists but keep
+    // what they hold, so the next save keeps the member's group and profession.
+    void artiDugmeleriSecimiKorur() {
+        TestOrtam ortam;
+        const QString kodu = uyeEkle("125", QStringLiteral("ESKİ AD"));
+        Form1 *ana = anaPencere();
+        ana->DetayliAra();
+        ana->ListView1->SeciliSatiriYap(0);
+        QStringList tanimlar;
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            if (auto *t = qobject_cast<TanimListesi *>(w)) {
+                tanimlar << t->objectName();
+                t->AdKutusu->setText(QStringLiteral("YENİ KAYIT"));
+                Servis::Test().cevaplar = {true};
+                t->Button10->click();
+                t->close();
+                return;
+            }
+            auto *f = qobject_cast<Form2 *>(w);
+            QVERIFY(f);
+            f->Button13->click();
+            f->Button4->click();
+            QCOMPARE(f->Combo1->currentText(), QString("VIP"));
+            QCOMPARE(f->Combo2->currentText(), QString("MİMAR"));
+            QVERIFY(f->Combo1->findText(QStringLiteral("YENİ KAYIT")) >= 0);
+            f->Button1->click();
+        };
+        ana->MusteriDuzenle();
+        QCOMPARE(tanimlar, QStringList({"Form12", "Form13"}));
+        QCOMPARE(sonMesaj(), QString("ÜYE BİLGİLERİ GÜNCELLENDİ."));
+        const auto satirlar = Baglanti("musteriler.db").Sec("select * from KAYITLAR where kodu = ?", {kodu});
+        QCOMPARE(satirlar.first()["grup"], QString("VIP"));
+        QCOMPARE(satirlar.first()["meslek"], QString("MİMAR"));
+    }
+
+    // A member deleted while its window was open is not reported as updated;
+    // no photo is written for it.
+    void silinmisUyeGuncellenmez() {
+        TestOrtam ortam;
+        const QString kodu = uyeEkle("125", QStringLiteral("ESKİ AD"));
+        Form1 *ana = anaPencere();
+        ana->DetayliAra();
+        ana->ListView1->SeciliSatiriYap(0);
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            auto *f = qobject_cast<Form2 *>(w);
+            QVERIFY(f);
+            Baglanti("musteriler.db").Calistir("delete from KAYITLAR where kodu = ?", {kodu});
+            f->Button1->click();
+        };
+        ana->MusteriDuzenle();
+        QCOMPARE(sonMesaj(), QString("ÜYE BULUNAMADI. BİLGİLER KAYDEDİLMEDİ."));
+        QCOMPARE(Servis::Test().mesajlar.last().simge, Servis::Simge::Dur);
+        QCOMPARE(uyeSayisi(), QString("0"));
+        QVERIFY(!QFileInfo::exists(ortam.Dosya("myPic/Pic125.jpg")));
+        QVERIFY(Pencereler::Pencere<Form2>()->isVisible());
+    }
+
     void duzenlenecekUyeYok() {
         TestOrtam ortam;
-        Form1 *ana = Pencereler::Pencere<Form1>();
+        Form1 *ana = anaPencere();
         ana->DetayliAra();
         ana->MusteriDuzenle();
         QCOMPARE(sonMesaj(), QString("DÜZENLENECEK ÜYE YOK."));
@@ -396,6 +462,93 @@ private slots:
         w.Button3->click();
         w.ResmiKaydet(yol);
         QCOMPARE(kirmiziNokta(QImage(yol)), 0);
+    }
+
+    // Photo folder and file are found whatever the case of their letters; no
+    // second folder or file is made beside them.
+    void resimAdlariHarfBuyuklugunuGozetmez_data() {
+        QTest::addColumn<QString>("dosya");
+        QTest::newRow("kendi adı") << "myPic/Pic77.jpg";
+        QTest::newRow("küçük harf") << "mypic/pic77.jpg";
+        QTest::newRow("büyük harf") << "MYPIC/PIC77.JPG";
+        QTest::newRow("karışık") << "MyPic/pIc77.Jpg";
+    }
+    void resimAdlariHarfBuyuklugunuGozetmez() {
+        QFETCH(QString, dosya);
+        TestOrtam ortam;
+        QVERIFY(QDir(ortam.Klasor()).mkpath(QFileInfo(dosya).path()));
+        QFile(ortam.Dosya(dosya)).open(QIODevice::WriteOnly);
+        QVERIFY(webcam::ResimKlasoruHazirla());
+        QCOMPARE(webcam::UyeResimYolu("77"), ortam.Dosya(dosya));
+        QCOMPARE(QDir(ortam.Klasor()).entryList({"*pic"}, QDir::Dirs), QStringList{QFileInfo(dosya).path()});
+        // Another member's photo goes into the folder that is there.
+        QCOMPARE(webcam::UyeResimYolu("78"), ortam.Dosya(QFileInfo(dosya).path() + "/Pic78.jpg"));
+    }
+
+    // The edit window shows a photo stored as "mypic/pic125.jpg" and saves
+    // over that very file.
+    void kucukHarfliResimDuzenlenir() {
+        TestOrtam ortam;
+        uyeEkle("125", QStringLiteral("ESKİ AD"));
+        QDir(ortam.Klasor()).mkdir("mypic");
+        QImage yesil(300, 200, QImage::Format_RGB32);
+        yesil.fill(Qt::green);
+        QVERIFY(yesil.save(ortam.Dosya("mypic/pic125.jpg"), "JPG"));
+        Form1 *ana = anaPencere();
+        ana->DetayliAra();
+        ana->ListView1->SeciliSatiriYap(0);
+        bool gosterildi = false;
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            auto *f = qobject_cast<Form2 *>(w);
+            QVERIFY(f);
+            gosterildi = f->WebCam1->GecerliResim().pixelColor(78, 40).green() > 200;
+            f->WebCam1->Button3->click(); // the placeholder from now on
+            f->Button1->click();
+        };
+        ana->MusteriDuzenle();
+        QVERIFY(gosterildi);
+        QCOMPARE(sonMesaj(), QString("ÜYE BİLGİLERİ GÜNCELLENDİ."));
+        QCOMPARE(QDir(ortam.Dosya("mypic")).entryList(QDir::Files), QStringList{"pic125.jpg"});
+        QVERIFY(!QFileInfo::exists(ortam.Dosya("myPic")));
+        const QImage foto(ortam.Dosya("mypic/pic125.jpg"));
+        QCOMPARE(foto.size(), QSize(157, 174));
+        QVERIFY(foto.pixelColor(78, 40).green() < 200);
+    }
+
+    // A photo is replaced only by a whole new one: a write cut short (here by
+    // a file size limit) leaves the old photo and no temporary file.
+    void yarimKalanResimEskisiniSilmez() {
+        TestOrtam ortam;
+        QVERIFY(webcam::ResimKlasoruHazirla());
+        const QString yol = webcam::UyeResimYolu("77");
+        QImage gurultu(157, 174, QImage::Format_RGB32);
+        for (int y = 0; y < gurultu.height(); ++y)
+            for (int x = 0; x < gurultu.width(); ++x) gurultu.setPixel(x, y, (x * 7919u + y * 104729u) * 2654435761u);
+        QVERIFY(gurultu.save(yol, "JPG", 95));
+        QFile eski(yol);
+        QVERIFY(eski.open(QIODevice::ReadOnly));
+        const QByteArray eskiBaytlar = eski.readAll();
+        eski.close();
+        QVERIFY(eskiBaytlar.size() > 8192);
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit eskiSinir{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &eskiSinir), 0);
+        rlimit sinir = eskiSinir;
+        sinir.rlim_cur = 4096;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &sinir), 0);
+        bool hata = false;
+        try {
+            webcam::SaveJPG(gurultu, yol, 100);
+        } catch (const VeriHatasi &h) {
+            hata = h.numara() == 5;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &eskiSinir);
+        QVERIFY(hata);
+        QFile sonra(yol);
+        QVERIFY(sonra.open(QIODevice::ReadOnly));
+        QCOMPARE(sonra.readAll(), eskiBaytlar);
+        QCOMPARE(QDir(ortam.Dosya("myPic")).entryList(QDir::Files | QDir::Hidden), QStringList{"Pic77.jpg"});
     }
 
     void gecersizResimReddedilir() {

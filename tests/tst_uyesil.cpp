@@ -5,6 +5,7 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Parola.h"
+#include "cekirdek/UyeSil.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/UyesilFrm.h"
@@ -44,7 +45,7 @@ struct Uyeler {
         n.Calistir(QStringLiteral("insert into REFERANSLAR(kisi_kodu) values(?)"), {bes});
 
         Baglanti(QStringLiteral("parola.db"))
-            .Calistir(QStringLiteral("insert into KULLANICILAR(kullanici_adi, sifresi) values('AYLİN', ?)"),
+            .Calistir(QStringLiteral("insert into KULLANICILAR(kullanici_adi, sifresi, uyesil) values('AYLİN', ?, '1')"),
                       {Parola::Ozet(QStringLiteral("1111"))});
 
         QDir(ortam.Klasor()).mkdir(QStringLiteral("myPic"));
@@ -182,6 +183,27 @@ private slots:
         QCOMPARE(uyeler.kalanlar(), QStringList({"1", "1", "1", "1", "1"}));
         QVERIFY(QFileInfo::exists(ortam.Dosya("myPic/Pic5.jpg")));
         QVERIFY(listedeVar(ana, "5"));
+        QCOMPARE(Baglanti("musteriler.db").Sec("pragma database_list").size(), 1);
+    }
+
+    // The cascade itself, without a window: all of it or none of it, the
+    // photo found whatever the case of its letters and deleted only after the rows.
+    void cekirdektekiSilme() {
+        TestOrtam ortam;
+        Uyeler uyeler(ortam);
+        QVERIFY(QFile::rename(ortam.Dosya("myPic/Pic5.jpg"), ortam.Dosya("myPic/pic5.JPG")));
+        QVERIFY(QFile::rename(ortam.Dosya("myPic"), ortam.Dosya("mypic")));
+        const QString bes = Baglanti("musteriler.db").Deger("select kodu from KAYITLAR where manuel_kod = '5'");
+        Baglanti("data.db").Calistir("alter table LAZERCETVEL rename to ESKI");
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, UyeyiSil(bes, "5"));
+        Baglanti("data.db").Calistir("alter table ESKI rename to LAZERCETVEL");
+        QCOMPARE(uyeler.silinecekler(), QStringList({"1", "2", "1", "1"}));
+        QVERIFY(QFileInfo::exists(ortam.Dosya("mypic/pic5.JPG")));
+
+        UyeyiSil(bes, "5");
+        QCOMPARE(uyeler.silinecekler(), QStringList({"0", "0", "0", "0"}));
+        QCOMPARE(uyeler.kalanlar(), QStringList({"1", "1", "1", "1", "1"}));
+        QVERIFY(!QFileInfo::exists(ortam.Dosya("mypic/pic5.JPG")));
         QCOMPARE(Baglanti("musteriler.db").Sec("pragma database_list").size(), 1);
     }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -324,6 +325,30 @@ private slots:
         QCOMPARE(v.TEK_DEGER_OKU("G", "s1001", "s1", "1"), QString(""));
     }
 
+    // A wide row goes in inside one transaction; when its COMMIT is refused the
+    // connection is left clean, so the next statement is kept.
+    void reddedilenCommitSonrakiYazmayiKorur() {
+        TestOrtam o;
+        const QString yol = bosVeritabani(o, "genis.db");
+        VeriBaglanti v;
+        v.setDosyaAdi(yol);
+        QCOMPARE(v.VeriTabaninaBaglan(), short(0));
+        QStringList sutunlar{"p INTEGER REFERENCES P(kod) DEFERRABLE INITIALLY DEFERRED"};
+        for (int i = 1; i <= 950; ++i) sutunlar << QString("s%1 TEXT").arg(i);
+        v.SQL_KOMUT_ISLE("create table P (kod INTEGER PRIMARY KEY)");
+        v.SQL_KOMUT_ISLE("create table G (" + sutunlar.join(',') + ")");
+        v.SQL_KOMUT_ISLE("PRAGMA foreign_keys = ON");
+        v.VeriTablosunaEKLE("p", "5", 0, true);
+        for (int i = 1; i <= 950; ++i) v.VeriTablosunaEKLE(QString("s%1").arg(i), QString::number(i), 0, false);
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, v.VeriTablosunuKAYDET("G", ""));
+        v.SQL_KOMUT_ISLE("insert into P(kod) values(1)");
+        QCOMPARE(v.BaglantiyiKes(), short(0));
+        QCOMPARE(v.VeriTabaninaBaglan(), short(0));
+        QCOMPARE(v.TEK_DEGER_OKU("P", "kod", "kod", "1"), QString("1"));
+        QCOMPARE(v.KayitDizisiOLUSTUR("select count(*) as n from G"), short(0));
+        QCOMPARE(v.VeriOku("n"), QString("0"));
+    }
+
     void resimSaklarVeGosterir() {
         TestOrtam o;
         VeriBaglanti v;
@@ -354,9 +379,14 @@ private slots:
 
     void odbcIleGercekBaglanti() {
         TestOrtam o;
-        const QString surucu = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-        if (!QFile::exists(surucu)) QSKIP("SQLite ODBC driver is not installed");
-        Ayarlar::Yaz("veribaglanti/mysql_surucu", surucu);
+        // The SQLite ODBC driver as unixODBC knows it; the setup script installs
+        // it, so a missing driver is a failure, not a reason to skip.
+        QProcess odbcinst;
+        odbcinst.start("odbcinst", {"-q", "-d", "-n", "SQLite3"});
+        QVERIFY2(odbcinst.waitForFinished(), "odbcinst did not run");
+        const QString kayit = QString::fromUtf8(odbcinst.readAllStandardOutput());
+        QVERIFY2(odbcinst.exitCode() == 0 && kayit.contains("Driver="), qPrintable("SQLite3 ODBC driver not registered: " + kayit));
+        Ayarlar::Yaz("veribaglanti/mysql_surucu", "SQLite3");
         const QString yol = bosVeritabani(o, "odbc.db");
         VeriBaglanti v;
         v.setBaglantiSekli(2);

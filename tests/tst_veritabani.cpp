@@ -4,6 +4,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Parola.h"
 #include "cekirdek/TanimTablosu.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
@@ -14,19 +15,21 @@
 class VeritabaniTesti : public QObject {
     Q_OBJECT
 
-    static int hamAc(const QString &yol) {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        const int r = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        return r;
+    // Whether the file opens and reads without any key.
+    static bool anahtarsizAcilir(const QString &yol) {
+        try {
+            sqlite3_close_v2(Baglanti::DosyaAc(yol, {}, Baglanti::AcmaKipi::Oku));
+            return true;
+        } catch (const VeriHatasi &) {
+            return false;
+        }
     }
 
 private slots:
     void anahtarliDosyaAnahtarsizAcilmaz() {
         TestOrtam ortam;
-        QVERIFY(hamAc(ortam.Dosya("parola.db")) != SQLITE_OK);
-        QCOMPARE(hamAc(ortam.Dosya("FRData.db")), SQLITE_OK);
+        QVERIFY(!anahtarsizAcilir(ortam.Dosya("parola.db")));
+        QVERIFY(anahtarsizAcilir(ortam.Dosya("FRData.db")));
         Baglanti b("parola.db");
         QCOMPARE(b.Deger("select count(*) from KULLANICILAR"), QString("1"));
         Baglanti fr("FRData.db");
@@ -137,6 +140,41 @@ private slots:
         QVERIFY(hata);
         QCOMPARE(b.Deger("select count(*) from data.CARIKART"), QString("1"));
         b.Ayir("data");
+    }
+
+    // A COMMIT refused by a deferred constraint rolls the transaction back:
+    // the next write stands on its own and outlives the handle.
+    void reddedilenCommitBaglantiyiTemizBirakir() {
+        TestOrtam ortam;
+        {
+            Baglanti b("FRData.db");
+            b.Calistir("create table P (kod INTEGER PRIMARY KEY)");
+            b.Calistir("create table C (p INTEGER REFERENCES P(kod) DEFERRABLE INITIALLY DEFERRED)");
+            b.Calistir("PRAGMA foreign_keys = ON");
+            bool hata = false;
+            try {
+                b.Islem([&] { b.Calistir("insert into C(p) values(?)", {"5"}); });
+            } catch (const VeriHatasi &h) {
+                hata = true;
+                QCOMPARE(h.numara() & 0xff, SQLITE_CONSTRAINT);
+            }
+            QVERIFY(hata);
+            QVERIFY(sqlite3_get_autocommit(b.tutamac()));
+            Baglanti("FRData.db").Calistir("insert into P(kod) values(?)", {"1"});
+        }
+        Baglanti::HepsiniKapat();
+        Baglanti b("FRData.db");
+        QCOMPARE(b.Deger("select count(*) from P"), QString("1"));
+        QCOMPARE(b.Deger("select count(*) from C"), QString("0"));
+    }
+
+    // A hash that cannot be made is an error, never an empty text to store.
+    void ozetYapilamazsaHataVerir() {
+        QVERIFY_THROWS_EXCEPTION(VeriHatasi, Parola::Ozet("123456", 1, 1));
+        const QString ozet = Parola::Ozet("123456");
+        QVERIFY(Parola::Dogrula(ozet, "123456"));
+        QVERIFY(!Parola::Dogrula(ozet, "123457"));
+        QVERIFY(!Parola::Dogrula("", ""));
     }
 
     void bicimler_data() {

@@ -12,8 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -60,6 +66,31 @@ void dugmelerAcik(Yedek_Al_2012 *w, bool acik) {
     for (QPushButton *b : {w->Button1, w->Button2, w->Button3, w->Button4}) QCOMPARE(b->isEnabled(), acik);
 }
 
+// Every database file of a folder with its bytes.
+QMap<QString, QByteArray> veritabanlari(const QString &klasor) {
+    QMap<QString, QByteArray> m;
+    for (const QString &ad : QDir(klasor).entryList({"*.db"}, QDir::Files)) m.insert(ad, oku(klasor + "/" + ad));
+    return m;
+}
+
+QStringList hazirlikKlasorleri(const QString &klasor) {
+    return QDir(klasor).entryList({".geriyukleme*"}, QDir::AllEntries | QDir::Hidden);
+}
+
+// The child side of the kill test: restores the archive and, at the chosen
+// moment, says so on its standard output and waits to be killed.
+int geriYukleyipBekle(const QString &arsiv, const QString &klasor, int adim, int sira) {
+    int sayac = 0;
+    const QString hata = YedekArsiviAc(arsiv, klasor, [&](GeriYuklemeAdimi a, const QString &) {
+        if (int(a) != adim || ++sayac != sira) return;
+        std::fputs("DURDU\n", stdout);
+        std::fflush(stdout);
+        for (;;) ::pause();
+    });
+    std::fprintf(stdout, "BITTI %s\n", qPrintable(hata));
+    return 1;
+}
+
 const QString kKlasorMesaji =
     QString::fromUtf8("LÜTFEN YEDEK ALACAĞINIZ BİR KLASÖR SEÇİNİZ. PROGRAMIN KURULU OLDUĞU KLASÖRÜ SEÇMEYİNİZ.");
 
@@ -96,13 +127,15 @@ private slots:
         Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
         w->show();
         QVERIFY(w->Text1->text().isEmpty());
-        QString sorulanBaslik;
-        Yedek_Al_2012::KlasorSecici = [&](const QString &baslik) {
+        QString sorulanBaslik, baslangic;
+        Yedek_Al_2012::KlasorSecici = [&](const QString &baslik, const QString &kok) {
             sorulanBaslik = baslik;
+            baslangic = kok;
             return yedekKlasoru;
         };
         w->Button4->click();
         QCOMPARE(sorulanBaslik, QString::fromUtf8("NEREYE YEDEK ALINACAK?"));
+        QCOMPARE(baslangic, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
         QCOMPARE(w->Text1->text(), yedekKlasoru);
         QCOMPARE(Baglanti("parola.db").Deger("select YedekYolu from Yedek_Adresi"), yedekKlasoru);
 
@@ -254,6 +287,135 @@ private slots:
         QCOMPARE(Baglanti("parola.db").Deger("select YedekYolu from Yedek_Adresi"), QString(""));
     }
 
+    // A restore that fails after it has put the first file in place puts it
+    // back: the folder is as it was, the failure says so, the program goes on.
+    void yarimKalanGeriYuklemeGeriAlinir() {
+        TestOrtam ortam;
+        const auto once = veritabanlari(ortam.Klasor());
+        const QByteArray sesOnce = oku(ortam.Dosya("tus.ses"));
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        // The second entry needs a folder where the program folder has a file.
+        arsivYap(arsiv, {{"data.db", "yeni data"}, {"yeni/ilk.txt", "yeni"}, {"tus.ses/alt.txt", "kaçamaz"}});
+        Servis::Test().cevaplar = {true};
+        Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        w->Button3->click();
+
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
+        QVERIFY2(m[1].metin.startsWith(QString::fromUtf8("GERİ YÜKLEME YAPILAMADI!\n")), qPrintable(m[1].metin));
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QCOMPARE(veritabanlari(ortam.Klasor()), once);
+        QCOMPARE(oku(ortam.Dosya("tus.ses")), sesOnce);
+        QVERIFY(!QFile::exists(ortam.Dosya("yeni")));
+        QCOMPARE(hazirlikKlasorleri(ortam.Klasor()), QStringList());
+        dugmelerAcik(w, true);
+    }
+
+    // Restored files get the user's normal modes, whatever the archive says;
+    // an entry marked executable stays runnable.
+    void geriYuklenenDosyaKipleri_data() {
+        QTest::addColumn<int>("arsivKipi"); // -1: the archive says nothing
+        QTest::addColumn<int>("kip");
+        QTest::newRow("herkes yazar") << 0666 << 0644;
+        QTest::newRow("herkes çalıştırır") << 0777 << 0755;
+        QTest::newRow("yalnız sahibi") << 0600 << 0644;
+        QTest::newRow("kip yok") << -1 << 0644;
+    }
+    void geriYuklenenDosyaKipleri() {
+        QFETCH(int, arsivKipi);
+        QFETCH(int, kip);
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        {
+            zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+            QVERIFY(z);
+            const QByteArray icerik = "içerik";
+            zip_source_t *k = zip_source_buffer(z, icerik.constData(), zip_uint64_t(icerik.size()), 0);
+            const zip_int64_t sira = zip_file_add(z, "dosya.txt", k, ZIP_FL_ENC_UTF_8);
+            QVERIFY(sira >= 0);
+            if (arsivKipi >= 0)
+                zip_file_set_external_attributes(z, zip_uint64_t(sira), 0, ZIP_OPSYS_UNIX,
+                                                 zip_uint32_t(S_IFREG | arsivKipi) << 16);
+            QCOMPARE(zip_close(z), 0);
+        }
+        const mode_t eskiMaske = ::umask(022);
+        const QString hata = YedekArsiviAc(arsiv, ortam.Klasor());
+        ::umask(eskiMaske);
+        QCOMPARE(hata, QString());
+        struct stat durum;
+        QCOMPARE(::stat(QFile::encodeName(ortam.Dosya("dosya.txt")).constData(), &durum), 0);
+        QCOMPARE(int(durum.st_mode & 07777), kip);
+    }
+
+    // A backup never packs a restore's staging folder.
+    void hazirlikKlasoruYedeklenmez() {
+        TestOrtam ortam;
+        yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
+        QTemporaryDir hedef;
+        const QString arsiv = hedef.filePath("QDX03022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
+        const QStringList girdiler = arsivGirdileri(arsiv);
+        QVERIFY(girdiler.contains("data.db"));
+        for (const QString &g : girdiler) QVERIFY2(!g.startsWith(".geriyukleme"), qPrintable(g));
+    }
+
+    // A restore killed at any moment leaves, after the next start, every
+    // database file either as before or as in the archive, all of them alike,
+    // and no staging folder.
+    void oldurulenGeriYukleme_data() {
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<int>("sira");
+        QTest::addColumn<bool>("arsivdeki"); // the files the next start leaves
+        QTest::newRow("ilk dosya hazırlandı") << int(GeriYuklemeAdimi::Hazirlandi) << 1 << false;
+        QTest::newRow("beşinci dosya hazırlandı") << int(GeriYuklemeAdimi::Hazirlandi) << 5 << false;
+        QTest::newRow("günlük yazıldı") << int(GeriYuklemeAdimi::GunlukYazildi) << 1 << true;
+        QTest::newRow("ilk dosya yerleşti") << int(GeriYuklemeAdimi::Yerlesti) << 1 << true;
+        QTest::newRow("dördüncü dosya yerleşti") << int(GeriYuklemeAdimi::Yerlesti) << 4 << true;
+    }
+    void oldurulenGeriYukleme() {
+        QFETCH(int, adim);
+        QFETCH(int, sira);
+        QFETCH(bool, arsivdeki);
+        TestOrtam ortam;
+        const auto once = veritabanlari(ortam.Klasor());
+        // The archive holds every file changed.
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
+        Baglanti("musteriler.db").Calistir("insert into KAYITLAR(adisoyadi) values('ARŞİVDE')");
+        Baglanti("data.db").Calistir("insert into CARIKART(uye_adi) values('ARŞİVDE')");
+        Baglanti("tanimlar.db").Calistir("insert into GRUPLAR(grup_adi) values('ARŞİVDE')");
+        Baglanti::HepsiniKapat();
+        const auto arsivde = veritabanlari(ortam.Klasor());
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
+        for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
+        QVERIFY(veritabanlari(ortam.Klasor()) != arsivde);
+
+        QProcess cocuk;
+        cocuk.setProcessChannelMode(QProcess::SeparateChannels);
+        cocuk.start(QCoreApplication::applicationFilePath(),
+                    {"--geri-yukle", arsiv, ortam.Klasor(), QString::number(adim), QString::number(sira)});
+        QVERIFY(cocuk.waitForStarted());
+        QByteArray cikti;
+        while (!cikti.contains('\n') && cocuk.waitForReadyRead(60000)) cikti += cocuk.readAllStandardOutput();
+        QCOMPARE(cikti, QByteArray("DURDU\n"));
+        ::kill(pid_t(cocuk.processId()), SIGKILL);
+        QVERIFY(cocuk.waitForFinished());
+        QCOMPARE(cocuk.exitStatus(), QProcess::CrashExit);
+
+        // The next start.
+        QVERIFY(GeriYuklemeDenetle());
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(veritabanlari(ortam.Klasor()), arsivdeki ? arsivde : once);
+        QCOMPARE(hazirlikKlasorleri(ortam.Klasor()), QStringList());
+        QCOMPARE(firma(), arsivdeki ? QString::fromUtf8("Arşivdeki Salon") : QString());
+    }
+
     // The safe exit's backup: nothing without the marker, the folder message
     // without a stored folder, otherwise an archive and the end of the program.
     void cikistakiOtomatikYedek() {
@@ -282,8 +444,7 @@ private slots:
         QCOMPARE(yedekArsivleri(hedef.path()).size(), 1);
         QVERIFY(Pencereler::YukluMu<Yedek_Al_2012>());
         QVERIFY(Pencereler::Pencere<Yedek_Al_2012>()->isHidden());
-        if (auto *ipucu = ana->findChild<QLabel *>("ipucu"))
-            QCOMPARE(ipucu->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı."));
+        QCOMPARE(ana->ipucu->text(), QString::fromUtf8("Yedekleme işlemi tamamlandı."));
     }
 
     // Cancelling the folder chooser clears the stored folder, so the next
@@ -294,7 +455,7 @@ private slots:
         Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
         w->show();
         QCOMPARE(w->Text1->text(), ortam.Klasor());
-        Yedek_Al_2012::KlasorSecici = [](const QString &) { return QString(); };
+        Yedek_Al_2012::KlasorSecici = [](const QString &, const QString &) { return QString(); };
         w->Button4->click();
         QVERIFY(w->Text1->text().isEmpty());
         QCOMPARE(Baglanti("parola.db").Deger("select YedekYolu from Yedek_Adresi"), QString(""));
@@ -313,5 +474,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(YedekTesti)
+int main(int argc, char **argv) {
+    if (argc == 6 && QByteArray(argv[1]) == "--geri-yukle")
+        return geriYukleyipBekle(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
+                                 std::atoi(argv[5]));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    YedekTesti testler;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&testler, argc, argv);
+}
 #include "tst_yedek.moc"

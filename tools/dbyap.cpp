@@ -12,8 +12,12 @@
 
 static void parolaOzet(sqlite3_context *c, int, sqlite3_value **a) {
     const QString p = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(a[0])));
-    const QByteArray o = Parola::Ozet(p).toUtf8();
-    sqlite3_result_text(c, o.constData(), int(o.size()), SQLITE_TRANSIENT);
+    try {
+        const QByteArray o = Parola::Ozet(p).toUtf8();
+        sqlite3_result_text(c, o.constData(), int(o.size()), SQLITE_TRANSIENT);
+    } catch (const VeriHatasi &h) {
+        sqlite3_result_error(c, h.what(), -1);
+    }
 }
 
 int main(int argc, char **argv) {
@@ -31,21 +35,16 @@ int main(int argc, char **argv) {
     const QByteArray sql = f.readAll();
     const QString gecici = hedef + QStringLiteral(".yeni");
     QFile::remove(gecici);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(gecici).constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "açılamadı: %s\n", qPrintable(gecici));
-        return 1;
-    }
     // The shipped files carry the shipped password, whatever this machine's setting is.
     const QString anahtar =
         Baglanti::AnahtarFor(hedef).isEmpty() ? QString() : Ayarlar::VarsayilanVeritabaniSifresi();
-    if (!anahtar.isEmpty()) {
-        QString a = anahtar;
-        a.replace(QLatin1Char('\''), QLatin1String("''"));
-        sqlite3_exec(db, ("PRAGMA key = '" + a.toUtf8() + "'").constData(), nullptr, nullptr, nullptr);
+    sqlite3 *db = nullptr;
+    try {
+        db = Baglanti::DosyaAc(gecici, anahtar, Baglanti::AcmaKipi::Olustur);
+    } catch (const VeriHatasi &h) {
+        std::fprintf(stderr, "açılamadı: %s\n", qPrintable(h.aciklama()));
+        return 1;
     }
-    Baglanti::FonksiyonlariKaydet(db);
     sqlite3_create_function(db, "parola_ozet", 1, SQLITE_UTF8, nullptr, parolaOzet, nullptr, nullptr);
     char *hata = nullptr;
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &hata) != SQLITE_OK) {

@@ -1,4 +1,5 @@
 #include "Pencereler.h"
+#include "Yedek_Al_2012.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ int main(int argc, char **argv) {
     if (qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
+
+    // A restore cut short by a crash is completed before any file is opened.
+    GeriYuklemeDenetle();
 
     hosgeldiniz *acilis = Pencereler::Pencere<hosgeldiniz>();
     acilis->show();

@@ -7,6 +7,7 @@
 #include "SuperAdmin.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Kullanicilar.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -156,22 +157,14 @@ void Form88::Programa_Gir() {
     const QString ad = Combo1->currentText();
     const QString sifre = xpText1->text();
     if (ad.isEmpty()) return;
-    Servis::Veri([&] {
-        Baglanti b(QStringLiteral("parola.db"));
-        const QList<Satir> satirlar =
-            b.Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ?"), {ad});
-        for (const Satir &s : satirlar) {
-            if (s.bosMu(QStringLiteral("kullanici_adi")) || s.bosMu(QStringLiteral("sifresi"))) continue;
-            if (s[QStringLiteral("kullanici_adi")] != ad || !Parola::Dogrula(s[QStringLiteral("sifresi")], sifre))
-                continue;
-            Form1 *ana = Pencereler::Pencere<Form1>();
-            ana->Kullanici_Kim->setText(s[QStringLiteral("kullanici_adi")]);
-            HareketKaydet(windowTitle());
-            hide();
-            ana->OturumAcildi();
-            ana->show();
-        }
-    });
+    bool dogru = false;
+    if (!Servis::Veri([&] { dogru = Kullanicilar::ParolaDogruMu(ad, sifre); }) || !dogru) return;
+    Form1 *ana = Pencereler::Pencere<Form1>();
+    ana->Kullanici_Kim->setText(ad);
+    HareketKaydet(windowTitle());
+    hide();
+    ana->OturumAcildi();
+    ana->show();
 }
 
 bool Form88::Kapaniyor() {

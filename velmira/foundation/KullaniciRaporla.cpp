@@ -7,7 +7,7 @@
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "cekirdek/Parola.h"
+#include "cekirdek/Kullanicilar.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QComboBox>
@@ -129,9 +129,11 @@ void KullaniciRaporla::Kullanici_hareketlerini_Yukle() {
     ListView1->clear();
     const QVariantList p{Combo1->currentText(), Bicim::Tarih(DTPicker1->date()),
                          Bicim::Tarih(DTPicker2->date())};
-    try {
+    // User names are compared exactly: two users may differ only by case. A
+    // failed read says so; the list keeps what was read before it.
+    Servis::Veri([&] {
         Baglanti b(kParola);
-        b.Gez(QStringLiteral("select * from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE TR "
+        b.Gez(QStringLiteral("select * from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE BINARY "
                              "and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
                              "order by CDATE(tarih) ASC"),
               p, [&](const Satir &s) {
@@ -140,12 +142,9 @@ void KullaniciRaporla::Kullanici_hareketlerini_Yukle() {
                   oge->setText(1, s[QStringLiteral("yapilan_islem")]);
                   oge->setText(2, s[QStringLiteral("tarih")]);
               });
-    } catch (const VeriHatasi &) {
-        // Not reported: the list keeps what was read before the failure.
-    }
+    });
     Label3->setText(QString::number(ListView1->topLevelItemCount()));
-    for (int i = 0; i < ListView1->columnCount(); ++i)
-        ListView1->resizeColumnToContents(i);
+    SutunlariSigdir(ListView1);
 }
 
 void KullaniciRaporla::Button5_Click() {
@@ -199,12 +198,9 @@ void KullaniciRaporla::Button1_Click() {
 }
 
 void KullaniciRaporla::SuperAdmin_Giris() {
-    QString ozet;
-    if (!Servis::Veri(
-            [&] { ozet = Baglanti(kParola).Deger(QStringLiteral("select sifresi  from superadmin")); }))
-        return;
-    // The stored password is a salted hash: the typed one is verified against it.
-    if (ozet.isEmpty() || !Parola::Dogrula(ozet, xpText1->text())) {
+    bool dogru = false;
+    if (!Servis::Veri([&] { dogru = Kullanicilar::SuperAdminParolasiMi(xpText1->text()); })) return;
+    if (!dogru) {
         Servis::Mesaj(QStringLiteral("SÜPER ADMİN ŞİFRESİ YANLIŞ!"), kUyari, Servis::Simge::Dur);
         xpText1->setFocus();
         return;
@@ -215,7 +211,7 @@ void KullaniciRaporla::SuperAdmin_Giris() {
 void KullaniciRaporla::Silmeyi_Baslat() {
     const bool tamam = Servis::Veri([&] {
         Baglanti(kParola).Calistir(
-            QStringLiteral("delete from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE TR"),
+            QStringLiteral("delete from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE BINARY"),
             {Combo1->currentText()});
     });
     Kullanici_hareketlerini_Yukle();

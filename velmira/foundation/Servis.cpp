@@ -74,6 +74,21 @@ bool Veri(const std::function<void()> &islem) {
     }
 }
 
+bool VeriBirKez(QString &sonHata, const std::function<void()> &islem) {
+    try {
+        islem();
+        sonHata.clear();
+        return true;
+    } catch (const VeriHatasi &h) {
+        const QString neden = QString::number(h.numara()) + QLatin1Char(' ') + h.aciklama();
+        if (neden != sonHata) {
+            sonHata = neden;
+            VeriHatasiGoster(h);
+        }
+        return false;
+    }
+}
+
 void ModalGoster(QWidget *pencere) {
     if (!pencere) return;
     if (Test().etkin) {

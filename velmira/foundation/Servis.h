@@ -25,6 +25,11 @@ bool Soru(const QString &metin, const QString &baslik = {}, Simge simge = Simge:
 void VeriHatasiGoster(const VeriHatasi &hata);
 // Runs a data operation; a failure is shown and the operation abandoned.
 bool Veri(const std::function<void()> &islem);
+// The same for an operation that runs again and again by itself (at every
+// activation of a window, which each closed message box brings about anew):
+// a failure is shown once, and the same failure again stays silent until the
+// operation has worked once more. `sonHata` keeps the failure last shown.
+bool VeriBirKez(QString &sonHata, const std::function<void()> &islem);
 
 // Shows a window modally and returns when it has closed.
 void ModalGoster(QWidget *pencere);

@@ -6,20 +6,13 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "SuperAdminAyar.h"
-#include "cekirdek/Parola.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/Kullanicilar.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QString superAdminOzeti() {
-    return Baglanti(QStringLiteral("parola.db")).Deger(QStringLiteral("select sifresi  from superadmin"));
-}
-} // namespace
 
 QString SuperAdmin::VarsayilanSifre() { return QStringLiteral("708294"); }
 
@@ -79,7 +72,7 @@ void SuperAdmin::showEvent(QShowEvent *olay) {
     // The hint gives the shipped password away only while it still opens the door.
     bool sevkiyat = false;
     try {
-        sevkiyat = Parola::Dogrula(superAdminOzeti(), VarsayilanSifre());
+        sevkiyat = Kullanicilar::SuperAdminParolasiMi(VarsayilanSifre());
     } catch (const VeriHatasi &) {
     }
     Label3->setVisible(sevkiyat);
@@ -87,9 +80,9 @@ void SuperAdmin::showEvent(QShowEvent *olay) {
 }
 
 void SuperAdmin::SuperAdmin_Giris() {
-    QString ozet;
-    if (!Servis::Veri([&] { ozet = superAdminOzeti(); })) return;
-    if (!ozet.isNull() && Parola::Dogrula(ozet, xpText1->text())) {
+    bool dogru = false;
+    if (!Servis::Veri([&] { dogru = Kullanicilar::SuperAdminParolasiMi(xpText1->text()); })) return;
+    if (dogru) {
         // Emptied, so that nobody after us opens the administration with Enter alone.
         xpText1->clear();
         hide();

@@ -8,6 +8,7 @@
 #include "VeriBaglanti.h"
 #include "Yetkiler.h"
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Kullanicilar.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
 
@@ -282,21 +283,29 @@ void SuperAdminAyar::BekleyenAlanlar(const QString &ad, bool sifreYaz) {
 }
 
 bool SuperAdminAyar::KullaniciEkleNew() {
-    BekleyenAlanlar(xpText1->text().trimmed(), true);
     QString sonuc;
-    if (!Servis::Veri([&] { sonuc = VeriBaglanti1->VeriTablosunuKAYDET(QStringLiteral("KULLANICILAR"), {}); }))
+    if (!Servis::Veri([&] {
+            BekleyenAlanlar(xpText1->text().trimmed(), true);
+            sonuc = VeriBaglanti1->VeriTablosunuKAYDET(QStringLiteral("KULLANICILAR"), {});
+        }))
         return false;
     return sonuc != QLatin1String("-1");
 }
 
 bool SuperAdminAyar::KullaniciGuncelle() {
     if (yuklenenKod_.isEmpty()) return false;
-    BekleyenAlanlar(xpText1->text(), !xpText2->text().isEmpty());
     bool yazildi = false;
     Servis::Veri([&] {
+        BekleyenAlanlar(xpText1->text(), !xpText2->text().isEmpty());
         yazildi = VeriBaglanti1->VeriTablosunuGuncelle(QStringLiteral("KULLANICILAR"), QStringLiteral("kullanici_kodu"),
                                                        yuklenenKod_, 0);
     });
+    // The user was deleted meanwhile: nothing was saved.
+    if (yazildi && VeriBaglanti1->GuncellenenKayitSayisi() == 0) {
+        Servis::Mesaj(QStringLiteral("KULLANICI BULUNAMADI. DEĞİŞİKLİKLER KAYDEDİLMEDİ."), QStringLiteral("UYARI"),
+                      Servis::Simge::Dur);
+        return false;
+    }
     return yazildi;
 }
 
@@ -392,11 +401,10 @@ void SuperAdminAyar::Parola_Al() {
     const auto tekrar = SayiBicimi(xpText6->text());
     if (!tekrar) return dur(kRakam, xpText6);
     if (*yeni != *tekrar) return dur(QStringLiteral("YENİ ŞİFRELER UYUMSUZ."));
-    QString ozet;
-    if (!Servis::Veri([&] { ozet = Baglanti(kParola).Deger(QStringLiteral("select sifresi  from superadmin")); }))
-        return;
     const auto aktif = SayiBicimi(xpText4->text());
-    if (aktif && !ozet.isNull() && Parola::Dogrula(ozet, *aktif)) return SifreKaydet(*yeni);
+    bool dogru = false;
+    if (!Servis::Veri([&] { dogru = aktif && Kullanicilar::SuperAdminParolasiMi(*aktif); })) return;
+    if (dogru) return SifreKaydet(*yeni);
     dur(QStringLiteral("AKTİF ŞİFREYİ YANLIŞ GİRDİNİZ!"), xpText4);
 }
 

@@ -35,26 +35,8 @@ namespace {
 // ---- kind 0: a database file -------------------------------------------------
 class DosyaKaynagi : public VeriKaynagi {
 public:
-    DosyaKaynagi(const QString &yol, const QString &anahtar) {
-        // No create flag: a missing file is a failed connect, never a new file.
-        int r = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        if (r == SQLITE_OK && !anahtar.isEmpty()) {
-            const QByteArray sql =
-                "PRAGMA key = '" + QString(anahtar).replace(QLatin1Char('\''), QLatin1String("''")).toUtf8() + "'";
-            r = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
-        }
-        // A wrong key shows at the first read.
-        if (r == SQLITE_OK) r = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if (r != SQLITE_OK) {
-            const QString aciklama = QStringLiteral("%1: %2").arg(
-                yol, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(r)));
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            throw VeriHatasi(r, aciklama);
-        }
-        sqlite3_busy_timeout(db_, 5000);
-        Baglanti::FonksiyonlariKaydet(db_);
-    }
+    // No create flag: a missing file is a failed connect, never a new file.
+    DosyaKaynagi(const QString &yol, const QString &anahtar) : db_(Baglanti::DosyaAc(yol, anahtar)) {}
     ~DosyaKaynagi() override { sqlite3_close_v2(db_); }
 
     Sonuc Calistir(const QString &sql, const QVariantList &degerler) override {
@@ -64,19 +46,7 @@ public:
             ~Son() { sqlite3_finalize(s); }
         } son{st};
         if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &st, nullptr) != SQLITE_OK) hata();
-        for (int i = 0; i < degerler.size(); ++i) {
-            const QVariant &v = degerler.at(i);
-            int r;
-            if (v.isNull()) r = sqlite3_bind_null(st, i + 1);
-            else if (v.typeId() == QMetaType::QByteArray) {
-                const QByteArray b = v.toByteArray();
-                r = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            } else {
-                const QString s = v.toString();
-                r = sqlite3_bind_text16(st, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-            }
-            if (r != SQLITE_OK) hata();
-        }
+        Baglanti::DegerleriBagla(db_, st, degerler);
         Sonuc sonuc;
         const int n = sqlite3_column_count(st);
         for (int i = 0; i < n; ++i) sonuc.adlar.append(QString::fromUtf8(sqlite3_column_name(st, i)));
@@ -98,6 +68,7 @@ public:
             sonuc.satirlar.append(satir);
         }
         if (r != SQLITE_DONE) hata();
+        if (!sqlite3_stmt_readonly(st)) sonuc.degisen = sqlite3_changes(db_);
         return sonuc;
     }
 
@@ -114,8 +85,7 @@ public:
     void SatirEkle(const QString &tablo, const QStringList &sutunlar, const QVariantList &degerler) override {
         constexpr int kParca = 900;
         if (sutunlar.size() <= kParca) return VeriKaynagi::SatirEkle(tablo, sutunlar, degerler);
-        Calistir(QStringLiteral("BEGIN IMMEDIATE"), {});
-        try {
+        Baglanti::IslemYap(db_, [&] {
             VeriKaynagi::SatirEkle(tablo, sutunlar.mid(0, kParca), degerler.mid(0, kParca));
             const qint64 satir = sqlite3_last_insert_rowid(db_);
             for (qsizetype bas = kParca; bas < sutunlar.size(); bas += kParca) {
@@ -126,11 +96,7 @@ public:
                 Calistir(QStringLiteral("update %1 set %2 where rowid = ?").arg(Ad(tablo), atamalar.join(QLatin1Char(','))),
                          d);
             }
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-        Calistir(QStringLiteral("COMMIT"), {});
+        });
     }
 
     QString Ad(const QString &ad) const override {
@@ -199,7 +165,11 @@ public:
         }
         const SQLRETURN r = SQLExecute(d.h);
         if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA) throw tani(SQL_HANDLE_STMT, d.h);
-        return satirlar(d.h);
+        SQLLEN degisen = 0;
+        if (r == SQL_NO_DATA || !SQL_SUCCEEDED(SQLRowCount(d.h, &degisen)) || degisen < 0) degisen = 0;
+        Sonuc sonuc = satirlar(d.h);
+        sonuc.degisen = degisen;
+        return sonuc;
     }
 
     QStringList Tablolar() override {
@@ -645,6 +615,7 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &TABLO_ADI, const QString
                       Servis::Simge::Bilgi);
         return false;
     }
+    guncellenen_ = 0;
     if (bekleyen_.isEmpty()) return true;
     QStringList atamalar;
     QVariantList degerler;
@@ -653,9 +624,11 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &TABLO_ADI, const QString
         degerler.append(a.deger);
     }
     degerler.append(DEGISECEK_OLAN_KOD);
-    kaynak_->Calistir(QStringLiteral("update %1 set %2 where %3")
-                          .arg(kaynak_->Ad(TABLO_ADI), atamalar.join(QLatin1Char(',')), kosul(OTO_KOD_FIELD)),
-                      degerler);
+    guncellenen_ = kaynak_->Calistir(QStringLiteral("update %1 set %2 where %3")
+                                         .arg(kaynak_->Ad(TABLO_ADI), atamalar.join(QLatin1Char(',')),
+                                              kosul(OTO_KOD_FIELD)),
+                                     degerler)
+                       .degisen;
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     struct Sonuc {
         QStringList adlar;
         QList<QVariantList> satirlar;
+        qint64 degisen = 0; // rows an insert, update or delete changed
     };
     virtual ~VeriKaynagi() = default;
     // Runs any statement with its values bound in order (`?`); a QByteArray
@@ -88,6 +89,8 @@ public:
     // False when not connected (its message shown); true when the statement ran.
     bool VeriTablosunuGuncelle(const QString &TABLO_ADI, const QString &OTO_KOD_FIELD,
                                const QString &DEGISECEK_OLAN_KOD, int FieldinTuru);
+    // Rows the last VeriTablosunuGuncelle changed (0 when its key matched none).
+    qint64 GuncellenenKayitSayisi() const { return guncellenen_; }
     short VERI_KAYIT_VARMI(const QString &TABLO_ADI, const QString &FIELD_ADI, const QString &ARANAN_BILGI);
     void VERI_SIL(const QString &TABLO_ADI, const QString &OTO_KOD_FIELD, const QString &SILINECEK_OLAN_KOD,
                   int FieldinTuru);
@@ -147,4 +150,5 @@ private:
     std::optional<KayitDizisi> kayitlar_;
     QList<Alan> bekleyen_;
     QString sonHata_;
+    qint64 guncellenen_ = 0;
 };

@@ -28,6 +28,16 @@ bool VeritabaniSikistir(const QString &dosya) {
 void VeritabanlarinaBakimYap() {
     Servis::Mesaj(QStringLiteral("PROGRAMA AİT BÜTÜN VERİTABANLARINA OTOMATİK BAKIM YAPARARAK HIZ VE PERFORMANSI ARTIRIR."),
                   QStringLiteral("BAKIM İŞLEMİ"), Servis::Simge::Bilgi);
-    for (const QString &dosya : SikistirilacakDosyalar()) VeritabaniSikistir(dosya);
+    QStringList basarisiz;
+    for (const QString &dosya : SikistirilacakDosyalar())
+        if (!VeritabaniSikistir(dosya)) basarisiz.append(dosya);
+    // A run with a failed file is not reported as done: the closing message
+    // names what was left as it was.
+    if (!basarisiz.isEmpty()) {
+        Servis::Mesaj(QStringLiteral("BAKIM İŞLEMİ TAMAMLANAMADI!\nBAKIM YAPILAMAYAN VERİTABANLARI: ") +
+                          basarisiz.join(QStringLiteral(", ")),
+                      QStringLiteral("BAKIM İŞLEMİ"), Servis::Simge::Uyari);
+        return;
+    }
     Servis::Mesaj(QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR."), QStringLiteral("İŞLEM TAMAM"), Servis::Simge::Bilgi);
 }

@@ -17,5 +17,6 @@ bool VeritabaniSikistir(const QString &dosya);
 
 // The whole run of the tools window and the main window's compaction command:
 // the opening message, every file of the list (a failed file has shown its
-// message and the next one follows), the closing message.
+// message and the next one follows), the closing message: "done" only when
+// every file was compacted, otherwise the files that were not.
 void VeritabanlarinaBakimYap();

@@ -8,24 +8,14 @@
 #include "members/Form1.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <qplatformdefs.h>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSet>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QVBoxLayout>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
-#include <zip.h>
 
 namespace {
 
@@ -33,155 +23,14 @@ const QString kKlasorSecBaslik = QStringLiteral("NEREYE YEDEK ALINACAK?");
 const QString kTalimat =
     QStringLiteral("Gözat... düğmesiyle yedeğin alınacağı klasörü seçiniz, sonra Yedek Al düğmesine basınız.");
 
-QString zipHataMetni(int kod) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, kod);
-    const QString metin = QString::fromLocal8Bit(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return metin;
-}
-
-// The entry's path inside the target folder, or the empty text when the path
-// is absolute or climbs out of the folder. Backslashes count as separators, as
-// archives made on Windows write them.
-QString klasorIciYol(QString ad) {
-    ad.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (ad.startsWith(QLatin1Char('/'))) return {};
-    if (ad.size() >= 2 && ad.at(1) == QLatin1Char(':')) return {}; // "C:..."
-    QStringList parcalar;
-    for (const QString &p : ad.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (p == QLatin1String("..")) return {};
-        if (p != QLatin1String(".")) parcalar.append(p);
-    }
-    return parcalar.join(QLatin1Char('/'));
-}
-
-struct ZipKapat {
-    zip_t *z;
-    ~ZipKapat() {
-        if (z) zip_discard(z);
-    }
-};
-
 } // namespace
 
-QString YedekArsivAdi(const QDateTime &an) {
-    return QStringLiteral("QDX") + an.toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".zip");
-}
-
-bool YedekArsiviMi(const QString &dosyaAdi) {
-    static const QRegularExpression desen(QStringLiteral("^QDX\\d{14}\\.zip$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return desen.match(dosyaAdi).hasMatch();
-}
-
-QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
-    int kod = 0;
-    // An archive of the same name is never overwritten.
-    zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
-    if (!z) return zipHataMetni(kod);
-    ZipKapat kapat{z};
-    const QDir kok(klasor);
-    QDirIterator it(klasor, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        const QByteArray ad = kok.relativeFilePath(f.absoluteFilePath()).toUtf8();
-        if (f.isDir()) {
-            if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0) return QString::fromLocal8Bit(zip_strerror(z));
-            continue;
-        }
-        if (YedekArsiviMi(f.fileName())) continue;
-        zip_source_t *kaynak = zip_source_file(z, QFile::encodeName(f.absoluteFilePath()).constData(), 0, -1);
-        if (!kaynak) return f.absoluteFilePath() + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z));
-        const zip_int64_t sira = zip_file_add(z, ad.constData(), kaynak, ZIP_FL_ENC_UTF_8);
-        if (sira < 0) {
-            zip_source_free(kaynak);
-            return QString::fromLocal8Bit(zip_strerror(z));
-        }
-        // The file's mode goes with it, so that the programs stay runnable after a restore.
-        QT_STATBUF durum;
-        if (QT_STAT(QFile::encodeName(f.absoluteFilePath()).constData(), &durum) == 0)
-            zip_file_set_external_attributes(z, zip_uint64_t(sira), 0, ZIP_OPSYS_UNIX,
-                                             zip_uint32_t(S_IFREG | (durum.st_mode & 0777)) << 16);
-    }
-    // The archive is written under a temporary name and renamed when whole.
-    if (zip_close(z) != 0) return QString::fromLocal8Bit(zip_strerror(z));
-    kapat.z = nullptr;
-    return {};
-}
-
-QString YedekArsiviAc(const QString &arsiv, const QString &klasor) {
-    int kod = 0;
-    zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_RDONLY, &kod);
-    if (!z) return arsiv + QStringLiteral(": ") + zipHataMetni(kod);
-    ZipKapat kapat{z};
-
-    struct Kayit {
-        zip_uint64_t sira;
-        QString yol;
-        bool klasorMu;
-    };
-    QList<Kayit> kayitlar;
-    const zip_int64_t sayi = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < sayi; ++i) {
-        const char *ham = zip_get_name(z, zip_uint64_t(i), 0);
-        if (!ham) return QString::fromLocal8Bit(zip_strerror(z));
-        const QString ad = QString::fromUtf8(ham);
-        const QString yol = klasorIciYol(ad);
-        if (yol.isEmpty())
-            return QStringLiteral("YEDEK DOSYASINDA PROGRAM KLASÖRÜNÜN DIŞINA YAZILACAK BİR KAYIT VAR: ") + ad;
-        kayitlar.append({zip_uint64_t(i), yol, ad.endsWith(QLatin1Char('/')) || ad.endsWith(QLatin1Char('\\'))});
-    }
-
-    // Every entry is read whole (and its checksum tested) beside the folder's
-    // files before any of them is replaced.
-    QTemporaryDir ara(klasor + QStringLiteral("/.geriyukleme-XXXXXX"));
-    if (!ara.isValid()) return ara.errorString();
-    for (const Kayit &k : std::as_const(kayitlar)) {
-        const QString hedef = ara.filePath(k.yol);
-        if (k.klasorMu) {
-            if (!QDir().mkpath(hedef)) return hedef + QStringLiteral(": klasör oluşturulamadı");
-            continue;
-        }
-        if (!QDir().mkpath(QFileInfo(hedef).path()))
-            return QFileInfo(hedef).path() + QStringLiteral(": klasör oluşturulamadı");
-        QFile cikti(hedef);
-        if (!cikti.open(QIODevice::WriteOnly)) return hedef + QStringLiteral(": ") + cikti.errorString();
-        zip_file_t *girdi = zip_fopen_index(z, k.sira, 0);
-        if (!girdi) return k.yol + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z));
-        char tampon[65536];
-        zip_int64_t okunan;
-        QString hata;
-        while ((okunan = zip_fread(girdi, tampon, sizeof tampon)) > 0) {
-            if (cikti.write(tampon, okunan) != okunan) {
-                hata = cikti.errorString();
-                break;
-            }
-        }
-        if (hata.isEmpty() && okunan < 0) hata = QString::fromLocal8Bit(zip_file_strerror(girdi));
-        zip_fclose(girdi);
-        if (hata.isEmpty() && !cikti.flush()) hata = cikti.errorString();
-        if (!hata.isEmpty()) return k.yol + QStringLiteral(": ") + hata;
-        zip_uint8_t sistem = 0;
-        zip_uint32_t nitelik = 0;
-        if (zip_file_get_external_attributes(z, k.sira, 0, &sistem, &nitelik) == 0 && sistem == ZIP_OPSYS_UNIX &&
-            ((nitelik >> 16) & 0777) != 0)
-            ::fchmod(cikti.handle(), mode_t((nitelik >> 16) & 0777));
-    }
-
-    QSet<QString> yerlesen;
-    for (const Kayit &k : std::as_const(kayitlar)) {
-        const QString hedef = klasor + QLatin1Char('/') + k.yol;
-        const QString dizin = k.klasorMu ? hedef : QFileInfo(hedef).path();
-        if (!QDir().mkpath(dizin)) return dizin + QStringLiteral(": klasör oluşturulamadı");
-        if (k.klasorMu || yerlesen.contains(k.yol)) continue;
-        // rename replaces the old file in one step.
-        if (std::rename(QFile::encodeName(ara.filePath(k.yol)).constData(), QFile::encodeName(hedef).constData()) != 0)
-            return hedef + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-        yerlesen.insert(k.yol);
-    }
-    return {};
+bool GeriYuklemeDenetle() {
+    const QString hata = GeriYuklemeyiTamamla(Ayarlar::ProgramKlasoru());
+    if (hata.isEmpty()) return true;
+    Servis::Mesaj(QStringLiteral("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!\n") + hata, QStringLiteral("HATA OLUŞTU"),
+                  Servis::Simge::Dur);
+    return false;
 }
 
 bool OtomatikYedekAcikMi() { return QFileInfo(Ayarlar::ProgramDosyasi(kOtomatikYedekIsareti)).isFile(); }
@@ -192,7 +41,7 @@ bool OtomatikYedekAl() {
     return Pencereler::Pencere<Yedek_Al_2012>()->Yedekleme_Baslasin();
 }
 
-std::function<QString(const QString &)> Yedek_Al_2012::KlasorSecici;
+std::function<QString(const QString &, const QString &)> Yedek_Al_2012::KlasorSecici;
 std::function<QString(const QString &, const QString &)> Yedek_Al_2012::DosyaSecici;
 
 Yedek_Al_2012::Yedek_Al_2012() {
@@ -270,8 +119,10 @@ void Yedek_Al_2012::Yedek_Adresi() {
 }
 
 QString Yedek_Al_2012::Browseforfolder(const QString &baslik) {
-    if (KlasorSecici) return KlasorSecici(baslik);
-    return QFileDialog::getExistingDirectory(nullptr, baslik, QString(), QFileDialog::ShowDirsOnly);
+    // The chooser starts at the desktop, its root.
+    const QString baslangic = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (KlasorSecici) return KlasorSecici(baslik, baslangic);
+    return QFileDialog::getExistingDirectory(nullptr, baslik, baslangic, QFileDialog::ShowDirsOnly);
 }
 
 bool Yedek_Al_2012::Yedekleme_Baslasin() {

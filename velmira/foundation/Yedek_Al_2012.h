@@ -1,5 +1,6 @@
 #pragma once
 #include "Pencere.h"
+#include "cekirdek/YedekArsivi.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,23 +13,12 @@ class QPushButton;
 // Marker file of the program folder: present = back up at the safe exit.
 inline const QString kOtomatikYedekIsareti = QStringLiteral("yedek.oto");
 
-// ---- archive work (no windows) ---------------------------------------------
-
-// Name of the archive of a backup taken at `an`: "QDX" + ddMMyyyyHHmmss + ".zip".
-QString YedekArsivAdi(const QDateTime &an);
-// Whether a file name is that of a backup archive; a new backup never packs one.
-bool YedekArsiviMi(const QString &dosyaAdi);
-// Packs every file of `klasor`, subfolders included, with paths relative to it,
-// into the new file `arsiv`. Returns the empty text, or what went wrong.
-QString YedekArsiviYaz(const QString &klasor, const QString &arsiv);
-// Unpacks `arsiv` into `klasor`: every entry is checked first, and an entry
-// whose path is absolute or climbs out of the folder refuses the whole archive
-// before anything is written; the entries are then unpacked beside the folder's
-// files and only put in their places once all of them have been read whole.
-// Returns the empty text, or what went wrong.
-QString YedekArsiviAc(const QString &arsiv, const QString &klasor);
-
 // ---- the safe exit's backup --------------------------------------------------
+
+// At start, before any database file is opened: completes a restore that a
+// crash or a kill cut short and removes its staging folder. A failure shows
+// its message; returns whether the program folder is in order.
+bool GeriYuklemeDenetle();
 
 // Whether the automatic backup at exit is switched on ("yedek.oto" exists).
 bool OtomatikYedekAcikMi();
@@ -60,9 +50,10 @@ public:
     // The folder chooser; the empty text when the user cancels.
     QString Browseforfolder(const QString &baslik);
 
-    // Choosers of the backup folder and of the archive to restore. Tests put
-    // their own answers here, so that nothing waits for a person.
-    static std::function<QString(const QString &baslik)> KlasorSecici;
+    // Choosers of the backup folder (given its title and the folder it starts
+    // at) and of the archive to restore. Tests put their own answers here, so
+    // that nothing waits for a person.
+    static std::function<QString(const QString &baslik, const QString &baslangic)> KlasorSecici;
     static std::function<QString(const QString &baslik, const QString &suzgec)> DosyaSecici;
 
     QLineEdit *Text1;

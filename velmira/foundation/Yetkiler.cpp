@@ -2,7 +2,7 @@
 
 #include "Pencereler.h"
 #include "Servis.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/Kullanicilar.h"
 #include "members/Form1.h"
 
 #include <QAction>
@@ -87,19 +87,6 @@ QString gecerliKullanici() {
     return ana ? ana->Kullanici_Kim->text() : QString();
 }
 
-// Every row of KULLANICILAR that carries the signed-in name exactly.
-QList<Satir> kullaniciSatirlari() {
-    return Baglanti(QStringLiteral("parola.db"))
-        .Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ?"), {gecerliKullanici()});
-}
-
-// A flag's stored value read as a whole number; nothing for an empty or other text.
-std::optional<int> bayrakDegeri(const Satir &s, const char *bayrak) {
-    bool tamam = false;
-    const int d = s[QLatin1String(bayrak)].trimmed().toInt(&tamam);
-    return tamam ? std::optional<int>(d) : std::nullopt;
-}
-
 void etkinlestir(QObject *o, bool etkin) {
     if (auto *m = qobject_cast<QMenu *>(o)) {
         // A whole menu: its title in the menu bar goes with it.
@@ -122,12 +109,15 @@ QList<QWidget *> yukluPencereler(const QString &sinif, QWidget *yalniz) {
 }
 
 // One pass: each flag holding `deger` sets its controls' Enabled to `etkin`.
+// The passes run at every activation of the main window, and a message box
+// activates it anew: a failure to read the flags is shown once per cause.
 void gecis(int deger, bool etkin, QWidget *yalniz) {
-    Servis::Veri([&] {
-        const QList<Satir> satirlar = kullaniciSatirlari();
+    static QString sonHata;
+    Servis::VeriBirKez(sonHata, [&] {
+        const QList<Satir> satirlar = Kullanicilar::Satirlari(gecerliKullanici());
         for (const Satir &s : satirlar) {
             for (const YetkiSatiri &y : YetkiTablosu()) {
-                if (bayrakDegeri(s, y.bayrak) != deger) continue;
+                if (Kullanicilar::BayrakDegeri(s, QLatin1String(y.bayrak)) != deger) continue;
                 for (const char *k : y.kontroller) {
                     const QString ad = QLatin1String(k);
                     const qsizetype nokta = ad.indexOf(QLatin1Char('.'));
@@ -150,11 +140,9 @@ void YetkileriUygula(QWidget *pencere) {
 }
 
 bool YetkiVarMi(const QString &bayrak) {
-    bool var = true;
-    const QByteArray b = bayrak.toLatin1();
-    Servis::Veri([&] {
-        for (const Satir &s : kullaniciSatirlari())
-            if (bayrakDegeri(s, b.constData()) == 0) var = false;
-    });
+    // Fails closed: a flag that cannot be read, or a user without a row
+    // (deleted while signed in), runs nothing.
+    bool var = false;
+    Servis::Veri([&] { var = Kullanicilar::YetkiliMi(gecerliKullanici(), bayrak); });
     return var;
 }

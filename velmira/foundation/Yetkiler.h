@@ -33,6 +33,7 @@ void YetkileriAc();
 // disabling pass for its own controls.
 void YetkileriUygula(QWidget *pencere);
 
-// For the commands themselves: false when a row of the signed-in user holds
-// the flag at "0" (the state the passes leave the flag's controls in).
+// For the commands themselves: true only when the signed-in user has a row and
+// every row of the user holds the flag at "1". A flag that cannot be read
+// (no row, an unreadable table, an empty or other value) forbids.
 bool YetkiVarMi(const QString &bayrak);

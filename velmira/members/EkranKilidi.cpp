@@ -6,7 +6,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
-#include "cekirdek/Parola.h"
+#include "cekirdek/Kullanicilar.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QComboBox>
@@ -134,21 +134,15 @@ void EkranKilidi::EkranKilitliformu() {
 void EkranKilidi::KilidiAc() {
     const QString ad = Combo1->currentText();
     const QString sifre = kullanici_sifresi->text();
-    Servis::Veri([&] {
-        const QList<Satir> satirlar = Baglanti(QStringLiteral("parola.db")).Sec(QStringLiteral("select * from KULLANICILAR"));
-        for (const Satir &s : satirlar) {
-            if (s[QStringLiteral("kullanici_adi")] != ad || s.bosMu(QStringLiteral("sifresi")) ||
-                !Parola::Dogrula(s[QStringLiteral("sifresi")], sifre))
-                continue;
-            Form1 *ana = Pencereler::Pencere<Form1>();
-            ana->Kullanici_Kim->setText(s[QStringLiteral("kullanici_adi")]);
-            YetkileriAc();
-            hide();
-            ana->show();
-            ana->raise();
-            ana->activateWindow();
-        }
-    });
+    bool dogru = false;
+    if (!Servis::Veri([&] { dogru = Kullanicilar::ParolaDogruMu(ad, sifre); }) || !dogru) return;
+    Form1 *ana = Pencereler::Pencere<Form1>();
+    ana->Kullanici_Kim->setText(ad);
+    YetkileriAc();
+    hide();
+    ana->show();
+    ana->raise();
+    ana->activateWindow();
 }
 
 void EkranKilidi::YetkileriAc() { ::YetkileriAc(); }

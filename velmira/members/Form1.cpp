@@ -602,30 +602,10 @@ void Form1::SaatiGuncelle() {
 
 // ---- birthday and appointment checks ------------------------------------------------
 
-namespace {
-// A check that fails shows its failure once; it is not shown again at every
-// activation (each closed message box activates the window anew) until the
-// check has worked once more.
-bool denetimYap(QString &sonHata, const std::function<void()> &islem) {
-    try {
-        islem();
-        sonHata.clear();
-        return true;
-    } catch (const VeriHatasi &h) {
-        const QString metin = h.aciklama();
-        if (metin != sonHata) {
-            sonHata = metin;
-            Servis::VeriHatasiGoster(h);
-        }
-        return false;
-    }
-}
-} // namespace
-
 void Form1::BugunDoganUyarisiVer() {
     static QString sonHata;
     const QDate bugun = Bicim::BugununTarihi();
-    denetimYap(sonHata, [&] {
+    Servis::VeriBirKez(sonHata, [&] {
         Baglanti b(QStringLiteral("musteriler.db"));
         // Day and month alike, any year; a text that is no date is skipped.
         const QString var =
@@ -639,7 +619,7 @@ void Form1::BugunDoganUyarisiVer() {
 
 void Form1::RandevuUyarisiVer() {
     static QString sonHata;
-    denetimYap(sonHata, [&] {
+    Servis::VeriBirKez(sonHata, [&] {
         Baglanti b(QStringLiteral("data.db"));
         // Appointments dated today; a text that is no date is skipped.
         const QString var =

@@ -3,6 +3,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
+#include "cekirdek/UyeSil.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/webcam.h"
@@ -57,32 +58,7 @@ void Form1::KisiSil() {
     if (satir < 0) return;
     if (!Servis::Soru(QStringLiteral("SEÇİLİ ÜYENİZ VE ÜYENİZE AİT OLAN TÜM BİLGİLER SİLİNSİN Mİ?"))) return;
     const QString kodu = ListView1->Etiket(satir).toString();
-    const QString resim = webcam::UyeResimYolu(ListView1->Metin(satir, 0));
-
-    // The member row and its ledger, appointments and laser-chart rows go
-    // together or not at all; product sales, notes and referrals stay.
-    const bool silindi = Servis::Veri([&] {
-        Baglanti b(QStringLiteral("musteriler.db"));
-        b.Ekle(QStringLiteral("data.db"), QStringLiteral("data"));
-        // The handle is shared by later opens of the file: never leave it attached.
-        struct Ayirici {
-            Baglanti &b;
-            ~Ayirici() {
-                try {
-                    b.Ayir(QStringLiteral("data"));
-                } catch (const VeriHatasi &) {
-                }
-            }
-        } ayirici{b};
-        b.Islem([&] {
-            b.Calistir(QStringLiteral("delete from KAYITLAR where kodu = ?"), {kodu});
-            b.Calistir(QStringLiteral("delete from data.CARIKART where access_kodu = ?"), {kodu});
-            b.Calistir(QStringLiteral("delete from data.RANDEVULAR where access_kodu = ?"), {kodu});
-            b.Calistir(QStringLiteral("delete from data.LAZERCETVEL where access_kodu = ?"), {kodu});
-        });
-    });
-    if (!silindi) return;
-    // The photo goes only once the rows are gone.
-    if (!resim.isEmpty() && QFileInfo(resim).isFile()) QFile::remove(resim);
+    const QString uyeKodu = ListView1->Metin(satir, 0);
+    if (!Servis::Veri([&] { UyeyiSil(kodu, uyeKodu); })) return;
     DetayliAra();
 }

@@ -6,6 +6,7 @@
 #include "TanimListesi.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
+#include "cekirdek/UyeResmi.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/webcam.h"
@@ -244,7 +245,7 @@ bool Form2::AlanlarGecerli() {
         return false;
     }
     // The code names the photo file, so nothing but 1 to 15 digits is taken.
-    if (webcam::UyeResimYolu(kod).isEmpty()) {
+    if (!UyeResmi::KodGecerli(kod)) {
         Uyar(QStringLiteral("ÜYE KODU SADECE RAKAMLARDAN OLUŞABİLİR."), Text100);
         return false;
     }
@@ -357,9 +358,10 @@ void Form2::BilgiDuzenle() {
     const int secili = liste->SeciliSatir();
     if (secili < 0) return;
     const QString kodu = liste->Etiket(secili).toString();
+    int degisen = 0;
     const bool yazildi = Servis::Veri([&] {
         Baglanti b(QStringLiteral("musteriler.db"));
-        b.Calistir(QStringLiteral("update KAYITLAR set adisoyadi=?, tckimlik=?, evtel=?, istel=?, ceptel=?, "
+        degisen = b.Calistir(QStringLiteral("update KAYITLAR set adisoyadi=?, tckimlik=?, evtel=?, istel=?, ceptel=?, "
                                   "email=?, kayit_tarihi=?, dogum_tarihi=?, grup=?, meslek=?, adres=? "
                                   "where kodu=?"),
                    {TurkceBuyukHarf(Text1->text()), BuyukHarf(Text2), BuyukHarf(Text3), BuyukHarf(Text4),
@@ -368,6 +370,13 @@ void Form2::BilgiDuzenle() {
                     TurkceBuyukHarf(Text7->toPlainText()), kodu});
     });
     if (!yazildi) return;
+    // The member was deleted meanwhile (from another workstation): nothing was
+    // saved, and its photo is not written either.
+    if (degisen == 0) {
+        Servis::Mesaj(QStringLiteral("ÜYE BULUNAMADI. BİLGİLER KAYDEDİLMEDİ."), QStringLiteral("UYARI"),
+                      Servis::Simge::Dur);
+        return;
+    }
     Pencereler::Pencere<Form1>()->DetayliAra();
     if (!ResmiKaydet()) return;
     Servis::Mesaj(QStringLiteral("ÜYE BİLGİLERİ GÜNCELLENDİ."), QStringLiteral("GÜNCELLENDİ"), Servis::Simge::Bilgi);
@@ -391,14 +400,18 @@ void Form2::YasHesapla() {
     uye_yasilbl->setText(QString::number(qint64(std::floor(double(gun) / 365.25))));
 }
 
+// Refills a combo from its definition list. The text it held stays: the
+// definition lists refresh the open window after each change, and the next
+// save must not write an empty group or profession over the member's own.
 static void DefterYukle(QComboBox *kutu, const QString &sql, const QString &sutun) {
+    const QString metin = kutu->currentText();
     kutu->clear();
-    kutu->clearEditText();
     Servis::Veri([&] {
         Baglanti b(QStringLiteral("tanimlar.db"));
         b.Gez(sql, {}, [&](const Satir &s) { kutu->addItem(s[sutun]); });
     });
     kutu->setCurrentIndex(-1);
+    kutu->setEditText(metin);
 }
 
 void Form2::GrupYukle() {

@@ -5,8 +5,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
-#include "cekirdek/Parola.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/Kullanicilar.h"
 #include "members/Form1.h"
 
 #include <QEvent>
@@ -109,14 +108,7 @@ void UyesilFrm::Parola_Al() {
     const QString kullanici = GecerliKullanici();
     const QString yazilan = Text1->text();
     bool eslesti = false;
-    Servis::Veri([&] {
-        Baglanti b(QStringLiteral("parola.db"));
-        b.Gez(QStringLiteral("select *  from KULLANICILAR"), {}, [&](const Satir &s) {
-            if (!eslesti && s[QStringLiteral("kullanici_adi")] == kullanici &&
-                Parola::Dogrula(s[QStringLiteral("sifresi")], yazilan))
-                eslesti = true;
-        });
-    });
+    Servis::Veri([&] { eslesti = Kullanicilar::ParolaDogruMu(kullanici, yazilan); });
     // A wrong password gets no answer.
     if (!eslesti) return;
     hide();

@@ -2,25 +2,21 @@
 
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/UyeResmi.h"
 
 #include <QCamera>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVideoSink>
 
 namespace {
-const QString kResimKlasoru = QStringLiteral("myPic");
 const QColor kYuzeyRengi(Qt::white);
 } // namespace
 
@@ -68,13 +64,9 @@ webcam::webcam(QWidget *ebeveyn) : QWidget(ebeveyn) {
 
 webcam::~webcam() { KamerayiKapat(); }
 
-QString webcam::UyeResimYolu(const QString &uyeKodu) {
-    static const QRegularExpression rakamlar(QStringLiteral("^[0-9]{1,15}$"));
-    if (!rakamlar.match(uyeKodu).hasMatch()) return {};
-    return Ayarlar::ProgramDosyasi(kResimKlasoru + QStringLiteral("/Pic") + uyeKodu + QStringLiteral(".jpg"));
-}
+QString webcam::UyeResimYolu(const QString &uyeKodu) { return UyeResmi::Yol(uyeKodu); }
 
-bool webcam::ResimKlasoruHazirla() { return QDir(Ayarlar::ProgramKlasoru()).mkpath(kResimKlasoru); }
+bool webcam::ResimKlasoruHazirla() { return UyeResmi::KlasorHazirla(); }
 
 QString webcam::FiligranYazisi() {
     return Ayarlar::Oku(QStringLiteral("FiligranYazisi"), QStringLiteral("Velmira")).toString();
@@ -231,10 +223,5 @@ void webcam::KareAl() {
 void webcam::ResmiKaydet(const QString &yol) { SaveJPG(gecerli_, yol, 80); }
 
 void webcam::SaveJPG(const QImage &pict, const QString &filename, int quality) {
-    QImageWriter yazici(filename, "jpeg");
-    yazici.setQuality(quality);
-    if (pict.isNull() || !yazici.write(pict)) {
-        const int durum = pict.isNull() ? int(QImageWriter::InvalidImageError) : int(yazici.error());
-        throw VeriHatasi(5, QStringLiteral("Cannot save the image. GDI+ Error:") + QString::number(durum));
-    }
+    UyeResmi::JpegYaz(pict, filename, quality);
 }

@@ -23,9 +23,9 @@ public:
     static constexpr int Genislik = 157;
     static constexpr int Yukseklik = 174;
 
-    // The member photo file of a member code: myPic/Pic<code>.jpg in the program
-    // folder. Empty when the code is not 1 to 15 digits, so that no stored or
-    // pasted text can steer the path out of the photo folder.
+    // The member photo file of a member code (UyeResmi::Yol): myPic/Pic<code>.jpg
+    // in the program folder, found whatever the case of its letters. Empty when
+    // the code is not 1 to 15 digits.
     static QString UyeResimYolu(const QString &uyeKodu);
     // The folder the photo files live in; created when missing.
     static bool ResimKlasoruHazirla();
@@ -36,7 +36,8 @@ public:
     void RESIM_YUKLE(const QImage &REsim);
     void KameradanAl();
     void KamerayiBitir();
-    // Throws VeriHatasi (number 5) when the file cannot be written.
+    // Throws VeriHatasi (number 5) when the file cannot be written; the file
+    // is replaced only by a whole new one (UyeResmi::JpegYaz).
     void ResmiKaydet(const QString &yol);
     static void SaveJPG(const QImage &pict, const QString &filename, int quality);
 

@@ -1,5 +1,7 @@
 #include "Parola.h"
 
+#include "Veritabani.h"
+
 #include <sodium.h>
 
 namespace Parola {
@@ -10,12 +12,15 @@ static void hazirla() {
 }
 
 QString Ozet(const QString &parola) {
+    return Ozet(parola, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+}
+
+QString Ozet(const QString &parola, unsigned long long islemSiniri, size_t bellekSiniri) {
     hazirla();
     const QByteArray p = parola.toUtf8();
     char ozet[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(ozet, p.constData(), p.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return {};
+    if (crypto_pwhash_str(ozet, p.constData(), p.size(), islemSiniri, bellekSiniri) != 0)
+        throw VeriHatasi(-1, QStringLiteral("ŞİFRE ÖZETİ OLUŞTURULAMADI."));
     return QString::fromLatin1(ozet);
 }
 

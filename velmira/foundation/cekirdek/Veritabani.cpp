@@ -147,21 +147,7 @@ struct Deyim {
 void hazirla(sqlite3 *db, Deyim &d, const QString &sql, const QVariantList &p) {
     const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &d.st, nullptr);
     if (r != SQLITE_OK) hataAt(db, r);
-    const int beklenen = sqlite3_bind_parameter_count(d.st);
-    if (beklenen != p.size())
-        throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
-                                           .arg(p.size())
-                                           .arg(beklenen));
-    for (int i = 0; i < p.size(); ++i) {
-        const QVariant &v = p.at(i);
-        int rb;
-        if (v.isNull()) rb = sqlite3_bind_null(d.st, i + 1);
-        else {
-            const QString s = v.toString();
-            rb = sqlite3_bind_text16(d.st, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-        }
-        if (rb != SQLITE_OK) hataAt(db, rb);
-    }
+    Baglanti::DegerleriBagla(db, d.st, p);
 }
 
 } // namespace
@@ -201,12 +187,71 @@ void Baglanti::FonksiyonlariKaydet(sqlite3 *db) {
     sqlite3_create_function(db, "LIKE", 2, f, nullptr, fLike, nullptr, nullptr);
 }
 
-static void anahtarVer(sqlite3 *db, const QString &anahtar) {
-    if (anahtar.isEmpty()) return;
-    QString a = anahtar;
-    a.replace(QLatin1Char('\''), QLatin1String("''"));
-    const QByteArray sql = "PRAGMA key = '" + a.toUtf8() + "'";
-    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi kip) {
+    const int bayrak = kip == AcmaKipi::Oku       ? SQLITE_OPEN_READONLY
+                       : kip == AcmaKipi::Olustur ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                  : SQLITE_OPEN_READWRITE;
+    sqlite3 *db = nullptr;
+    int r = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, bayrak, nullptr);
+    if (r == SQLITE_OK && !anahtar.isEmpty()) {
+        const QByteArray a = anahtar.toUtf8();
+        r = sqlite3_key(db, a.constData(), int(a.size()));
+    }
+    // A wrong or missing key shows only at the first read.
+    if (r == SQLITE_OK) r = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) {
+        const QString aciklama =
+            QStringLiteral("%1: %2").arg(yol, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(r)));
+        const int numara = db ? sqlite3_extended_errcode(db) : r;
+        sqlite3_close_v2(db);
+        throw VeriHatasi(numara, aciklama);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    FonksiyonlariKaydet(db);
+    return db;
+}
+
+void Baglanti::DegerleriBagla(sqlite3 *db, sqlite3_stmt *st, const QVariantList &degerler) {
+    const int beklenen = sqlite3_bind_parameter_count(st);
+    if (beklenen != degerler.size())
+        throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
+                                           .arg(degerler.size())
+                                           .arg(beklenen));
+    for (int i = 0; i < degerler.size(); ++i) {
+        const QVariant &v = degerler.at(i);
+        int r;
+        if (v.isNull()) r = sqlite3_bind_null(st, i + 1);
+        else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            r = sqlite3_bind_blob64(st, i + 1, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        } else {
+            const QString s = v.toString();
+            r = sqlite3_bind_text16(st, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (r != SQLITE_OK) hataAt(db, r);
+    }
+}
+
+void Baglanti::IslemYap(sqlite3 *db, const std::function<void()> &islev) {
+    auto calistir = [db](const char *sql) {
+        const int r = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (r != SQLITE_OK) hataAt(db, r);
+    };
+    // Whatever failed, the handle must not stay inside the transaction: later
+    // writes would join it and vanish with it.
+    auto geriAl = [db] {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    calistir("BEGIN IMMEDIATE");
+    try {
+        islev();
+        // A COMMIT that fails (a deferred constraint, a busy reader, a full
+        // disk) can leave the transaction open.
+        calistir("COMMIT");
+    } catch (...) {
+        geriAl();
+        throw;
+    }
 }
 
 Baglanti::Baglanti(const QString &dosya) : yol_(Yol(dosya)) {
@@ -215,29 +260,11 @@ Baglanti::Baglanti(const QString &dosya) : yol_(Yol(dosya)) {
         db_ = *it;
         return;
     }
-    sqlite3 *db = nullptr;
-    // No create flag: the program never makes a database file of its own.
-    int r = sqlite3_open_v2(QFile::encodeName(yol_).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (r != SQLITE_OK) {
-        const QString aciklama = QStringLiteral("%1: %2").arg(yol_, QString::fromUtf8(sqlite3_errstr(r)));
-        sqlite3_close(db);
-        throw VeriHatasi(r, aciklama);
-    }
-    anahtarVer(db, AnahtarFor(yol_));
-    // A wrong or missing key shows at the first read.
-    r = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (r != SQLITE_OK) {
-        const QString aciklama = QStringLiteral("%1: %2").arg(yol_, QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_close(db);
-        throw VeriHatasi(r, aciklama);
-    }
-    sqlite3_busy_timeout(db, 5000);
+    db_ = DosyaAc(yol_, AnahtarFor(yol_));
     // Every page read is decrypted; a page cache that holds a large salon's
     // member table lets a list read it again without decrypting it again.
-    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-    FonksiyonlariKaydet(db);
-    h.insert(yol_, db);
-    db_ = db;
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    h.insert(yol_, db_);
 }
 
 void Baglanti::HepsiniKapat() {
@@ -301,16 +328,7 @@ int Baglanti::Calistir(const QString &sql, const QVariantList &parametreler) {
 
 qint64 Baglanti::SonEklenenKod() const { return sqlite3_last_insert_rowid(db_); }
 
-void Baglanti::Islem(const std::function<void()> &islev) {
-    Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        islev();
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    Calistir(QStringLiteral("COMMIT"));
-}
+void Baglanti::Islem(const std::function<void()> &islev) { IslemYap(db_, islev); }
 
 void Baglanti::Ekle(const QString &dosya, const QString &ad) {
     Calistir(QStringLiteral("ATTACH DATABASE ? AS \"%1\" KEY ?").arg(ad),

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A failed open or statement: the engine's error number and its description.
 class VeriHatasi : public std::runtime_error {
@@ -73,6 +74,22 @@ public:
 
     // Closes every cached handle: before compaction, backup and restore replace files.
     static void HepsiniKapat();
+
+    // ---- the one way every part of the program reaches a database file -----
+    enum class AcmaKipi { Yaz, Oku, Olustur };
+    // Opens a database file with `anahtar` as its key ("" for a plain file),
+    // proves the key with a first read and registers the Turkish collation and
+    // the Access-style functions. Without Olustur a missing file is an error,
+    // never a new file. The caller closes the handle (sqlite3_close_v2).
+    static sqlite3 *DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi kip = AcmaKipi::Yaz);
+    // Binds the values of a prepared statement in order: a null value as NULL,
+    // a QByteArray as a blob, anything else as text. The number of values must
+    // be the number of the statement's parameters.
+    static void DegerleriBagla(sqlite3 *db, sqlite3_stmt *st, const QVariantList &degerler);
+    // Runs `islev` inside one transaction on `db`. When `islev` or the COMMIT
+    // fails, everything is rolled back and the handle is left outside any
+    // transaction, so that later writes stand on their own; the error goes on.
+    static void IslemYap(sqlite3 *db, const std::function<void()> &islev);
     // Full path of a database file name as the program resolves it.
     static QString Yol(const QString &dosya);
     // Registers the Turkish collation and the Access-style functions on a handle.

@@ -1,0 +1,40 @@
+#include "Kullanicilar.h"
+
+#include "Parola.h"
+
+namespace Kullanicilar {
+
+namespace {
+const QString kDosya = QStringLiteral("parola.db");
+}
+
+QList<Satir> Satirlari(const QString &ad) {
+    return Baglanti(kDosya).Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ? COLLATE BINARY"),
+                                {ad});
+}
+
+bool ParolaDogruMu(const QString &ad, const QString &parola) {
+    for (const Satir &s : Satirlari(ad))
+        if (Parola::Dogrula(s[QStringLiteral("sifresi")], parola)) return true;
+    return false;
+}
+
+QString SuperAdminOzeti() { return Baglanti(kDosya).Deger(QStringLiteral("select sifresi from superadmin")); }
+
+bool SuperAdminParolasiMi(const QString &parola) { return Parola::Dogrula(SuperAdminOzeti(), parola); }
+
+std::optional<int> BayrakDegeri(const Satir &satir, const QString &bayrak) {
+    bool tamam = false;
+    const int d = satir[bayrak].trimmed().toInt(&tamam);
+    return tamam ? std::optional<int>(d) : std::nullopt;
+}
+
+bool YetkiliMi(const QString &ad, const QString &bayrak) {
+    const QList<Satir> satirlar = Satirlari(ad);
+    if (satirlar.isEmpty()) return false;
+    for (const Satir &s : satirlar)
+        if (BayrakDegeri(s, bayrak) != 1) return false;
+    return true;
+}
+
+} // namespace Kullanicilar
