@@ -3,7 +3,6 @@
 // the openers, and the settings window read back from musteriler.db.
 #include "Araclar.h"
 #include "Araclarim.h"
-#include "Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -21,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,13 +62,11 @@ Satir emailSatiri() {
     return Baglanti("musteriler.db").Sec("select smtp, kadi, sifre from EMAIL").value(0);
 }
 
-Form1 *oturumAc() {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText("TEST-1"));
-    g->xpText1->setText("708294");
-    g->Button1->click();
-    return Pencereler::Pencere<Form1>();
+// The main window with the test user signed in.
+Form1 *anaPencere() {
+    Form1 *f = Pencereler::Pencere<Form1>();
+    f->Kullanici_Kim->setText("TEST-1");
+    return f;
 }
 
 // The picker shown from the composer, driven by `islem` while it is open.
@@ -267,7 +263,7 @@ class TopluMailTesti : public QObject {
     // and write the activity row.
     void acanlar() {
         TestOrtam ortam;
-        Form1 *f = oturumAc();
+        Form1 *f = anaPencere();
         f->epostagonder11->trigger();
         QVERIFY(Servis::Test().modalGosterilenler.contains(Pencereler::VarsaPencere<TopluMail>()));
         TopluMail *t = Pencereler::VarsaPencere<TopluMail>();

@@ -30,21 +30,24 @@ QTextDocument *belge(const QTextCursor &c) {
 }
 
 // Every character format of the selection, or the format typing would use
-// when there is none. Stops when `bak` returns false.
+// when there is none (or it holds no character, only empty lines). Stops
+// when `bak` returns false.
 void BicimleriGez(const QTextCursor &c, const std::function<bool(const QTextCharFormat &)> &bak) {
-    if (!c.hasSelection()) {
-        bak(c.charFormat());
-        return;
+    bool gezildi = false;
+    if (c.hasSelection()) {
+        const int bas = c.selectionStart(), son = c.selectionEnd();
+        for (QTextBlock b = belge(c)->findBlock(bas); b.isValid() && b.position() < son; b = b.next())
+            for (auto i = b.begin(); !i.atEnd(); ++i) {
+                const QTextFragment p = i.fragment();
+                if (p.position() + p.length() <= bas || p.position() >= son)
+                    continue;
+                gezildi = true;
+                if (!bak(p.charFormat()))
+                    return;
+            }
     }
-    const int bas = c.selectionStart(), son = c.selectionEnd();
-    for (QTextBlock b = belge(c)->findBlock(bas); b.isValid() && b.position() < son; b = b.next())
-        for (auto i = b.begin(); !i.atEnd(); ++i) {
-            const QTextFragment p = i.fragment();
-            if (p.position() + p.length() <= bas || p.position() >= son)
-                continue;
-            if (!bak(p.charFormat()))
-                return;
-        }
+    if (!gezildi)
+        bak(c.charFormat());
 }
 
 // The blocks the selection touches (the cursor's own block without one).
