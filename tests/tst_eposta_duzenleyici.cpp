@@ -15,8 +15,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -42,12 +42,14 @@ struct Belge {
 
 QAction *dugme(TopluMail *t, const char *cubuk, const char *anahtar) {
     auto *c = t->findChild<QToolBar *>(QLatin1String(cubuk));
-    if (!c) return nullptr;
+    if (!c)
+        return nullptr;
     if (auto *b = t->PositionAbsolutely; b && b->defaultAction()->objectName() == QLatin1String(anahtar) &&
-                                          QLatin1String(cubuk) == QLatin1String("Toolbar3"))
+                                         QLatin1String(cubuk) == QLatin1String("Toolbar3"))
         return b->defaultAction();
     for (QAction *a : c->actions())
-        if (a->objectName() == QLatin1String(anahtar)) return a;
+        if (a->objectName() == QLatin1String(anahtar))
+            return a;
     return nullptr;
 }
 
@@ -64,7 +66,8 @@ void tikla(TopluMail *t, const char *cubuk, const char *anahtar) {
 TopluMail *acikBestele() {
     TopluMail *t = Pencereler::Pencere<TopluMail>();
     t->show();
-    if (!QTest::qWaitFor([t] { return t->DHTMLEditInitialized; })) qWarning("editor not ready");
+    if (!QTest::qWaitFor([t] { return t->DHTMLEditInitialized; }))
+        qWarning("editor not ready");
     t->DHTMLEdit1->setFocus();
     return t;
 }
@@ -82,7 +85,8 @@ void yazVeSec(TopluMail *t, const QString &metin) {
 void listedenSec(QComboBox *k, const QString &metin) {
     k->setFocus();
     QTest::keyClick(k, Qt::Key_Home);
-    while (k->currentText() != metin && k->currentIndex() < k->count() - 1) QTest::keyClick(k, Qt::Key_Down);
+    while (k->currentText() != metin && k->currentIndex() < k->count() - 1)
+        QTest::keyClick(k, Qt::Key_Down);
 }
 
 QTextCharFormat ilkHarf(TopluMail *t) {
@@ -123,7 +127,8 @@ class DuzenleyiciTesti : public QObject {
     }
 
     void boyutlar() {
-        for (int i = 1; i <= 7; ++i) QCOMPARE(NoktaBoyutu(BoyutNoktasi(i)), i);
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(NoktaBoyutu(BoyutNoktasi(i)), i);
         QCOMPARE(NoktaBoyutu(11), 2); // halfway: the smaller size
         QCOMPARE(NoktaBoyutu(13), 3);
         QCOMPARE(NoktaBoyutu(1), 1);
@@ -161,7 +166,8 @@ class DuzenleyiciTesti : public QObject {
                                 "<span style=\"font-family:'Ikinci'\">cd</span>";
         QTest::newRow("iki yazı tipi") << aileler << 0 << 4 << int(YaziTipiOku) << int(Karisik);
         QTest::newRow("bir yazı tipi") << aileler << 0 << 2 << int(YaziTipiOku) << int(Acik);
-        const QString boylar = "<span style=\"font-size:8pt\">ab</span><span style=\"font-size:36pt\">cd</span>";
+        const QString boylar =
+            "<span style=\"font-size:8pt\">ab</span><span style=\"font-size:36pt\">cd</span>";
         QTest::newRow("iki boyut") << boylar << 1 << 3 << int(BoyutOku) << int(Karisik);
         QTest::newRow("bir boyut") << boylar << 3 << 4 << int(BoyutOku) << int(Acik);
         const QString bloklar = "<h1>a</h1><p>b</p>";
@@ -169,7 +175,8 @@ class DuzenleyiciTesti : public QObject {
         QTest::newRow("bir blok biçimi") << bloklar << 2 << 3 << int(BlokBicimiOku) << int(Acik);
         for (int k : {int(Kilitle), int(KesinYerlesim), int(GeriGonder), int(OneGetir), int(YazininArkasina),
                       int(YazininOnune), int(EnArkaya), int(EnOne)})
-            QTest::newRow(qPrintable(QString("konum %1").arg(k))) << "ab" << 1 << 1 << k << int(Desteklenmiyor);
+            QTest::newRow(qPrintable(QString("konum %1").arg(k)))
+                << "ab" << 1 << 1 << k << int(Desteklenmiyor);
         QTest::newRow("bilinmeyen") << "ab" << 1 << 1 << 1234 << int(Desteklenmiyor);
     }
     void durumlar() {
@@ -280,19 +287,30 @@ class DuzenleyiciTesti : public QObject {
     // whether the format is on.
     void bicimDugmeleri_data() {
         QTest::addColumn<QString>("anahtar");
-        QTest::addColumn<QString>("iz");         // what the HTML holds once the format is on
+        QTest::addColumn<QString>("iz");          // what the HTML holds once the format is on
         QTest::addColumn<bool>("ikinciKaldirir"); // a second click turns it off
-        QTest::newRow("Bold") << "Bold" << "font-weight:700" << true;
-        QTest::newRow("Italic") << "Italic" << "font-style:italic" << true;
-        QTest::newRow("Underline") << "Underline" << "underline" << true;
-        QTest::newRow("StrikeThrough") << "StrikeThrough" << "line-through" << true;
-        QTest::newRow("SuperScript") << "SuperScript" << "vertical-align:super" << true;
-        QTest::newRow("SubScript") << "SubScript" << "vertical-align:sub" << true;
-        QTest::newRow("JustifyFull") << "JustifyFull" << "align=\"justify\"" << true;
-        QTest::newRow("Numbers") << "Numbers" << "<ol" << true;
-        QTest::newRow("Bullets") << "Bullets" << "<ul" << true;
-        QTest::newRow("Center") << "Center" << "align=\"center\"" << false;
-        QTest::newRow("RightJustify") << "RightJustify" << "align=\"right\"" << false;
+        QTest::newRow("Bold") << "Bold"
+                              << "font-weight:700" << true;
+        QTest::newRow("Italic") << "Italic"
+                                << "font-style:italic" << true;
+        QTest::newRow("Underline") << "Underline"
+                                   << "underline" << true;
+        QTest::newRow("StrikeThrough") << "StrikeThrough"
+                                       << "line-through" << true;
+        QTest::newRow("SuperScript") << "SuperScript"
+                                     << "vertical-align:super" << true;
+        QTest::newRow("SubScript") << "SubScript"
+                                   << "vertical-align:sub" << true;
+        QTest::newRow("JustifyFull") << "JustifyFull"
+                                     << "align=\"justify\"" << true;
+        QTest::newRow("Numbers") << "Numbers"
+                                 << "<ol" << true;
+        QTest::newRow("Bullets") << "Bullets"
+                                 << "<ul" << true;
+        QTest::newRow("Center") << "Center"
+                                << "align=\"center\"" << false;
+        QTest::newRow("RightJustify") << "RightJustify"
+                                      << "align=\"right\"" << false;
     }
     void bicimDugmeleri() {
         QFETCH(QString, anahtar);
@@ -391,7 +409,8 @@ class DuzenleyiciTesti : public QObject {
         QCOMPARE(t->DHTMLEdit1->EklenenResimler(), QStringList{yol});
 
         QTest::keyClicks(t->DHTMLEdit1, "salonumuz");
-        for (int i = 0; i < 9; ++i) QTest::keyClick(t->DHTMLEdit1, Qt::Key_Left, Qt::ShiftModifier);
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(t->DHTMLEdit1, Qt::Key_Left, Qt::ShiftModifier);
         QString sorulan = "-";
         DHTMLEdit::KopruSorucu = [&](const QString &onceki) {
             sorulan = onceki;
@@ -400,7 +419,9 @@ class DuzenleyiciTesti : public QObject {
         tikla(t, "Toolbar2", "Hyperlink");
         QCOMPARE(sorulan, QString());
         QVERIFY(!t->DHTMLEdit1->DocumentHTML().contains("href"));
-        DHTMLEdit::KopruSorucu = [](const QString &) { return std::optional<QString>("https://ornek.com/salon"); };
+        DHTMLEdit::KopruSorucu = [](const QString &) {
+            return std::optional<QString>("https://ornek.com/salon");
+        };
         tikla(t, "Toolbar2", "Hyperlink");
         QVERIFY(t->DHTMLEdit1->DocumentHTML().contains("<a href=\"https://ornek.com/salon\""));
     }
@@ -452,7 +473,8 @@ class DuzenleyiciTesti : public QObject {
         QCOMPARE(t->StyleCombo->count(), 0);
         t = acikBestele();
         QStringList stiller;
-        for (int i = 0; i < t->StyleCombo->count(); ++i) stiller << t->StyleCombo->itemText(i);
+        for (int i = 0; i < t->StyleCombo->count(); ++i)
+            stiller << t->StyleCombo->itemText(i);
         QCOMPARE(stiller, BlokBicimleri());
         QCOMPARE(t->FontSizeCombo->currentIndex(), -1);
         QTest::keyClicks(t->DHTMLEdit1, "a");
@@ -490,7 +512,8 @@ class DuzenleyiciTesti : public QObject {
     void karisikYaziTipleri() {
         TestOrtam ortam;
         const QStringList aileler = QFontDatabase::families();
-        if (aileler.size() < 2) QSKIP("two screen fonts are needed");
+        if (aileler.size() < 2)
+            QSKIP("two screen fonts are needed");
         TopluMail *t = acikBestele();
         t->DHTMLEdit1->setHtml(QString("<span style=\"font-family:'%1'\">ab</span>"
                                        "<span style=\"font-family:'%2'\">cd</span>")
@@ -518,7 +541,8 @@ class DuzenleyiciTesti : public QObject {
         QVERIFY(!t->PositionAbsolutely->isEnabled());
         t->PositionMenu->popup(QPoint(0, 0));
         for (QAction *a : t->PositionMenu->actions())
-            if (!a->isSeparator()) QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            if (!a->isSeparator())
+                QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QCOMPARE(t->PositionMenu->actions().size(), 12);
         t->PositionMenu->hide();
     }
@@ -536,8 +560,11 @@ class DuzenleyiciTesti : public QObject {
         TopluMail *t = acikBestele();
         t->resize(1180, 820);
         t->Text2->setText("Bahar kampanyası başladı");
-        for (const char *a : {"ayse@ornek.com", "bora@ornek.com", "cagla@ornek.com"}) t->AdresEkle(a, true);
-        DosyaSecici = [](const QString &, const QString &) { return QString("/home/salon/Belgeler/fiyatlar.pdf"); };
+        for (const char *a : {"ayse@ornek.com", "bora@ornek.com", "cagla@ornek.com"})
+            t->AdresEkle(a, true);
+        DosyaSecici = [](const QString &, const QString &) {
+            return QString("/home/salon/Belgeler/fiyatlar.pdf");
+        };
         t->Button1->click();
 
         DosyaSecici = [&](const QString &, const QString &) { return logo; };
@@ -554,13 +581,15 @@ class DuzenleyiciTesti : public QObject {
         tikla(t, "Toolbar1", "Color");
         yazVeSec(t, "");
         QTest::keyClick(t->DHTMLEdit1, Qt::Key_End);
-        for (const QString &satir : {QString("Cilt bakımında %30 indirim"), QString("Lazer epilasyonda ücretsiz ilk seans"),
-                                     QString("Manikür ve pedikür paketi")}) {
+        for (const QString &satir :
+             {QString("Cilt bakımında %30 indirim"), QString("Lazer epilasyonda ücretsiz ilk seans"),
+              QString("Manikür ve pedikür paketi")}) {
             for (QChar c : satir) {
                 QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
                 QApplication::sendEvent(t->DHTMLEdit1, &bas);
             }
-            if (satir.startsWith("Cilt")) tikla(t, "Toolbar1", "Bullets");
+            if (satir.startsWith("Cilt"))
+                tikla(t, "Toolbar1", "Bullets");
             QTest::keyClick(t->DHTMLEdit1, Qt::Key_Return);
         }
         tikla(t, "Toolbar1", "Bullets");
@@ -572,7 +601,8 @@ class DuzenleyiciTesti : public QObject {
         }
         QTRY_VERIFY(dugme(t, "Toolbar1", "Bold")->isChecked());
         const QString html = t->DHTMLEdit1->DocumentHTML();
-        QVERIFY2(html.contains("<h2") && html.contains("<ul") && html.contains("color:#b4005a"), qPrintable(html));
+        QVERIFY2(html.contains("<h2") && html.contains("<ul") && html.contains("color:#b4005a"),
+                 qPrintable(html));
 
         // The heading's colour is on the screen.
         const QImage ekran = t->DHTMLEdit1->viewport()->grab().toImage();
@@ -593,22 +623,43 @@ class DuzenleyiciTesti : public QObject {
         TopluMail *t = Pencereler::Pencere<TopluMail>();
         auto ipuclari = [](QToolBar *c) {
             QStringList s;
-            for (QAction *a : c->actions()) s << (a->isSeparator() ? QString("|") : a->toolTip());
+            for (QAction *a : c->actions())
+                s << (a->isSeparator() ? QString("|") : a->toolTip());
             return s;
         };
-        QCOMPARE(ipuclari(t->Toolbar1),
-                 QStringList({"Stil", "Font", "Font size", "|", "Kalın Yazı", "Yatık", "Altı Çizili", "|",
-                              "Sola Dayalı", "Ortalanmış", "Sağa Dayalı", "Justify Full", "|", "Üstte Formül",
-                              "Altta Formül", "Strike through", "|", "Numaralandırma", "Madde İşareti",
-                              "Dışa Girinti", "İçe Girinti", "|", "Yazı Renk", "Yaz Arkaplan Rengi"}));
-        QCOMPARE(ipuclari(t->Toolbar2), QStringList({"Kes", "Kopyala", "Yapıştır", "|", "Geri Al", "Yinele", "|",
-                                                     "Resim Ekle", "Köprü Ekle"}));
+        QCOMPARE(ipuclari(t->Toolbar1), QStringList({"Stil",
+                                                     "Font",
+                                                     "Font size",
+                                                     "|",
+                                                     "Kalın Yazı",
+                                                     "Yatık",
+                                                     "Altı Çizili",
+                                                     "|",
+                                                     "Sola Dayalı",
+                                                     "Ortalanmış",
+                                                     "Sağa Dayalı",
+                                                     "Justify Full",
+                                                     "|",
+                                                     "Üstte Formül",
+                                                     "Altta Formül",
+                                                     "Strike through",
+                                                     "|",
+                                                     "Numaralandırma",
+                                                     "Madde İşareti",
+                                                     "Dışa Girinti",
+                                                     "İçe Girinti",
+                                                     "|",
+                                                     "Yazı Renk",
+                                                     "Yaz Arkaplan Rengi"}));
+        QCOMPARE(ipuclari(t->Toolbar2), QStringList({"Kes", "Kopyala", "Yapıştır", "|", "Geri Al", "Yinele",
+                                                     "|", "Resim Ekle", "Köprü Ekle"}));
         QCOMPARE(t->PositionAbsolutely->defaultAction()->toolTip(), QString("Kesin Yerleşim"));
         QStringList menu;
-        for (QAction *a : t->PositionMenu->actions()) menu << (a->isSeparator() ? QString("|") : a->text());
-        QCOMPARE(menu, QStringList({"Kesin Yerleşim", "|", "Öne Getir", "Arkaya Gönder", "|", "Ön Tarafa Getir",
-                                    "Arka Tarafa Götür", "|", "Yazının Önüne Getir", "Yazının Arkasına Götür", "|",
-                                    "Kilitle"}));
+        for (QAction *a : t->PositionMenu->actions())
+            menu << (a->isSeparator() ? QString("|") : a->text());
+        QCOMPARE(menu, QStringList({"Kesin Yerleşim", "|", "Öne Getir", "Arkaya Gönder", "|",
+                                    "Ön Tarafa Getir", "Arka Tarafa Götür", "|", "Yazının Önüne Getir",
+                                    "Yazının Arkasına Götür", "|", "Kilitle"}));
     }
 };
 

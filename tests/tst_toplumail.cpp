@@ -31,8 +31,9 @@ namespace {
 void uyeEkle(const QString &kod, const QString &ad, const QString &email, const QString &bakiye = "0,00",
              const QString &dogum = "01.01.1990") {
     Baglanti("musteriler.db")
-        .Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, email, son_bakiye, dogum_tarihi) values(?,?,?,?,?)",
-                  {kod, ad, email, bakiye, dogum});
+        .Calistir(
+            "insert into KAYITLAR(manuel_kod, adisoyadi, email, son_bakiye, dogum_tarihi) values(?,?,?,?,?)",
+            {kod, ad, email, bakiye, dogum});
 }
 
 // Saves a window's picture to VELMIRA_EKRAN when it names a folder, to be looked at.
@@ -45,15 +46,16 @@ void ekranaKaydet(QWidget *w, const QString &ad) {
 
 QStringList mesajlar() {
     QStringList m;
-    for (const auto &k : Servis::Test().mesajlar) m << k.metin;
+    for (const auto &k : Servis::Test().mesajlar)
+        m << k.metin;
     return m;
 }
 
 // Double-clicks a list at a row, or below its rows (-1).
 void ciftTikla(ListView *l, int satir) {
     l->scrollToTop();
-    const QPoint yer = satir >= 0 ? l->SatirDikdortgeni(satir).center()
-                                  : QPoint(10, l->viewport()->height() - 3);
+    const QPoint yer =
+        satir >= 0 ? l->SatirDikdortgeni(satir).center() : QPoint(10, l->viewport()->height() - 3);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, yer);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, yer);
 }
@@ -72,7 +74,8 @@ Form1 *anaPencere() {
 // The picker shown from the composer, driven by `islem` while it is open.
 void secicideCalis(TopluMail *t, const std::function<void(Form80 *)> &islem) {
     Servis::Test().modalIsleyici = [&](QWidget *w) {
-        if (auto *f = qobject_cast<Form80 *>(w)) islem(f);
+        if (auto *f = qobject_cast<Form80 *>(w))
+            islem(f);
     };
     t->Button5->click();
     Servis::Test().modalIsleyici = nullptr;
@@ -94,7 +97,8 @@ class TopluMailTesti : public QObject {
         QTest::addColumn<QString>("dugme");
         QTest::addColumn<QStringList>("adresler");
         QTest::newRow("Tüm Üyelere") << "Button3"
-                                     << QStringList{"ayse@ornek.com", "bora.tan@ornek", "ece@ornek.org", "fil@x.net"};
+                                     << QStringList{"ayse@ornek.com", "bora.tan@ornek", "ece@ornek.org",
+                                                    "fil@x.net"};
         QTest::newRow("Borçlu Üyelere") << "Button7" << QStringList{"ayse@ornek.com", "fil@x.net"};
         QTest::newRow("Bgn. Doğanlar") << "Button8" << QStringList{"ayse@ornek.com", "ece@ornek.org"};
     }
@@ -106,7 +110,7 @@ class TopluMailTesti : public QObject {
         uyeEkle("1", "AYŞE", "ayse@ornek.com", "1.250,00", "14.05.1990");
         uyeEkle("2", "BORA", "bora.tan@ornek", "0,00", "15.05.1990"); // the dot before the at sign
         uyeEkle("3", "CEM", "cem.ornek.com", "5,00", "14.05.1980");   // no at sign
-        uyeEkle("4", "DENİZ", "deniz@ornek", "7,00", "14.05.1970");    // no dot
+        uyeEkle("4", "DENİZ", "deniz@ornek", "7,00", "14.05.1970");   // no dot
         uyeEkle("5", "ECE", "ece@ornek.org", "-20,00", "14.05.2001");
         uyeEkle("6", "FİLİZ", "fil@x.net", "0,01", "13.05.1990");
         uyeEkle("7", "GÜL", "", "9,00", "14.05.1990");
@@ -147,7 +151,8 @@ class TopluMailTesti : public QObject {
         QCOMPARE(Servis::Test().mesajlar.first().baslik, QString("UYARI!"));
         QCOMPARE(Servis::Test().mesajlar.first().simge, Servis::Simge::Bilgi);
         Servis::Test().mesajlar.clear();
-        for (const char *a : {"a@b.c", "d@e.f", "g@h.i"}) t->AdresEkle(a, false);
+        for (const char *a : {"a@b.c", "d@e.f", "g@h.i"})
+            t->AdresEkle(a, false);
         ciftTikla(t->ListView2, 1);
         QCOMPARE(t->ListView2->SutunMetinleri(0), QStringList({"a@b.c", "g@h.i"}));
         QCOMPARE(t->Label4->text(), QString("2"));
@@ -166,7 +171,8 @@ class TopluMailTesti : public QObject {
         uyeEkle("7", "ÇAĞLA ÖZ", "cagla-ornek");
         TopluMail *t = Pencereler::Pencere<TopluMail>();
         t->show();
-        for (const char *a : {"1@a.b", "2@a.b", "3@a.b", "4@a.b", "5@a.b"}) t->AdresEkle(a, true);
+        for (const char *a : {"1@a.b", "2@a.b", "3@a.b", "4@a.b", "5@a.b"})
+            t->AdresEkle(a, true);
         QCOMPARE(t->Label4->text(), QString("5"));
         bool acildi = false;
         secicideCalis(t, [&](Form80 *f) {
@@ -184,7 +190,8 @@ class TopluMailTesti : public QObject {
             QCOMPARE(t->Label4->text(), QString("6"));
             QCOMPARE(f->Label3->text(), QString("6"));
             ciftTikla(f->ListView5, 2);
-            QCOMPARE(t->ListView2->SutunMetinleri(0).mid(5), QStringList({"zeynep@ornek.com", "zeynep@ornek.com"}));
+            QCOMPARE(t->ListView2->SutunMetinleri(0).mid(5),
+                     QStringList({"zeynep@ornek.com", "zeynep@ornek.com"}));
             QCOMPARE(f->Label3->text(), QString("7"));
             ekranaKaydet(f, "form80");
             // The keyword finds names in Turkish upper case, and Enter searches.
@@ -324,9 +331,10 @@ class TopluMailTesti : public QObject {
         QVERIFY(!s.deger(2).contains("Yeni"));
         QCOMPARE(HesapParolasi::Ac(s.deger(2)), std::optional<QString>("Yeni Şifre"));
         QCOMPARE(Baglanti("musteriler.db").Deger("select count(*) from EMAIL"), QString("1"));
-        QCOMPARE(Baglanti("parola.db")
-                     .Deger("select count(*) from KULLANICI_HAREKETLER where yapilan_islem = 'E-POSTA AYARLARI'"),
-                 QString("1"));
+        QCOMPARE(
+            Baglanti("parola.db")
+                .Deger("select count(*) from KULLANICI_HAREKETLER where yapilan_islem = 'E-POSTA AYARLARI'"),
+            QString("1"));
     }
 
     // The checks stop at the first empty box, with its message and the focus.
@@ -336,9 +344,21 @@ class TopluMailTesti : public QObject {
         QTest::addColumn<QString>("sifre");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<QString>("odak");
-        QTest::newRow("sunucu boş") << "" << "" << "" << "SMTP ADRESİNİ GİRİNİZ." << "Text1";
-        QTest::newRow("kullanıcı boş") << "smtp.a.b" << "" << "x" << "KULLANICI ADINI GİRİNİZ." << "Text2";
-        QTest::newRow("şifre boş") << "smtp.a.b" << "k@a.b" << "" << "KULLANICI ŞİFRESİNİ GİRİNİZ." << "Text3";
+        QTest::newRow("sunucu boş") << ""
+                                    << ""
+                                    << ""
+                                    << "SMTP ADRESİNİ GİRİNİZ."
+                                    << "Text1";
+        QTest::newRow("kullanıcı boş") << "smtp.a.b"
+                                       << ""
+                                       << "x"
+                                       << "KULLANICI ADINI GİRİNİZ."
+                                       << "Text2";
+        QTest::newRow("şifre boş") << "smtp.a.b"
+                                   << "k@a.b"
+                                   << ""
+                                   << "KULLANICI ŞİFRESİNİ GİRİNİZ."
+                                   << "Text3";
     }
     void ayarDenetimleri() {
         QFETCH(QString, smtp);
@@ -410,7 +430,8 @@ class TopluMailTesti : public QObject {
         Form44 *f = Pencereler::Pencere<Form44>();
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
         QVERIFY(Servis::Test().mesajlar.first().metin.contains("ŞİFRESİ OKUNAMADI"));
-        for (QLineEdit *k : {f->Text1, f->Text2, f->Text3}) QCOMPARE(k->text(), QString());
+        for (QLineEdit *k : {f->Text1, f->Text2, f->Text3})
+            QCOMPARE(k->text(), QString());
     }
 
     // Without the row a message says so and nothing is written.

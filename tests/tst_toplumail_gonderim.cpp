@@ -42,7 +42,8 @@ void sunucuyaYonelt(const SmtpSunucusu &s, const QString &sifre = SmtpSunucusu::
 
 QStringList mesajlar() {
     QStringList m;
-    for (const auto &k : Servis::Test().mesajlar) m << k.metin;
+    for (const auto &k : Servis::Test().mesajlar)
+        m << k.metin;
     return m;
 }
 
@@ -56,14 +57,16 @@ void yaz(QWidget *kutu, const QString &metin) {
 
 QString dosyaYaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly)) return {};
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
     f.write(icerik);
     return yol;
 }
 
 QAction *dugme(QToolBar *c, const char *anahtar) {
     for (QAction *a : c->actions())
-        if (a->objectName() == QLatin1String(anahtar)) return a;
+        if (a->objectName() == QLatin1String(anahtar))
+            return a;
     return nullptr;
 }
 
@@ -91,9 +94,12 @@ class GonderimTesti : public QObject {
         QTest::addColumn<bool>("alici");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<QString>("baslik");
-        QTest::newRow("konu ve liste boş") << "" << false << "E-POSTA KONUSU GİRMEDİNİZ." << "KONU BOŞ";
-        QTest::newRow("konu boş") << "" << true << "E-POSTA KONUSU GİRMEDİNİZ." << "KONU BOŞ";
-        QTest::newRow("liste boş") << "Kampanya" << false << "LİSTENİZ BOŞ GÖRÜNÜYOR." << "LİSTE BOŞ";
+        QTest::newRow("konu ve liste boş") << "" << false << "E-POSTA KONUSU GİRMEDİNİZ."
+                                           << "KONU BOŞ";
+        QTest::newRow("konu boş") << "" << true << "E-POSTA KONUSU GİRMEDİNİZ."
+                                  << "KONU BOŞ";
+        QTest::newRow("liste boş") << "Kampanya" << false << "LİSTENİZ BOŞ GÖRÜNÜYOR."
+                                   << "LİSTE BOŞ";
     }
     void onKosullar() {
         QFETCH(QString, konu);
@@ -105,13 +111,15 @@ class GonderimTesti : public QObject {
         t->show();
         QApplication::setActiveWindow(t);
         t->Text2->setText(konu);
-        if (alici) t->AdresEkle("a@b.c", true);
+        if (alici)
+            t->AdresEkle("a@b.c", true);
         t->Command1->setFocus();
         t->Command1->click();
         QCOMPARE(mesajlar(), QStringList{mesaj});
         QCOMPARE(Servis::Test().mesajlar.first().baslik, baslik);
         QCOMPARE(Servis::Test().mesajlar.first().simge, Servis::Simge::Bilgi);
-        if (konu.isEmpty()) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->Text2));
+        if (konu.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->Text2));
     }
 
     // No sends nothing and reads no settings: an account that cannot be read
@@ -204,7 +212,8 @@ class GonderimTesti : public QObject {
         Servis::Test().cevaplar = {true};
         t->Command1->click();
         QVERIFY(tutuldu);
-        QCOMPARE(mesajlar(), QStringList({"E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?", "E-POSTA BAŞARIYLA GÖNDERİLDİ"}));
+        QCOMPARE(mesajlar(),
+                 QStringList({"E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?", "E-POSTA BAŞARIYLA GÖNDERİLDİ"}));
         QCOMPARE(Servis::Test().mesajlar.last().baslik, QCoreApplication::applicationName());
         QVERIFY(t->isEnabled());
         QCOMPARE(t->ListView2->SatirSayisi(), 40);
@@ -215,10 +224,12 @@ class GonderimTesti : public QObject {
         QCOMPARE(iletiler.size(), 1);
         const QJsonObject ileti = iletiler.first();
         QStringList zarf;
-        for (const QJsonValue &v : ileti["rcpt_tos"].toArray()) zarf << v.toString();
+        for (const QJsonValue &v : ileti["rcpt_tos"].toArray())
+            zarf << v.toString();
         QCOMPARE(zarf, adresler);
         const QString ham = ileti["raw_head"].toString();
-        for (const QString &a : adresler) QVERIFY2(!ham.contains(a), qPrintable(a));
+        for (const QString &a : adresler)
+            QVERIFY2(!ham.contains(a), qPrintable(a));
         const QJsonObject basliklar = ileti["headers"].toObject();
         QCOMPARE(basliklar["Subject"].toString(), "Bahar kampanyası " + TurkceHarfler);
         QCOMPARE(basliklar["From"].toString(),
@@ -250,14 +261,18 @@ class GonderimTesti : public QObject {
         QTest::addColumn<QString>("alici");
         QTest::addColumn<QString>("neden");
         QTest::addColumn<bool>("sifreGitti");
-        QTest::newRow("yanlış şifre") << int(SmtpSunucusu::Kip::StartTls) << "yanlis" << "a@ornek.test" << "535"
-                                      << true;
-        QTest::newRow("TLS sunmayan sunucu") << int(SmtpSunucusu::Kip::Sifresiz) << SmtpSunucusu::Sifre()
-                                             << "a@ornek.test" << "STARTTLS" << false;
-        QTest::newRow("boşluklu adres") << int(SmtpSunucusu::Kip::StartTls) << SmtpSunucusu::Sifre()
-                                        << "a b@ornek.test" << "a b@ornek.test" << false;
-        QTest::newRow("satır sonlu adres") << int(SmtpSunucusu::Kip::StartTls) << SmtpSunucusu::Sifre()
-                                           << "a@ornek.test\r\nRCPT TO:<x@y.z>" << "İÇEREMEZ" << false;
+        QTest::newRow("yanlış şifre") << int(SmtpSunucusu::Kip::StartTls) << "yanlis"
+                                      << "a@ornek.test"
+                                      << "535" << true;
+        QTest::newRow("TLS sunmayan sunucu")
+            << int(SmtpSunucusu::Kip::Sifresiz) << SmtpSunucusu::Sifre() << "a@ornek.test"
+            << "STARTTLS" << false;
+        QTest::newRow("boşluklu adres")
+            << int(SmtpSunucusu::Kip::StartTls) << SmtpSunucusu::Sifre() << "a b@ornek.test"
+            << "a b@ornek.test" << false;
+        QTest::newRow("satır sonlu adres")
+            << int(SmtpSunucusu::Kip::StartTls) << SmtpSunucusu::Sifre() << "a@ornek.test\r\nRCPT TO:<x@y.z>"
+            << "İÇEREMEZ" << false;
     }
     void basarisizGonderim() {
         QFETCH(int, kip);
@@ -310,7 +325,8 @@ class GonderimTesti : public QObject {
         QTRY_VERIFY(!Pencereler::YukluMu<Form44>());
         Servis::Test().mesajlar.clear();
         t->Command1->click();
-        QCOMPARE(mesajlar(), QStringList({"E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?", "E-POSTA BAŞARIYLA GÖNDERİLDİ"}));
+        QCOMPARE(mesajlar(),
+                 QStringList({"E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?", "E-POSTA BAŞARIYLA GÖNDERİLDİ"}));
         QCOMPARE(s.Iletiler().size(), 1);
     }
 };

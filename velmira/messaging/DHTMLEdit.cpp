@@ -25,7 +25,8 @@ DHTMLEdit::DHTMLEdit(QWidget *ebeveyn) : QTextEdit(ebeveyn) {
     setFont(yazi);
     document()->setDefaultFont(yazi);
 
-    for (auto sinyal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged})
+    for (auto sinyal :
+         {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged})
         connect(this, sinyal, this, &DHTMLEdit::DegisiklikBildir);
     connect(this, &QTextEdit::currentCharFormatChanged, this, &DHTMLEdit::DegisiklikBildir);
     // The empty document is ready once the window's own start-up has run.
@@ -85,18 +86,18 @@ std::optional<QVariant> DHTMLEdit::ExecCommand(int komut, int secenek, const QVa
         redo();
         return true;
     case ResimEkle: {
-        const QString yol = secenek == 2 ? arguman.toString()
-                                         : DosyaSec(QStringLiteral("Resim Ekle"),
-                                                    QStringLiteral("Resimler (*.jpg *.jpeg *.png *.gif *.bmp);;"
-                                                                   "Tüm dosyalar (*)"));
+        const QString yol = secenek == 2
+                                ? arguman.toString()
+                                : DosyaSec(QStringLiteral("Resim Ekle"),
+                                           QStringLiteral("Resimler (*.jpg *.jpeg *.png *.gif *.bmp);;"
+                                                          "Tüm dosyalar (*)"));
         if (yol.isEmpty() || !ResimKoy(yol))
             return std::nullopt;
         return true;
     }
     case KopruEkle: {
-        const std::optional<QString> adres =
-            secenek == 2 ? std::optional<QString>(arguman.toString())
-                         : KopruSor(textCursor().charFormat().anchorHref());
+        const std::optional<QString> adres = secenek == 2 ? std::optional<QString>(arguman.toString())
+                                                          : KopruSor(textCursor().charFormat().anchorHref());
         if (!adres || adres->isEmpty() || !KopruKoy(*adres))
             return std::nullopt;
         return true;
@@ -180,9 +181,9 @@ std::optional<QString> DHTMLEdit::KopruSor(const QString &onceki) {
     if (KopruSorucu)
         return KopruSorucu(onceki);
     bool tamam = false;
-    const QString adres =
-        QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Köprü Ekle"), QStringLiteral("Adres:"),
-                              QLineEdit::Normal, onceki.isEmpty() ? QStringLiteral("https://") : onceki, &tamam);
+    const QString adres = QInputDialog::getText(
+        QApplication::activeWindow(), QStringLiteral("Köprü Ekle"), QStringLiteral("Adres:"),
+        QLineEdit::Normal, onceki.isEmpty() ? QStringLiteral("https://") : onceki, &tamam);
     if (!tamam)
         return std::nullopt;
     return adres;

@@ -25,7 +25,8 @@ QIcon ciz(const std::function<void(QPainter &)> &ressam) {
 }
 
 // A letter in the middle of the picture, in the font's own style.
-void harf(QPainter &c, const QString &metin, const std::function<void(QFont &)> &bicim = {}, QRectF yer = {}) {
+void harf(QPainter &c, const QString &metin, const std::function<void(QFont &)> &bicim = {},
+          QRectF yer = {}) {
     QFont f(QStringLiteral("Serif"));
     f.setPixelSize(15);
     if (bicim)
@@ -39,7 +40,8 @@ void harf(QPainter &c, const QString &metin, const std::function<void(QFont &)> 
 void satirlar(QPainter &c, const QList<QPair<qreal, qreal>> &s, qreal ust = 4, qreal aralik = 3.2) {
     c.setPen(QPen(Murekkep, 1.6, Qt::SolidLine, Qt::FlatCap));
     for (int i = 0; i < s.size(); ++i)
-        c.drawLine(QPointF(s[i].first, ust + i * aralik), QPointF(s[i].first + s[i].second, ust + i * aralik));
+        c.drawLine(QPointF(s[i].first, ust + i * aralik),
+                   QPointF(s[i].first + s[i].second, ust + i * aralik));
 }
 
 void ok(QPainter &c, QPointF bas, QPointF son) {
@@ -87,11 +89,13 @@ QHash<QString, std::function<void(QPainter &)>> ressamlar() {
     r["StrikeThrough"] = [](QPainter &c) { harf(c, "S", [](QFont &f) { f.setStrikeOut(true); }); };
     r["SuperScript"] = [](QPainter &c) {
         harf(c, "x", {}, QRectF(0, 2, 14, 18));
-        harf(c, "2", [](QFont &f) { f.setPixelSize(9); }, QRectF(11, 1, 8, 9));
+        harf(
+            c, "2", [](QFont &f) { f.setPixelSize(9); }, QRectF(11, 1, 8, 9));
     };
     r["SubScript"] = [](QPainter &c) {
         harf(c, "x", {}, QRectF(0, 0, 14, 16));
-        harf(c, "2", [](QFont &f) { f.setPixelSize(9); }, QRectF(11, 10, 8, 9));
+        harf(
+            c, "2", [](QFont &f) { f.setPixelSize(9); }, QRectF(11, 10, 8, 9));
     };
     r["LeftJustify"] = [](QPainter &c) { satirlar(c, {{3, 14}, {3, 9}, {3, 14}, {3, 9}}); };
     r["Center"] = [](QPainter &c) { satirlar(c, {{3, 14}, {5.5, 9}, {3, 14}, {5.5, 9}}); };
@@ -120,7 +124,8 @@ QHash<QString, std::function<void(QPainter &)>> ressamlar() {
         ok(c, QPointF(7, 10), QPointF(2, 10));
     };
     r["Color"] = [](QPainter &c) {
-        harf(c, "A", [](QFont &f) { f.setBold(true); }, QRectF(0, 0, Boy, 15));
+        harf(
+            c, "A", [](QFont &f) { f.setBold(true); }, QRectF(0, 0, Boy, 15));
         c.fillRect(QRectF(3, 15.5, 14, 3), QColor(220, 0, 0));
     };
     r["BackColor"] = [](QPainter &c) {

@@ -43,14 +43,16 @@ Form44::Form44() {
     Button14 = Yap(new QPushButton(QStringLiteral("?")), "Button14");
     Button3 = Yap(new QPushButton(QStringLiteral("?")), "Button3");
     Button4 = Yap(new QPushButton(QStringLiteral("?")), "Button4");
-    Label4 = Yap(new QLabel(QStringLiteral(
-                     "Yukarıdaki ayarları bilmiyorsanız server yöneticinize başvurunuz. Aksi halde e-posta gönderme "
-                     "işlemi yapamazsınız. Bu bilgileri bir kereye mahsus girmeniz yeterlidir.")),
-                 "Label4");
+    Label4 = Yap(
+        new QLabel(QStringLiteral(
+            "Yukarıdaki ayarları bilmiyorsanız server yöneticinize başvurunuz. Aksi halde e-posta gönderme "
+            "işlemi yapamazsınız. Bu bilgileri bir kereye mahsus girmeniz yeterlidir.")),
+        "Label4");
     Label4->setWordWrap(true);
     Button1 = Yap(new QPushButton(QStringLiteral("ONAYLA")), "Button1");
     Button2 = Yap(new QPushButton(QStringLiteral("VAZGEÇ -ESC-")), "Button2");
-    for (QPushButton *b : {Button14, Button3, Button4, Button2}) b->setAutoDefault(false);
+    for (QPushButton *b : {Button14, Button3, Button4, Button2})
+        b->setAutoDefault(false);
     for (QPushButton *b : {Button14, Button3, Button4}) {
         b->setToolTip(QStringLiteral("BİLGİ"));
         b->setFixedWidth(28);
@@ -85,10 +87,14 @@ Form44::Form44() {
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     connect(Button14, &QPushButton::clicked, this, [] {
         Servis::Mesaj(QStringLiteral(
-            "SMTP: E-posta gönderme protokolü (Simple Mail Transfer Protocol), bir e-posta göndermek için sunucu ile "
-            "istemci arasındaki iletişim şeklini belirleyen protokoldür. Sadece e-posta yollamak için kullanılan bu "
-            "protokolde, basitçe, istemci bilgisayar SMTP sunucusuna bağlanarak gerekli kimlik bilgilerini gönderir, "
-            "sunucunun onay vermesi halinde gerekli e-postayı sunucuya iletir ve bağlantıyı sonlandırır. Örnek; "
+            "SMTP: E-posta gönderme protokolü (Simple Mail Transfer Protocol), bir e-posta göndermek için "
+            "sunucu ile "
+            "istemci arasındaki iletişim şeklini belirleyen protokoldür. Sadece e-posta yollamak için "
+            "kullanılan bu "
+            "protokolde, basitçe, istemci bilgisayar SMTP sunucusuna bağlanarak gerekli kimlik bilgilerini "
+            "gönderir, "
+            "sunucunun onay vermesi halinde gerekli e-postayı sunucuya iletir ve bağlantıyı sonlandırır. "
+            "Örnek; "
             "ornek.com için SMTP: smtp.ornek.com diğer servislerin SMTP ayarlarını servis sağlayıcınızdan "
             "öğrenebilirsiniz."));
     });
@@ -105,7 +111,8 @@ Form44::Form44() {
 
 void Form44::Email_Ayar_Oku() {
     std::optional<MailHesabi> hesap;
-    if (!Servis::Veri([&] { hesap = MailHesabiOku(); })) return;
+    if (!Servis::Veri([&] { hesap = MailHesabiOku(); }))
+        return;
     if (!hesap) {
         Servis::Mesaj(EpostaAyariYokMesaji(), QStringLiteral("UYARI"), Servis::Simge::Dur);
         return;
@@ -138,14 +145,17 @@ void Form44::Onayla() {
             kutu->setFocus();
             return;
         }
-    if (!Email_Ayar_Kaydet()) return;
-    Servis::Mesaj(QStringLiteral("SERVER AYARLARI GİRİLDİ."), QStringLiteral("İŞLEM TAMAM"), Servis::Simge::Bilgi);
+    if (!Email_Ayar_Kaydet())
+        return;
+    Servis::Mesaj(QStringLiteral("SERVER AYARLARI GİRİLDİ."), QStringLiteral("İŞLEM TAMAM"),
+                  Servis::Simge::Bilgi);
     close();
 }
 
 bool Form44::eventFilter(QObject *nesne, QEvent *olay) {
     if (olay->type() == QEvent::MouseButtonDblClick)
-        if (auto *kutu = qobject_cast<QLineEdit *>(nesne); kutu && (kutu == Text1 || kutu == Text2 || kutu == Text3)) {
+        if (auto *kutu = qobject_cast<QLineEdit *>(nesne);
+            kutu && (kutu == Text1 || kutu == Text2 || kutu == Text3)) {
             kutu->clear();
             return true;
         }

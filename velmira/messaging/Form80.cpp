@@ -35,9 +35,12 @@ Form80::Form80() {
     VarsayilanDugme(Button28);
     IptalDugmesi(Button27);
     ListView5 = Yap(new ListView, "ListView5");
-    ListView5->Basliklar({QStringLiteral("ÜYE KODU"), QStringLiteral("ÜYE ADI SOYADI"), QStringLiteral("E-POSTA")});
-    Label32 = Yap(new QLabel(QStringLiteral("E-Posta göndermek istediğiniz üyeyi bulup çift tıklatın.")), "Label32");
-    Label1 = Yap(new QLabel(QStringLiteral("E-Posta adresi doğru girilmiş üyeler aktarılacaktır.")), "Label1");
+    ListView5->Basliklar(
+        {QStringLiteral("ÜYE KODU"), QStringLiteral("ÜYE ADI SOYADI"), QStringLiteral("E-POSTA")});
+    Label32 = Yap(new QLabel(QStringLiteral("E-Posta göndermek istediğiniz üyeyi bulup çift tıklatın.")),
+                  "Label32");
+    Label1 =
+        Yap(new QLabel(QStringLiteral("E-Posta adresi doğru girilmiş üyeler aktarılacaktır.")), "Label1");
     Label2 = Yap(new QLabel(QStringLiteral("Aktarılan:")), "Label2");
     Label3 = Yap(new QLabel(QStringLiteral("0")), "Label3");
     QFont kalin = Label3->font();
@@ -74,7 +77,8 @@ void Form80::Cari_Yukle() {
     Servis::Veri([&] { cariler = MailCariYukle(Text3->text()); });
     QList<ListeSatiri> satirlar;
     satirlar.reserve(cariler.size());
-    for (const MailCari &c : std::as_const(cariler)) satirlar.append(ListeSatiri({c.manuelKod, c.ad, c.email}));
+    for (const MailCari &c : std::as_const(cariler))
+        satirlar.append(ListeSatiri({c.manuelKod, c.ad, c.email}));
     ListView5->Doldur(std::move(satirlar));
     ListView5->SeciliSatiriYap(ListView5->SatirSayisi() > 0 ? 0 : -1);
     SutunlariSigdir(ListView5);
@@ -87,9 +91,11 @@ void Form80::UyeSecildi(int satir) {
     }
     // Only the member the user double-clicked is taken; one without a valid
     // address is passed over without a word.
-    if (satir < 0) return;
+    if (satir < 0)
+        return;
     const QString adres = ListView5->Metin(satir, 2);
-    if (!GecerliEPostaMi(adres)) return;
+    if (!GecerliEPostaMi(adres))
+        return;
     TopluMail *t = Pencereler::Pencere<TopluMail>();
     t->AdresEkle(adres, true);
     Label3->setText(t->Label4->text());

@@ -74,8 +74,9 @@ void TopluMail::KontrolleriKur() {
     kalin.setBold(true);
     Label3->setFont(kalin);
     Label4->setFont(kalin);
-    Label40 = etiket("Label40", QStringLiteral("Bu liste E-posta adresi doğru girilmiş üyelerin listesidir. Kayıtlı "
-                                               "üye listesinden farklı görüntülenebilir."));
+    Label40 = etiket("Label40",
+                     QStringLiteral("Bu liste E-posta adresi doğru girilmiş üyelerin listesidir. Kayıtlı "
+                                    "üye listesinden farklı görüntülenebilir."));
     Label40->setWordWrap(true);
     QFont kucuk = Label40->font();
     kucuk.setPointSizeF(kucuk.pointSizeF() * 0.85);
@@ -88,8 +89,10 @@ void TopluMail::KontrolleriKur() {
     Command1->setFont(gonder);
     Button7 = dugme("Button7", QStringLiteral("Borçlu Üyelere"));
     Button3 = dugme("Button3", QStringLiteral("Tüm Üyelere"));
-    Button8 = dugme("Button8", QStringLiteral("Bgn. Doğanlar"), QStringLiteral("BUGÜN DOĞAN ÜYELERİ LİSTELER"));
-    Button5 = dugme("Button5", QStringLiteral("Listeden Seç"), QStringLiteral("ÜYE LİSTESİNDEN SEÇEREK AKTARIN"));
+    Button8 =
+        dugme("Button8", QStringLiteral("Bgn. Doğanlar"), QStringLiteral("BUGÜN DOĞAN ÜYELERİ LİSTELER"));
+    Button5 =
+        dugme("Button5", QStringLiteral("Listeden Seç"), QStringLiteral("ÜYE LİSTESİNDEN SEÇEREK AKTARIN"));
     Button4 = dugme("Button4", QStringLiteral("E-Posta Ayarları"),
                     QStringLiteral("SERVER AYARLARINIZ BURADAN YAPABİLİRSİNİZ."));
     Button1 = dugme("Button1", QStringLiteral("Dosya Ekle"));
@@ -138,7 +141,8 @@ void TopluMail::KontrolleriKur() {
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     Toolbar3 = new QToolBar(ust_);
     Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
-    for (QToolBar *t : {Toolbar1, Toolbar2, Toolbar3}) t->setIconSize(QSize(20, 20));
+    for (QToolBar *t : {Toolbar1, Toolbar2, Toolbar3})
+        t->setIconSize(QSize(20, 20));
     auto *araclar2 = new QHBoxLayout;
     araclar2->addWidget(Toolbar2);
     araclar2->addWidget(Toolbar3);
@@ -195,7 +199,8 @@ void TopluMail::AliciYukle(MailYukleyici yukleyici) {
     Servis::Veri([&] { adresler = MailAlicilariYukle(yukleyici); });
     QList<ListeSatiri> satirlar;
     satirlar.reserve(adresler.size());
-    for (const QString &a : std::as_const(adresler)) satirlar.append(ListeSatiri({a}));
+    for (const QString &a : std::as_const(adresler))
+        satirlar.append(ListeSatiri({a}));
     ListView2->Doldur(std::move(satirlar));
     SutunlariSigdir(ListView2);
     Label4->setText(QString::number(ListView2->SatirSayisi()));
@@ -216,7 +221,8 @@ void TopluMail::BugunDoganlar() {
 void TopluMail::AdresEkle(const QString &adres, bool sayiyiYaz) {
     ListView2->Ekle(ListeSatiri({adres}));
     SutunlariSigdir(ListView2);
-    if (sayiyiYaz) Label4->setText(QString::number(ListView2->SatirSayisi()));
+    if (sayiyiYaz)
+        Label4->setText(QString::number(ListView2->SatirSayisi()));
 }
 
 void TopluMail::AliciCiftTiklandi(int satir) {
@@ -226,7 +232,8 @@ void TopluMail::AliciCiftTiklandi(int satir) {
         return;
     }
     // Only the row the user double-clicked goes.
-    if (satir < 0) return;
+    if (satir < 0)
+        return;
     ListView2->Sil(satir);
     Label4->setText(QString::number(ListView2->SatirSayisi()));
 }
@@ -235,14 +242,16 @@ void TopluMail::AliciCiftTiklandi(int satir) {
 
 void TopluMail::DosyaEkle() {
     const QString yol = DosyaSec();
-    if (yol.isEmpty()) return;
+    if (yol.isEmpty())
+        return;
     ListView1->Ekle(ListeSatiri({yol}));
     SutunlariSigdir(ListView1);
 }
 
 void TopluMail::DosyaSil() {
     const int satir = ListView1->SeciliSatir();
-    if (ListView1->SatirSayisi() == 0 || satir < 0) return;
+    if (ListView1->SatirSayisi() == 0 || satir < 0)
+        return;
     ListView1->Sil(satir);
     SutunlariSigdir(ListView1);
 }
@@ -250,20 +259,25 @@ void TopluMail::DosyaSil() {
 // ---- sending ---------------------------------------------------------------------
 
 void TopluMail::Gonder() {
-    if (gonderiliyor_) return;
+    if (gonderiliyor_)
+        return;
     if (Text2->text().isEmpty()) {
-        Servis::Mesaj(QStringLiteral("E-POSTA KONUSU GİRMEDİNİZ."), QStringLiteral("KONU BOŞ"), Servis::Simge::Bilgi);
+        Servis::Mesaj(QStringLiteral("E-POSTA KONUSU GİRMEDİNİZ."), QStringLiteral("KONU BOŞ"),
+                      Servis::Simge::Bilgi);
         Text2->setFocus();
         return;
     }
     if (ListView2->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("LİSTENİZ BOŞ GÖRÜNÜYOR."), QStringLiteral("LİSTE BOŞ"), Servis::Simge::Bilgi);
+        Servis::Mesaj(QStringLiteral("LİSTENİZ BOŞ GÖRÜNÜYOR."), QStringLiteral("LİSTE BOŞ"),
+                      Servis::Simge::Bilgi);
         return;
     }
-    if (!Servis::Soru(QStringLiteral("E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?"))) return;
+    if (!Servis::Soru(QStringLiteral("E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?")))
+        return;
 
     std::optional<MailHesabi> hesap;
-    if (!Servis::Veri([&] { hesap = MailHesabiOku(); })) return;
+    if (!Servis::Veri([&] { hesap = MailHesabiOku(); }))
+        return;
     if (!hesap) {
         Servis::Mesaj(EpostaAyariYokMesaji(), QStringLiteral("UYARI"), Servis::Simge::Dur);
         return;
@@ -290,7 +304,8 @@ void TopluMail::Gonder() {
         return;
     }
     Servis::Mesaj(MailModule::HataMesaji(), {}, Servis::Simge::Dur);
-    Servis::Mesaj(QStringLiteral("E-POSTA GÖNDERİMİ SIRASINDA HATALAR OLUŞTU. İNTERNETİNİZİ, E-POSTA ADRESLERİNİZİ "
-                                 "VE E-POSTA AYARLARINIZI KONTROL EDİN!"),
-                  {}, Servis::Simge::Dur);
+    Servis::Mesaj(
+        QStringLiteral("E-POSTA GÖNDERİMİ SIRASINDA HATALAR OLUŞTU. İNTERNETİNİZİ, E-POSTA ADRESLERİNİZİ "
+                       "VE E-POSTA AYARLARINIZI KONTROL EDİN!"),
+        {}, Servis::Simge::Dur);
 }

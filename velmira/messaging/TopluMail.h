@@ -85,7 +85,7 @@ class TopluMail : public Pencere {
     void FontCombo_Click(int indeks);
     void FontSizeCombo_Click(int indeks);
 
-    QWidget *ust_;             // every control but the editor
-    QStringList yaziTipleri_;  // the screen fonts, in FontCombo's order
+    QWidget *ust_;            // every control but the editor
+    QStringList yaziTipleri_; // the screen fonts, in FontCombo's order
     bool gonderiliyor_ = false;
 };

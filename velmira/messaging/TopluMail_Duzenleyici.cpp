@@ -55,9 +55,12 @@ struct KomutDugmesi {
 };
 
 const KomutDugmesi Toolbar2Dugmeleri[] = {
-    {"Cut", "Kes", Kes, false},           {"Copy", "Kopyala", Kopyala, false},
-    {"Paste", "Yapıştır", Yapistir, true}, {"Undo", "Geri Al", GeriAl, false},
-    {"Redo", "Yinele", Yinele, true},      {"Image", "Resim Ekle", ResimEkle, false},
+    {"Cut", "Kes", Kes, false},
+    {"Copy", "Kopyala", Kopyala, false},
+    {"Paste", "Yapıştır", Yapistir, true},
+    {"Undo", "Geri Al", GeriAl, false},
+    {"Redo", "Yinele", Yinele, true},
+    {"Image", "Resim Ekle", ResimEkle, false},
     {"Hyperlink", "Köprü Ekle", KopruEkle, false},
 };
 
@@ -87,8 +90,8 @@ QAction *dugmeYap(QToolBar *cubuk, const char *anahtar, const char *ipucu) {
 // Shows a list's entry of that text without running the list's click: an
 // empty or unlisted text leaves nothing chosen.
 void listeMetniYaz(QComboBox *liste, const QString &metin) {
-    liste->setCurrentIndex(metin.isEmpty() ? -1
-                                           : liste->findText(metin, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    liste->setCurrentIndex(
+        metin.isEmpty() ? -1 : liste->findText(metin, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 } // namespace
@@ -126,16 +129,19 @@ void TopluMail::AraclariKur() {
         else
             connect(a, &QAction::triggered, this, [this, anahtar, k = d.komut] {
                 ExecAndUpdateToolbarButton1(anahtar, k);
-                if (k == SolaDayali || k == Ortala || k == SagaDayali) Toolbar1->update();
+                if (k == SolaDayali || k == Ortala || k == SagaDayali)
+                    Toolbar1->update();
             });
-        if (d.ayiracSonra) Toolbar1->addSeparator();
+        if (d.ayiracSonra)
+            Toolbar1->addSeparator();
     }
 
     for (const KomutDugmesi &d : Toolbar2Dugmeleri) {
         QAction *a = dugmeYap(Toolbar2, d.anahtar, d.ipucu);
         // No status is asked first: a command that cannot run does nothing.
         connect(a, &QAction::triggered, this, [this, k = d.komut] { DHTMLEdit1->ExecCommand(k, 0); });
-        if (d.ayiracSonra) Toolbar2->addSeparator();
+        if (d.ayiracSonra)
+            Toolbar2->addSeparator();
     }
 
     PositionMenu = new QMenu(this);
@@ -168,7 +174,8 @@ void TopluMail::AraclariKur() {
     yaziTipleri_ = QFontDatabase::families();
     FontCombo->addItems(yaziTipleri_);
     FontCombo->setCurrentIndex(0);
-    for (int i = 1; i <= 7; ++i) FontSizeCombo->addItem(QString::number(i));
+    for (int i = 1; i <= 7; ++i)
+        FontSizeCombo->addItem(QString::number(i));
     FontSizeCombo->setCurrentIndex(0);
 
     // A choice from a list (not a text the window writes into it) runs it.
@@ -181,21 +188,25 @@ void TopluMail::AraclariKur() {
 
 QAction *TopluMail::Dugme(QToolBar *cubuk, const QString &anahtar) const {
     if (cubuk == Toolbar3)
-        return PositionAbsolutely->defaultAction()->objectName() == anahtar ? PositionAbsolutely->defaultAction()
-                                                                             : nullptr;
+        return PositionAbsolutely->defaultAction()->objectName() == anahtar
+                   ? PositionAbsolutely->defaultAction()
+                   : nullptr;
     const QList<QAction *> eylemler = cubuk->actions();
     for (QAction *a : eylemler)
-        if (a->objectName() == anahtar) return a;
+        if (a->objectName() == anahtar)
+            return a;
     return nullptr;
 }
 
 // ---- the editor's events -----------------------------------------------------------
 
 void TopluMail::DHTMLEdit1_DocumentComplete() {
-    if (DHTMLEditInitialized) return;
+    if (DHTMLEditInitialized)
+        return;
     const auto adlar = DHTMLEdit1->ExecCommand(BlokBicimAdlari, 2);
     StyleCombo->clear();
-    if (adlar) StyleCombo->addItems(adlar->toStringList());
+    if (adlar)
+        StyleCombo->addItems(adlar->toStringList());
     StyleCombo->setCurrentIndex(-1);
     FontSizeCombo->setCurrentIndex(-1);
     DHTMLEditInitialized = true;
@@ -203,19 +214,23 @@ void TopluMail::DHTMLEdit1_DocumentComplete() {
 
 void TopluMail::DHTMLEdit1_DisplayChanged() {
     static const QList<QPair<const char *, int>> birinci{
-        {"Bold", Kalin},           {"Italic", Yatik},     {"Underline", AltiCizili},
-        {"Numbers", Numaralandir}, {"Bullets", MaddeIsareti}, {"Outdent", DisaGirinti},
-        {"Indent", IceGirinti},    {"LeftJustify", SolaDayali}, {"Center", Ortala},
-        {"RightJustify", SagaDayali}};
-    for (const auto &[anahtar, komut] : birinci) UpdateToolbarButton1(QLatin1String(anahtar), komut);
+        {"Bold", Kalin},           {"Italic", Yatik},
+        {"Underline", AltiCizili}, {"Numbers", Numaralandir},
+        {"Bullets", MaddeIsareti}, {"Outdent", DisaGirinti},
+        {"Indent", IceGirinti},    {"LeftJustify", SolaDayali},
+        {"Center", Ortala},        {"RightJustify", SagaDayali}};
+    for (const auto &[anahtar, komut] : birinci)
+        UpdateToolbarButton1(QLatin1String(anahtar), komut);
     for (const char *ad : {"JustifyFull", "SuperScript", "SubScript", "StrikeThrough"})
         UpdateToolbarButton11(QLatin1String(ad), QLatin1String(ad));
     UpdateToolbarButton1(QStringLiteral("Color"), YaziRengi);
     UpdateToolbarButton1(QStringLiteral("BackColor"), ArkaplanRengi);
     UpdateFontCombos();
     if (DHTMLEdit1->QueryStatus(BlokBicimiOku) >= Acik)
-        if (const auto ad = DHTMLEdit1->ExecCommand(BlokBicimiOku, 2)) listeMetniYaz(StyleCombo, ad->toString());
-    for (const KomutDugmesi &d : Toolbar2Dugmeleri) UpdateToolbarButton2(QLatin1String(d.anahtar), d.komut);
+        if (const auto ad = DHTMLEdit1->ExecCommand(BlokBicimiOku, 2))
+            listeMetniYaz(StyleCombo, ad->toString());
+    for (const KomutDugmesi &d : Toolbar2Dugmeleri)
+        UpdateToolbarButton2(QLatin1String(d.anahtar), d.komut);
     UpdateToolbarButton3(QStringLiteral("PositionAbsolutely"), KesinYerlesim);
 }
 
@@ -223,24 +238,29 @@ void TopluMail::DHTMLEdit1_DisplayChanged() {
 
 void TopluMail::UpdateToolbarButton1(const QString &Button, int Cmd) {
     QAction *a = Dugme(Toolbar1, Button);
-    if (!a) return;
+    if (!a)
+        return;
     const int durum = DHTMLEdit1->QueryStatus(Cmd);
     a->setEnabled(durum >= Acik);
     a->setChecked(durum == Basili);
 }
 
 void TopluMail::UpdateToolbarButton2(const QString &Button, int Cmd) {
-    if (QAction *a = Dugme(Toolbar2, Button)) a->setEnabled(DHTMLEdit1->QueryStatus(Cmd) >= Acik);
+    if (QAction *a = Dugme(Toolbar2, Button))
+        a->setEnabled(DHTMLEdit1->QueryStatus(Cmd) >= Acik);
 }
 
 void TopluMail::UpdateToolbarButton3(const QString &Button, int Cmd) {
-    if (QAction *a = Dugme(Toolbar3, Button)) a->setEnabled(DHTMLEdit1->QueryStatus(Cmd) >= Acik);
+    if (QAction *a = Dugme(Toolbar3, Button))
+        a->setEnabled(DHTMLEdit1->QueryStatus(Cmd) >= Acik);
 }
 
 void TopluMail::UpdateToolbarButton11(const QString &Button, const QString &Command) {
-    if (Button.isEmpty() || Command.isEmpty()) return;
+    if (Button.isEmpty() || Command.isEmpty())
+        return;
     QAction *a = Dugme(Toolbar1, Button);
-    if (!a) return;
+    if (!a)
+        return;
     a->setEnabled(DHTMLEdit1->queryCommandEnabled(Command));
     a->setChecked(DHTMLEdit1->queryCommandValue(Command));
 }
@@ -270,19 +290,23 @@ void TopluMail::UpdateFontCombos() {
 // ---- running commands ---------------------------------------------------------------
 
 void TopluMail::ExecAndUpdateToolbarButton1(const QString &Button, int Cmd) {
-    if (Cmd == 0) return;
+    if (Cmd == 0)
+        return;
     DHTMLEdit1->ExecCommand(Cmd, 2);
-    if (QAction *a = Dugme(Toolbar1, Button)) a->setChecked(DHTMLEdit1->QueryStatus(Cmd) == Basili);
+    if (QAction *a = Dugme(Toolbar1, Button))
+        a->setChecked(DHTMLEdit1->QueryStatus(Cmd) == Basili);
 }
 
 void TopluMail::ExecAndUpdateToolbarButton11(const QString &Button, const QString &Command) {
-    if (Button.isEmpty() || Command.isEmpty()) return;
+    if (Button.isEmpty() || Command.isEmpty())
+        return;
     DHTMLEdit1->execCommand(Command);
     UpdateToolbarButton11(Button, Command);
 }
 
 void TopluMail::ExecIfEnabled(int Cmd) {
-    if (DHTMLEdit1->QueryStatus(Cmd) >= Acik) DHTMLEdit1->ExecCommand(Cmd, 0);
+    if (DHTMLEdit1->QueryStatus(Cmd) >= Acik)
+        DHTMLEdit1->ExecCommand(Cmd, 0);
 }
 
 bool TopluMail::IsCommandEnabled(int Cmd) {
@@ -292,12 +316,14 @@ bool TopluMail::IsCommandEnabled(int Cmd) {
 void TopluMail::UpdatePositionMenu() {
     const QList<QAction *> ogeler = PositionMenu->actions();
     for (QAction *a : ogeler)
-        if (!a->isSeparator()) a->setEnabled(IsCommandEnabled(a->data().toInt()));
+        if (!a->isSeparator())
+            a->setEnabled(IsCommandEnabled(a->data().toInt()));
 }
 
 void TopluMail::RenkUygula(int Cmd) {
     const QColor renk = RenkSec(Qt::black);
-    if (!renk.isValid()) return;
+    if (!renk.isValid())
+        return;
     // The colour as the platform's colour number: red in the low byte.
     const quint32 sayi = quint32(renk.red()) | quint32(renk.green()) << 8 | quint32(renk.blue()) << 16;
     DHTMLEdit1->ExecCommand(Cmd, 2, ColorToHtml(sayi));
@@ -315,11 +341,13 @@ void TopluMail::FontCombo_Click(int indeks) {
     const QString ad = yaziTipleri_.value(indeks);
     if (DHTMLEditInitialized && DHTMLEdit1->QueryStatus(YaziTipiKoy) >= Acik)
         DHTMLEdit1->ExecCommand(YaziTipiKoy, 2, ad);
-    if (DHTMLEditInitialized) DHTMLEdit1->setFocus();
+    if (DHTMLEditInitialized)
+        DHTMLEdit1->setFocus();
 }
 
 void TopluMail::FontSizeCombo_Click(int indeks) {
-    if (!DHTMLEditInitialized) return;
+    if (!DHTMLEditInitialized)
+        return;
     DHTMLEdit1->ExecCommand(BoyutKoy, 2, indeks + 1);
     DHTMLEdit1->setFocus();
 }

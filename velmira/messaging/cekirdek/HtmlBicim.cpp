@@ -472,7 +472,7 @@ bool AdUygula(QTextCursor &c, const QString &ad) {
     if (ayni("StrikeThrough"))
         f.setFontStrikeOut(!acik);
     else
-        f.setVerticalAlignment(acik                ? QTextCharFormat::AlignNormal
+        f.setVerticalAlignment(acik                  ? QTextCharFormat::AlignNormal
                                : ayni("Superscript") ? QTextCharFormat::AlignSuperScript
                                                      : QTextCharFormat::AlignSubScript);
     KarakterUygula(c, f);
