@@ -329,8 +329,10 @@ void exportRtf(const PreparedReport &report, const QString &path) {
                     "\\absw" + twips(r.width()) + "\\absh-" + twips(r.height()) + border + format + content +
                     "\\par}\n";
         }
-        if (pi + 1 < report.pages.size())
-            body += "\\pard\\plain\\page\n";
+        // Positioned paragraphs belong to the ordinary paragraph after them:
+        // every page ends with one of its own, which starts that page, so a
+        // reader places each page's objects on that page.
+        body += pi == 0 ? "\\pard\\plain\\fs2\\par\n" : "\\pard\\plain\\pagebb\\fs2\\par\n";
     }
 
     QByteArray doc = "{\\rtf1\\ansi\\ansicpg1254\\deff0\\uc1\n{\\fonttbl";
@@ -603,11 +605,26 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
             ++row;
         }
     }
-    // Excel measures columns in characters of its default font, about 1.9 mm.
+    // Excel measures a column in characters of its default font: 7 pixels
+    // each at 96 dpi, and 5 pixels of padding.
     for (size_t c = 0; c < edges.size(); ++c) {
         const double next = c + 1 < edges.size() ? edges[c + 1] / 2.0 : edges[c] / 2.0 + columnWidths[c];
-        const double width = std::max(next - edges[c] / 2.0, 1.0);
-        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), width / 1.9, nullptr);
+        const double pixels = std::max(next - edges[c] / 2.0, 1.0) * 96 / 25.4;
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), pixels < 12 ? pixels / 12 : (pixels - 5) / 7,
+                             nullptr);
+    }
+    // The grid printed where the pages' objects stand on the paper, so each
+    // report page fills one printed page.
+    if (!report.pages.empty() && !edges.empty()) {
+        double top = report.pages.front().size.height(), bottom = 0;
+        for (const PreparedPage &page : report.pages)
+            for (const Item &it : page.items) {
+                top = std::min(top, it.rect.top());
+                bottom = std::max(bottom, it.rect.bottom());
+            }
+        constexpr double inch = 25.4;
+        worksheet_set_margins(ws, edges.front() / 2.0 / inch, 0, top / inch,
+                              std::max(0.0, report.pages.front().size.height() - bottom) / inch);
     }
     if (!breaks.empty()) {
         breaks.push_back(0);

@@ -1,6 +1,7 @@
 #include "Prepared.h"
 #include "TextMeasure.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -41,14 +42,42 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
     auto penWidth = [&](double points) { return std::max(1.0, points * dpi / 72.0); };
 
     // Fonts are made once per style for this device and scale.
-    std::vector<QFont> fonts(report.styles.size());
-    std::vector<bool> made(report.styles.size(), false);
+    struct StyleFont {
+        QFont font;
+        double ascent = 0;
+        bool made = false;
+    };
+    std::vector<StyleFont> fonts(report.styles.size());
+    auto fontOf = [&](int style) -> const StyleFont & {
+        StyleFont &f = fonts[style];
+        if (!f.made) {
+            const TextStyle &st = report.styles[style];
+            f.font = TextMeasure::qfont(st.font, st.font.size * dpi / deviceDpi);
+            f.ascent = QFontMetricsF(f.font, p.device()).ascent();
+            f.made = true;
+        }
+        return f;
+    };
+    // Frames and lines are gathered per pen and drawn after the page's other
+    // objects: switching the pen between every text and its frame, and the
+    // font and colour back, costs more than drawing them.
+    std::vector<std::pair<QPen, QList<QLineF>>> strokes;
+    auto stroke = [&](const QColor &color, double points, const QLineF &line) {
+        const double width = penWidth(points);
+        for (auto &[pen, lines] : strokes)
+            if (pen.color() == color && pen.widthF() == width) {
+                lines << line;
+                return;
+            }
+        strokes.push_back({QPen(color, width, Qt::SolidLine, Qt::SquareCap), {line}});
+    };
     QRectF visible = p.hasClipping() ? p.clipBoundingRect() : QRectF();
 
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    int current = -1;
+    int currentFont = -1;
+    QColor currentColor;
     for (const Item &item : page.items) {
         const QRectF r = dev(item.rect);
         if (!visible.isNull() && !r.normalized().adjusted(-2, -2, 2, 2).intersects(visible))
@@ -59,18 +88,18 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             if (st.fill.isValid())
                 p.fillRect(r, st.fill);
             if (!item.lines.isEmpty()) {
-                if (!made[item.style]) {
-                    fonts[item.style] = TextMeasure::qfont(st.font, st.font.size * dpi / deviceDpi);
-                    made[item.style] = true;
-                }
+                const StyleFont &font = fontOf(item.style);
                 if (item.clip) {
                     p.save();
                     p.setClipRect(r, Qt::IntersectClip);
                 }
-                if (current != item.style || item.clip) {
-                    p.setFont(fonts[item.style]);
+                if (currentFont != item.style) {
+                    p.setFont(font.font);
+                    currentFont = item.style;
+                }
+                if (currentColor != st.font.color) {
                     p.setPen(st.font.color);
-                    current = item.style;
+                    currentColor = st.font.color;
                 }
                 const double lh = st.lineHeight * k;
                 // A box too low for its text shows the lines that fit whole.
@@ -83,27 +112,32 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                     top = r.top() + (r.height() - total) / 2;
                 else if (st.vAlign == VAlign::Bottom)
                     top = r.bottom() - kGapY * k - total;
-                const int flags =
-                    int(horizontal(st.hAlign)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
                 const double x = r.left() + kGapX * k, w = std::max(0.0, r.width() - 2 * kGapX * k);
-                for (int i = 0; i < shown; ++i)
-                    p.drawText(QRectF(x, top + i * lh, w, lh), flags, item.lines[i]);
+                for (int i = 0; i < shown; ++i) {
+                    // A left-aligned line needs no measuring: it starts at the box's edge.
+                    if (st.hAlign == HAlign::Left)
+                        p.drawText(QPointF(x, top + i * lh + font.ascent), item.lines[i]);
+                    else
+                        p.drawText(QRectF(x, top + i * lh, w, lh),
+                                   int(horizontal(st.hAlign)) | Qt::AlignTop | Qt::TextSingleLine |
+                                       Qt::TextDontClip,
+                                   item.lines[i]);
+                }
                 if (item.clip) {
                     p.restore();
-                    current = -1;
+                    currentFont = -1;
+                    currentColor = QColor();
                 }
             }
             if (st.frame.any()) {
-                p.setPen(QPen(st.frame.color, penWidth(st.frame.width), Qt::SolidLine, Qt::SquareCap));
                 if (st.frame.top)
-                    p.drawLine(r.topLeft(), r.topRight());
+                    stroke(st.frame.color, st.frame.width, QLineF(r.topLeft(), r.topRight()));
                 if (st.frame.bottom)
-                    p.drawLine(r.bottomLeft(), r.bottomRight());
+                    stroke(st.frame.color, st.frame.width, QLineF(r.bottomLeft(), r.bottomRight()));
                 if (st.frame.left)
-                    p.drawLine(r.topLeft(), r.bottomLeft());
+                    stroke(st.frame.color, st.frame.width, QLineF(r.topLeft(), r.bottomLeft()));
                 if (st.frame.right)
-                    p.drawLine(r.topRight(), r.bottomRight());
-                current = -1;
+                    stroke(st.frame.color, st.frame.width, QLineF(r.topRight(), r.bottomRight()));
             }
             break;
         }
@@ -114,11 +148,13 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             p.drawImage(r, item.image);
             break;
         case Item::Kind::Line:
-            p.setPen(QPen(item.color, penWidth(item.lineWidth), Qt::SolidLine, Qt::SquareCap));
-            p.drawLine(r.topLeft(), r.bottomRight());
-            current = -1;
+            stroke(item.color, item.lineWidth, QLineF(r.topLeft(), r.bottomRight()));
             break;
         }
+    }
+    for (const auto &[pen, lines] : strokes) {
+        p.setPen(pen);
+        p.drawLines(lines);
     }
     if (highlight)
         p.fillRect(dev(highlight->rect), QColor(255, 190, 0, 110));

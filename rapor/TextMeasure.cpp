@@ -26,19 +26,42 @@ QFont TextMeasure::qfont(const Font &font, double pointSize) {
 }
 
 TextMeasure::Entry &TextMeasure::entry(const Font &font) {
-    const QString key = QStringLiteral("%1|%2|%3%4%5")
-                            .arg(font.family)
-                            .arg(font.size)
-                            .arg(int(font.bold))
-                            .arg(int(font.italic))
-                            .arg(int(font.underline));
-    auto &e = entries_[key];
-    if (!e) {
-        e = std::make_shared<Entry>();
-        e->font = qfont(font, font.size);
-        e->metrics = std::make_unique<QFontMetricsF>(e->font, &device_);
+    // A report has a handful of fonts and measures the same one many times in a row.
+    auto same = [&](const Font &f) {
+        return f.size == font.size && f.bold == font.bold && f.italic == font.italic &&
+               f.underline == font.underline && f.family == font.family;
+    };
+    if (last_ && same(last_->key))
+        return *last_;
+    for (const auto &e : entries_)
+        if (same(e->key))
+            return *(last_ = e.get());
+    auto e = std::make_unique<Entry>();
+    e->key = font;
+    e->font = qfont(font, font.size);
+    e->metrics = std::make_unique<QFontMetricsF>(e->font, &device_);
+    e->advances.assign(kSimpleLimit, -1.0);
+    entries_.push_back(std::move(e));
+    return *(last_ = entries_.back().get());
+}
+
+bool TextMeasure::surelyFits(Entry &e, QStringView text, double widthPx) {
+    // Shaping only takes from the characters' own advances (kerning,
+    // ligatures); the little it may add is kept in hand.
+    const double limit = widthPx * 0.97;
+    double sum = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= kSimpleLimit)
+            return false;
+        double &a = e.advances[u];
+        if (a < 0)
+            a = e.metrics->horizontalAdvance(c);
+        sum += a;
+        if (sum > limit)
+            return false;
     }
-    return *e;
+    return true;
 }
 
 double TextMeasure::lineHeight(const Font &font) {
@@ -52,11 +75,22 @@ QStringList TextMeasure::wrap(const QString &text, const Font &font, double widt
         return lines;
     Entry &e = entry(font);
     const double widthPx = width / kMmPerPx;
-    QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList paragraphs = normalized.split(QLatin1Char('\n'));
+    // Most texts of a list are one short line that fits its box.
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (oneLine && surelyFits(e, text, widthPx))
+        return {text};
+    QStringList paragraphs{text};
+    if (!oneLine) {
+        QString normalized = text;
+        normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        paragraphs = normalized.split(QLatin1Char('\n'));
+    }
     for (const QString &para : paragraphs) {
+        if (surelyFits(e, para, widthPx)) {
+            lines << para;
+            continue;
+        }
         const double advance = e.metrics->horizontalAdvance(para);
         if (advance <= widthPx || !wordWrap || para.isEmpty()) {
             if (advance > widthPx)

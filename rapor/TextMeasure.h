@@ -3,10 +3,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace rapor {
 
@@ -26,14 +26,24 @@ class TextMeasure {
     static QFont qfont(const Font &font, double pointSize);
 
   private:
+    // Characters below this one are measured one by one and kept.
+    static constexpr char16_t kSimpleLimit = 0x0300;
+
     struct Entry {
+        Font key;
         QFont font;
         std::unique_ptr<QFontMetricsF> metrics;
+        // Advance of each simple character, in pixels; negative until measured.
+        std::vector<double> advances;
     };
     Entry &entry(const Font &font);
+    // True when `text` surely fits `widthPx`, judged from its characters'
+    // own advances; false when only shaping the whole text can tell.
+    bool surelyFits(Entry &e, QStringView text, double widthPx);
 
     QImage device_;
-    QHash<QString, std::shared_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    Entry *last_ = nullptr;
 };
 
 } // namespace rapor

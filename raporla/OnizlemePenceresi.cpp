@@ -87,8 +87,7 @@ OnizlemePenceresi::OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const
     kaydirma_ = SayfaGorunumu::Masa(gorunum_, this);
     kaydirma_->setObjectName(QStringLiteral("Kaydirma"));
     setCentralWidget(kaydirma_);
-    connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &OnizlemePenceresi::SayfaBilgisiYaz);
+    connect(kaydirma_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SayfaBilgisiYaz(); });
 
     anahat_ = new QDockWidget(QStringLiteral("Anahat"), this);
     anahat_->setObjectName(QStringLiteral("AnahatPaneli"));
@@ -345,7 +344,10 @@ void OnizlemePenceresi::SayfayaGit(int sayfa) {
 }
 
 void OnizlemePenceresi::SayfaBilgisiYaz() {
-    const int sayfa = SayfaSayisi() == 0 ? -1 : GecerliSayfa();
+    SayfaBilgisiYaz(SayfaSayisi() == 0 ? -1 : GecerliSayfa());
+}
+
+void OnizlemePenceresi::SayfaBilgisiYaz(int sayfa) {
     const QSignalBlocker engel(sayfaNo_);
     sayfaNo_->setValue(sayfa + 1);
     statusBar()->showMessage(QStringLiteral("Sayfa %1 / %2").arg(sayfa + 1).arg(SayfaSayisi()));
@@ -371,7 +373,9 @@ void OnizlemePenceresi::Bul() {
                 gorunum_->Isaretle(sayfa, &o);
                 kaydirma_->ensureVisible(gorunum_->Nokta(sayfa, o.rect.center()).x(),
                                          gorunum_->Nokta(sayfa, o.rect.center()).y(), 60, 120);
-                SayfaBilgisiYaz();
+                // The hit may sit low in the view, under the end of the page
+                // before it: the page shown is the hit's.
+                SayfaBilgisiYaz(sayfa);
                 return;
             }
         }

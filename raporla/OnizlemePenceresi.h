@@ -38,7 +38,9 @@ class OnizlemePenceresi : public QMainWindow {
 
   private:
     void AraclariKur();
+    // Shows the number of the page in view, or of the given page.
     void SayfaBilgisiYaz();
+    void SayfaBilgisiYaz(int sayfa);
     void SayfayaGit(int sayfa);
     int GecerliSayfa() const;
     void YakinlikSec(int sira);

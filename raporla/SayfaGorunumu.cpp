@@ -30,6 +30,7 @@ void SayfaGorunumu::RaporAyarla(const rapor::PreparedReport *rapor) {
     rapor_ = rapor;
     isaretliSayfa_ = -1;
     isaretliOge_ = nullptr;
+    SayfalariYerlestir();
     resize(sizeHint());
     updateGeometry();
     update();
@@ -37,6 +38,7 @@ void SayfaGorunumu::RaporAyarla(const rapor::PreparedReport *rapor) {
 
 void SayfaGorunumu::YakinlikAyarla(double yakinlik) {
     yakinlik_ = std::clamp(yakinlik, 0.1, 8.0);
+    SayfalariYerlestir();
     resize(sizeHint());
     updateGeometry();
     update();
@@ -62,16 +64,26 @@ double SayfaGorunumu::SayfaYakinligi(const QSize &alan) const {
     return std::max(0.1, std::min(GenislikYakinligi(alan.width()), dikey));
 }
 
+void SayfaGorunumu::SayfalariYerlestir() {
+    sayfaUstleri_.clear();
+    if (!rapor_)
+        return;
+    const double k = MmBasinaNokta();
+    int y = kAralik;
+    for (const auto &s : rapor_->pages) {
+        sayfaUstleri_.push_back(y);
+        y += qRound(s.size.height() * k) + kAralik;
+    }
+    sayfaUstleri_.push_back(y);
+}
+
 QRect SayfaGorunumu::SayfaAlani(int sayfa) const {
     if (!rapor_ || sayfa < 0 || sayfa >= int(rapor_->pages.size()))
         return {};
     const double k = MmBasinaNokta();
-    int y = kAralik;
-    for (int i = 0; i < sayfa; ++i)
-        y += qRound(rapor_->pages[i].size.height() * k) + kAralik;
     const QSizeF mm = rapor_->pages[sayfa].size;
     const int w = qRound(mm.width() * k), h = qRound(mm.height() * k);
-    return QRect(std::max(kAralik, (width() - w) / 2), y, w, h);
+    return QRect(std::max(kAralik, (width() - w) / 2), sayfaUstleri_[sayfa], w, h);
 }
 
 QPoint SayfaGorunumu::Nokta(int sayfa, const QPointF &mm) const {
@@ -82,10 +94,10 @@ QPoint SayfaGorunumu::Nokta(int sayfa, const QPointF &mm) const {
 int SayfaGorunumu::SayfaNo(int y) const {
     if (!rapor_ || rapor_->pages.empty())
         return 0;
-    for (int i = 0; i < int(rapor_->pages.size()); ++i)
-        if (y < SayfaAlani(i).bottom() + kAralik)
-            return i;
-    return int(rapor_->pages.size()) - 1;
+    // The page whose area, with the desk under it, holds y: the last page
+    // that starts at or above y.
+    const auto sonraki = std::upper_bound(sayfaUstleri_.begin() + 1, sayfaUstleri_.end() - 1, y);
+    return int(sonraki - sayfaUstleri_.begin()) - 1;
 }
 
 void SayfaGorunumu::Isaretle(int sayfa, const rapor::Item *oge) {
@@ -112,7 +124,7 @@ void SayfaGorunumu::paintEvent(QPaintEvent *olay) {
     if (!rapor_)
         return;
     const double dpi = yakinlik_ * logicalDpiX();
-    for (int i = 0; i < int(rapor_->pages.size()); ++i) {
+    for (int i = std::max(0, SayfaNo(olay->rect().top()) - 1); i < int(rapor_->pages.size()); ++i) {
         const QRect r = SayfaAlani(i);
         if (r.top() > olay->rect().bottom())
             break;

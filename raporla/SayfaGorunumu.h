@@ -2,6 +2,7 @@
 #include <Prepared.h>
 
 #include <QWidget>
+#include <vector>
 
 class QScrollArea;
 
@@ -39,8 +40,13 @@ class SayfaGorunumu : public QWidget {
     void paintEvent(QPaintEvent *olay) override;
 
   private:
+    // Where each page starts, worked out once per report and zoom, so that
+    // finding a page does not walk all those before it.
+    void SayfalariYerlestir();
+
     const rapor::PreparedReport *rapor_ = nullptr;
     double yakinlik_ = 1.0;
+    std::vector<int> sayfaUstleri_; // top of each page, then the end of the last
     int isaretliSayfa_ = -1;
     const rapor::Item *isaretliOge_ = nullptr;
 };

@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlcipher-dev sqlcipher unixodbc-dev odbcinst libsqliteodbc
   libsodium-dev libzip-dev libxlsxwriter-dev libzint-dev libcurl4-openssl-dev
   fonts-dejavu-core poppler-utils python3 openssl python3-aiosmtpd
+  libreoffice-writer-nogui libreoffice-calc-nogui fonts-crosextra-carlito
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

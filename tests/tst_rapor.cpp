@@ -19,8 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QUrl>
 #include <QtTest>
-#include <zip.h>
 
 using namespace Fr_raport_module;
 
@@ -96,24 +96,6 @@ QStringList sayfaMetinleri(const rapor::PreparedPage &p) {
     return m;
 }
 
-QByteArray zipOku(const QString &yol, const char *ad) {
-    int hata = 0;
-    zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
-    if (!z)
-        return {};
-    QByteArray veri;
-    zip_stat_t st;
-    if (zip_stat(z, ad, 0, &st) == 0) {
-        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
-            veri.resize(qsizetype(st.size));
-            zip_fread(f, veri.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return veri;
-}
-
 QString xmlCoz(QString s) {
     s.replace(QLatin1String("&lt;"), QLatin1String("<"));
     s.replace(QLatin1String("&gt;"), QLatin1String(">"));
@@ -126,7 +108,7 @@ QString xmlCoz(QString s) {
 // The cells of the first sheet: "B7" -> text.
 QHash<QString, QString> xlsxHucreleri(const QString &yol) {
     QStringList ortak;
-    const QString sst = QString::fromUtf8(zipOku(yol, "xl/sharedStrings.xml"));
+    const QString sst = QString::fromUtf8(ArsivDosyasi(yol, "xl/sharedStrings.xml"));
     static const QRegularExpression si(QStringLiteral("<si>(.*?)</si>"),
                                        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression t(QStringLiteral("<t[^>]*>(.*?)</t>"),
@@ -138,7 +120,7 @@ QHash<QString, QString> xlsxHucreleri(const QString &yol) {
         ortak << metin;
     }
     QHash<QString, QString> hucreler;
-    const QString sayfa = QString::fromUtf8(zipOku(yol, "xl/worksheets/sheet1.xml"));
+    const QString sayfa = QString::fromUtf8(ArsivDosyasi(yol, "xl/worksheets/sheet1.xml"));
     static const QRegularExpression c(QStringLiteral("<c r=\"([A-Z]+\\d+)\"([^>/]*)>(.*?)</c>"));
     static const QRegularExpression v(QStringLiteral("<v>(.*?)</v>"));
     for (auto m = c.globalMatch(sayfa); m.hasNext();) {
@@ -151,6 +133,41 @@ QHash<QString, QString> xlsxHucreleri(const QString &yol) {
                                       : d.captured(1);
     }
     return hucreler;
+}
+
+// Opens files with LibreOffice, as a salon's office suite would, and prints
+// them to PDF in `klasor` ("rapor.rtf" becomes "rapor.pdf"). A profile of its
+// own keeps parallel runs apart.
+QString libreOfficeIlePdf(const QStringList &dosyalar, const QString &klasor) {
+    QTemporaryDir profil;
+    QProcess p;
+    p.start(QStringLiteral("soffice"),
+            QStringList{
+                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
+                QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                QStringLiteral("pdf"), QStringLiteral("--outdir"), klasor} +
+                dosyalar);
+    if (!p.waitForFinished(180000) || p.exitCode() != 0)
+        return QStringLiteral("soffice çalışmadı: %1").arg(QString::fromUtf8(p.readAllStandardError()));
+    return {};
+}
+
+// The rows of the activity-log print on each page of a PDF, top to bottom.
+QList<QStringList> pdfSayfaSatirlari(const QString &pdf, const QRegularExpression &satir) {
+    QList<QStringList> sayfalar;
+    const QString bilgi = ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf});
+    const int n = QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(bilgi).captured(1).toInt();
+    for (int i = 1; i <= n; ++i) {
+        const QString metin =
+            ProgramCiktisi(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(i),
+                            QStringLiteral("-l"), QString::number(i), pdf, QStringLiteral("-")});
+        QStringList bulunan;
+        for (auto m = satir.globalMatch(metin); m.hasNext();)
+            bulunan << m.next().captured();
+        sayfalar << bulunan;
+    }
+    return sayfalar;
 }
 
 // The readable text of an RTF file: Unicode escapes decoded, control words dropped.
@@ -229,6 +246,31 @@ class RaporTesti : public QObject {
         Baglanti b(QStringLiteral("FRData.db"));
         QCOMPARE(b.Deger(QStringLiteral("SELECT count(*) FROM TABLO_GLR WHERE S4 IS NULL AND S12 IS NULL")),
                  QStringLiteral("3"));
+    }
+
+    // A caller may fill other columns on some rows: every row keeps its
+    // place and its values.
+    void farkliSutunluSatirlarSirasiyla() {
+        TestOrtam ortam;
+        TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/"));
+        const QList<QList<std::pair<QString, QString>>> satirlar = {{{"S1", "a"}, {"S2", "b"}},
+                                                                    {{"S1", "c"}},
+                                                                    {{"S2", "d"}, {"S1", "e"}},
+                                                                    {{"S1", "f"}, {"S2", "g"}}};
+        for (const auto &satir : satirlar) {
+            for (int i = 0; i < satir.size(); ++i)
+                AlanEkle(satir[i].first, satir[i].second, i == 0);
+            KayitEkle(QStringLiteral("tablo_glr"));
+        }
+        RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("kullanici_raporu.fr3")), QStringLiteral("Page1"));
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        Baglanti b(QStringLiteral("FRData.db"));
+        QStringList okunan;
+        for (const Satir &s :
+             b.Sec(QStringLiteral("SELECT ifnull(S1, '-') || ifnull(S2, '-') FROM TABLO_GLR")))
+            okunan << s.deger(0);
+        QCOMPARE(okunan, (QStringList{"ab", "c-", "ed", "fg"}));
     }
 
     void hazirSablonVeOnizlemeBaslatma() {
@@ -384,6 +426,7 @@ class RaporTesti : public QObject {
         QTest::newRow("sorgu yok") << 2 << "TABLO_XYZ";
         QTest::newRow("memo yok") << 3 << "Memo99";
         QTest::newRow("veritabanı bozuk") << 4 << "HATA NO";
+        QTest::newRow("tabloda olmayan sütun") << 5 << "S9";
     }
     void hatalar() {
         QFETCH(int, adim);
@@ -398,6 +441,8 @@ class RaporTesti : public QObject {
         }
         TabloOlustur(QStringLiteral("tablo_glr"), QStringLiteral("S1#/"));
         AlanEkle(QStringLiteral("S1"), QStringLiteral("a"), true);
+        KayitEkle(QStringLiteral("tablo_glr"));
+        AlanEkle(adim == 5 ? QStringLiteral("S9") : QStringLiteral("S1"), QStringLiteral("b"), true);
         KayitEkle(QStringLiteral("tablo_glr"));
         RaporYukle(adim == 0 ? ortam.Dosya(QStringLiteral("yok.fr3"))
                              : Ayarlar::ProgramDosyasi(QStringLiteral("kullanici_raporu.fr3")),
@@ -519,6 +564,51 @@ class RaporTesti : public QObject {
             for (int x = 0; x < resim.width(); x += 3)
                 koyu += qGray(resim.pixel(x, y)) < 100;
         QVERIFY(koyu > 500);
+    }
+
+    // A report of several pages, opened by a real office suite: each page's
+    // rows, title and page number come out on that page, in order.
+    void disaAktarimlarSayfaSayfaAcilir() {
+        TestOrtam ortam;
+        QList<QStringList> satirlar;
+        for (int i = 0; i < 100; ++i)
+            satirlar << QStringList{QStringLiteral("KULLANICI %1").arg(i, 3, 10, QLatin1Char('0')),
+                                    QStringLiteral("GİRİŞ"), QStringLiteral("01.03.2024")};
+        kullaniciRaporuBas(satirlar);
+        QCOMPARE(mesajlar(), QStringList());
+        const auto hazir = HazirRapor(ortam);
+        QCOMPARE(hazir.pages.size(), size_t(3));
+        const QRegularExpression satir(QStringLiteral("KULLANICI \\d{3}|Sayfa \\d / 3|SALON \"IŞIL\""));
+        QList<QStringList> beklenen;
+        for (const auto &sayfa : hazir.pages) {
+            QStringList metinler;
+            for (const QString &m : sayfaMetinleri(sayfa))
+                for (auto e = satir.globalMatch(m); e.hasNext();)
+                    metinler << e.next().captured();
+            beklenen << metinler;
+        }
+        // The title on the first page only, and every row once.
+        QCOMPARE(beklenen[0].first(), QStringLiteral("SALON \"IŞIL\""));
+        QCOMPARE(beklenen[1].first(),
+                 QStringLiteral("KULLANICI %1").arg(beklenen[0].size() - 2, 3, 10, QLatin1Char('0')));
+        QCOMPARE(beklenen[0].size() + beklenen[1].size() + beklenen[2].size(), 100 + 3 + 1);
+
+        QTemporaryDir dizin;
+        const QString rtf = dizin.filePath(QStringLiteral("rapor.rtf")),
+                      xlsx = dizin.filePath(QStringLiteral("tablo.xlsx"));
+        rapor::exportRtf(hazir, rtf);
+        rapor::exportXlsx(hazir, xlsx);
+        const QString hata = libreOfficeIlePdf({rtf, xlsx}, dizin.path());
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        for (const QString &pdf :
+             {dizin.filePath(QStringLiteral("rapor.pdf")), dizin.filePath(QStringLiteral("tablo.pdf"))}) {
+            const QList<QStringList> okunan = pdfSayfaSatirlari(pdf, satir);
+            QStringList ozet;
+            for (const QStringList &s : okunan)
+                ozet << s.join(QLatin1Char(','));
+            QVERIFY2(okunan == beklenen, qPrintable(QFileInfo(pdf).fileName() + QLatin1Char('\n') +
+                                                    ozet.join(QLatin1Char('\n'))));
+        }
     }
 
     // ---- the library -----------------------------------------------------

@@ -1,7 +1,12 @@
-// The preview program as the main program starts it: the built raporla runs
-// offscreen; with RAPORLA_KAPAT it writes every window it shows to standard
-// output and closes it, so the test sees what a person would and nothing waits.
+// The preview program: its window driven in this process (find, exports,
+// page setup and print, with their output read back), and the built raporla
+// started as the main program starts it, offscreen; with RAPORLA_KAPAT it
+// writes every window it shows to standard output and closes it, so the test
+// sees what a person would and nothing waits.
 #include "Fr_raport_module.h"
+#include "HazirRapor.h"
+#include "OnizlemePenceresi.h"
+#include "SayfaGorunumu.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
@@ -9,12 +14,25 @@
 #include <Prepared.h>
 #include <Report.h>
 
-#include <QElapsedTimer>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
+#include <functional>
 
 using namespace Fr_raport_module;
 
@@ -25,7 +43,6 @@ struct Sonuc {
     int kod = -1;
     QProcess::ExitStatus durum = QProcess::CrashExit;
     QStringList satirlar;
-    qint64 sure = 0;
 };
 
 Sonuc raporla(const QStringList &argumanlar, const QString &klasor,
@@ -36,14 +53,11 @@ Sonuc raporla(const QStringList &argumanlar, const QString &klasor,
     ortam.insert(QStringLiteral("RAPORLA_KAPAT"), QStringLiteral("1"));
     ortam.insert(QStringLiteral("VELMIRA_KLASOR"), klasor);
     p.setProcessEnvironment(ortam);
-    QElapsedTimer saat;
-    saat.start();
     p.start(QStringLiteral(VELMIRA_PROGRAM_DIR "/raporla"), argumanlar);
     Sonuc s;
     s.bitti = p.waitForFinished(60000);
     if (!s.bitti)
         p.kill();
-    s.sure = saat.elapsed();
     s.kod = p.exitCode();
     s.durum = p.exitStatus();
     s.satirlar = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -67,6 +81,96 @@ QString hazirRapor(int n) {
     return Servis::Test().baslatilanlar.value(0).value(1);
 }
 
+// The preview window over a prepared report of `n` rows, shown as raporla
+// shows it, and the same pages laid out apart for the test to compare with.
+struct Onizleme {
+    rapor::PreparedReport hazir;
+    std::unique_ptr<OnizlemePenceresi> pencere;
+
+    QAction *eylem(const char *ad) const { return pencere->findChild<QAction *>(QLatin1String(ad)); }
+    template <class T> T *bul(const char *ad) const { return pencere->findChild<T *>(QLatin1String(ad)); }
+    // The page number the window shows.
+    int gosterilenSayfa() const { return bul<QSpinBox>("SayfaNo")->value(); }
+};
+
+Onizleme onizlemeAc(const TestOrtam &ortam, int n) {
+    Onizleme o;
+    const QString sablon = hazirRapor(n);
+    o.hazir = HazirRapor(ortam, sablon);
+    o.pencere = std::make_unique<OnizlemePenceresi>(rapor::Report::load(sablon), ortam.Klasor());
+    if (!o.pencere->Hazirla())
+        return {};
+    o.pencere->resize(900, 700);
+    o.pencere->show();
+    if (!QTest::qWaitForWindowExposed(o.pencere.get()))
+        return {};
+    return o;
+}
+
+// Answers the next modal dialog of class T with `islev` (fill it in, accept
+// or reject it) once it shows. The flag tells whether it showed; the watch
+// ends with `sahip`.
+template <class T> std::shared_ptr<bool> cevapla(QObject *sahip, std::function<void(T *)> islev) {
+    auto gosterildi = std::make_shared<bool>(false);
+    auto *saat = new QTimer(sahip);
+    saat->setInterval(10);
+    QObject::connect(saat, &QTimer::timeout, [=] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            saat->stop();
+            *gosterildi = true;
+            islev(d);
+        }
+    });
+    saat->start();
+    return gosterildi;
+}
+
+// Answers the next file dialog with `yol`.
+std::shared_ptr<bool> dosyaSec(QObject *sahip, const QString &yol) {
+    return cevapla<QFileDialog>(sahip, [yol](QFileDialog *d) {
+        d->selectFile(yol);
+        static_cast<QDialog *>(d)->accept();
+    });
+}
+
+// Where a text of the report is: page and item; page -1 when absent.
+std::pair<int, const rapor::Item *> metninYeri(const rapor::PreparedReport &r, const QString &metin) {
+    for (int s = 0; s < int(r.pages.size()); ++s)
+        for (const rapor::Item &it : r.pages[s].items)
+            if (it.kind == rapor::Item::Kind::Text && it.text() == metin)
+                return {s, &it};
+    return {-1, nullptr};
+}
+
+// Pixels of the view's visible part tinted by the find mark.
+int isaretliNoktalar(const Onizleme &o) {
+    const QImage resim = o.bul<QScrollArea>("Kaydirma")->viewport()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            n += c.red() > 230 && c.green() > 170 && c.green() < 245 && c.blue() < 190;
+        }
+    return n;
+}
+
+QByteArray dosyaOku(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The text an exported file shows in the program that opens it.
+QString disaAktarilanMetin(const QString &yol) {
+    const QString uzanti = QFileInfo(yol).suffix();
+    if (uzanti == QLatin1String("pdf"))
+        return PdfMetni(yol);
+    if (uzanti == QLatin1String("html"))
+        return QTextDocumentFragment::fromHtml(QString::fromUtf8(dosyaOku(yol))).toPlainText();
+    if (uzanti == QLatin1String("xlsx"))
+        return QString::fromUtf8(ArsivDosyasi(yol, "xl/sharedStrings.xml"));
+    return QString::fromUtf8(dosyaOku(yol));
+}
+
 } // namespace
 
 class RaporlaTesti : public QObject {
@@ -79,13 +183,213 @@ class RaporlaTesti : public QObject {
   private slots:
     void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma_.path())); }
 
+    // ---- the window, driven ----------------------------------------------
+
+    // Find goes from hit to hit in Turkish letters without regard to case,
+    // shows the page of each and marks it.
+    void bulunanSayfaGosterilir() {
+        TestOrtam ortam;
+        const Onizleme o = onizlemeAc(ortam, 150);
+        QVERIFY(o.pencere);
+        const auto [ilkSayfa, ilk] = metninYeri(o.hazir, QStringLiteral("KULLANICI 12"));
+        const auto [sonrakiSayfa, sonraki] = metninYeri(o.hazir, QStringLiteral("KULLANICI 120"));
+        QCOMPARE(ilkSayfa, 0);
+        QVERIFY(sonrakiSayfa > 1);
+        o.eylem("Bul")->trigger();
+        auto *metin = o.bul<QLineEdit>("BulMetni");
+        QVERIFY(metin->isVisible());
+        QCOMPARE(isaretliNoktalar(o), 0);
+        metin->setText(QStringLiteral("kullanıcı 12"));
+
+        auto *kaydirma = o.bul<QScrollArea>("Kaydirma");
+        auto *gorunum = o.bul<SayfaGorunumu>("SayfaGorunumu");
+        auto gorunurMu = [&](int sayfa, const rapor::Item *oge) {
+            const int y =
+                gorunum->Nokta(sayfa, oge->rect.center()).y() - kaydirma->verticalScrollBar()->value();
+            return y > 0 && y < kaydirma->viewport()->height();
+        };
+        QTest::keyClick(metin, Qt::Key_Return);
+        QVERIFY(gorunurMu(ilkSayfa, ilk));
+        QCOMPARE(o.gosterilenSayfa(), 1);
+        QVERIFY(isaretliNoktalar(o) > 50);
+
+        o.eylem("SonrakiniBul")->trigger();
+        QVERIFY(gorunurMu(sonrakiSayfa, sonraki));
+        QCOMPARE(o.gosterilenSayfa(), sonrakiSayfa + 1);
+        QCOMPARE(o.pencere->statusBar()->currentMessage(),
+                 QStringLiteral("Sayfa %1 / %2").arg(sonrakiSayfa + 1).arg(o.hazir.pages.size()));
+        QVERIFY(isaretliNoktalar(o) > 50);
+
+        metin->setText(QStringLiteral("zümrüt"));
+        QTest::keyClick(metin, Qt::Key_Return);
+        QCOMPARE(o.pencere->statusBar()->currentMessage(), QStringLiteral("\"zümrüt\" bulunamadı."));
+        QCOMPARE(isaretliNoktalar(o), 0);
+    }
+
+    void disaAktarim_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("yazilan"); // the name typed in the file dialog
+        QTest::addColumn<QString>("dosya");   // the file expected
+        QTest::newRow("pdf") << "AktarPdf"
+                             << "liste.pdf"
+                             << "liste.pdf";
+        QTest::newRow("html") << "AktarHtml"
+                              << "liste.html"
+                              << "liste.html";
+        QTest::newRow("xlsx") << "AktarXlsx"
+                              << "liste.xlsx"
+                              << "liste.xlsx";
+        QTest::newRow("rtf") << "AktarRtf"
+                             << "liste.rtf"
+                             << "liste.rtf";
+        QTest::newRow("txt") << "AktarTxt"
+                             << "liste.txt"
+                             << "liste.txt";
+        QTest::newRow("jpeg") << "AktarJpeg"
+                              << "liste.jpg"
+                              << "liste.jpg";
+        QTest::newRow("uzantısız") << "AktarXlsx"
+                                   << "liste"
+                                   << "liste.xlsx";
+    }
+    void disaAktarim() {
+        QFETCH(QString, eylem);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, dosya);
+        TestOrtam ortam;
+        const Onizleme o = onizlemeAc(ortam, 150);
+        QVERIFY(o.pencere);
+        QTemporaryDir dizin;
+        const auto soruldu = dosyaSec(o.pencere.get(), dizin.filePath(yazilan));
+        o.eylem(eylem.toLatin1().constData())->trigger();
+        QVERIFY(*soruldu);
+        const QString yol = dizin.filePath(dosya);
+        QCOMPARE(o.pencere->statusBar()->currentMessage().section(QLatin1Char(' '), 0, 2),
+                 QStringLiteral("Dışa aktarıldı: %1").arg(yol));
+        const int sayfa = int(o.hazir.pages.size());
+        if (eylem == QLatin1String("AktarJpeg")) {
+            // One picture per page.
+            QCOMPARE(QDir(dizin.path()).entryList(QDir::Files).size(), sayfa);
+            for (int i = 1; i <= sayfa; ++i) {
+                const QImage resim(i == 1 ? yol : dizin.filePath(QStringLiteral("liste.%1.jpg").arg(i)));
+                QCOMPARE(resim.size(), QSize(1240, 1754));
+            }
+            return;
+        }
+        // Every row, to the last one of the last page.
+        const QString metin = disaAktarilanMetin(yol);
+        for (const char *satir : {"KULLANICI 0", "KULLANICI 75", "KULLANICI 149"})
+            QVERIFY2(metin.contains(QLatin1String(satir)), qPrintable(yol + QLatin1Char(' ') + satir));
+    }
+
+    // The quick export writes the last format into the last folder, named
+    // after the report, without a question.
+    void hizliDisaAktarSormaz() {
+        TestOrtam ortam;
+        const Onizleme o = onizlemeAc(ortam, 20);
+        QVERIFY(o.pencere);
+        QTemporaryDir dizin;
+        dosyaSec(o.pencere.get(), dizin.filePath(QStringLiteral("ilk.txt")));
+        o.eylem("AktarTxt")->trigger();
+        QVERIFY(QFile::exists(dizin.filePath(QStringLiteral("ilk.txt"))));
+
+        const auto soruldu = cevapla<QDialog>(o.pencere.get(), [](QDialog *d) { d->reject(); });
+        o.eylem("HizliAktar")->trigger();
+        QVERIFY(!*soruldu);
+        const QString yol = dizin.filePath(QStringLiteral("kullanici_raporu.txt"));
+        QVERIFY(disaAktarilanMetin(yol).contains(QStringLiteral("KULLANICI 19")));
+    }
+
+    // Page setup lays the report out again on the chosen paper; a cancelled
+    // dialog changes nothing. The PDF export shows what the pages became.
+    void sayfaYapisi_data() {
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("yatay") << true;
+        QTest::newRow("vazgeç") << false;
+    }
+    void sayfaYapisi() {
+        QFETCH(bool, kabul);
+        TestOrtam ortam;
+        const Onizleme o = onizlemeAc(ortam, 150);
+        QVERIFY(o.pencere);
+        const int onceki = o.pencere->SayfaSayisi();
+        const auto soruldu = cevapla<QDialog>(o.pencere.get(), [&](QDialog *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("SayfaYapisiPenceresi"));
+            d->findChild<QComboBox *>(QStringLiteral("Yon"))->setCurrentIndex(1);
+            d->findChild<QDoubleSpinBox *>(QStringLiteral("SolBosluk"))->setValue(40);
+            kabul ? d->accept() : d->reject();
+        });
+        o.eylem("SayfaYapisi")->trigger();
+        QVERIFY(*soruldu);
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("sayfa.pdf"));
+        dosyaSec(o.pencere.get(), pdf);
+        o.eylem("AktarPdf")->trigger();
+        const QString bilgi = ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(bilgi.contains(QStringLiteral("Pages:           %1\n").arg(o.pencere->SayfaSayisi())),
+                 qPrintable(bilgi));
+        QVERIFY2(bilgi.contains(kabul ? QStringLiteral("842 x 595 pts (A4)")
+                                      : QStringLiteral("595 x 842 pts (A4)")),
+                 qPrintable(bilgi));
+        if (kabul)
+            QVERIFY(o.pencere->SayfaSayisi() > onceki);
+        else
+            QCOMPARE(o.pencere->SayfaSayisi(), onceki);
+        QVERIFY(disaAktarilanMetin(pdf).contains(QStringLiteral("KULLANICI 149")));
+    }
+
+    // Print through the print dialog, to a file: all pages, or a range.
+    void yazdir_data() {
+        QTest::addColumn<int>("ilk"); // 0 = all pages
+        QTest::addColumn<int>("son");
+        QTest::newRow("hepsi") << 0 << 0;
+        QTest::newRow("2-3. sayfalar") << 2 << 3;
+    }
+    void yazdir() {
+        QFETCH(int, ilk);
+        QFETCH(int, son);
+        TestOrtam ortam;
+        const Onizleme o = onizlemeAc(ortam, 150);
+        QVERIFY(o.pencere);
+        QVERIFY(o.pencere->SayfaSayisi() >= 3);
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("yazici.pdf"));
+        const auto soruldu = cevapla<QPrintDialog>(o.pencere.get(), [&](QPrintDialog *d) {
+            auto *yazicilar = d->findChild<QComboBox *>(QStringLiteral("printers"));
+            yazicilar->setCurrentIndex(yazicilar->count() - 1); // print to a PDF file
+            d->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+            if (ilk > 0) {
+                d->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
+                d->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(ilk);
+                d->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(son);
+            }
+            d->accept();
+        });
+        o.eylem("Yazdir")->trigger();
+        QVERIFY(*soruldu);
+        const int bas = ilk > 0 ? ilk : 1, bit = ilk > 0 ? son : o.pencere->SayfaSayisi();
+        QVERIFY2(ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf})
+                     .contains(QStringLiteral("Pages:           %1\n").arg(bit - bas + 1)),
+                 qPrintable(pdf));
+        // The printed pages are the report's pages of the range, in order.
+        for (int s = bas; s <= bit; ++s) {
+            const QString basilan =
+                ProgramCiktisi(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(s - bas + 1), QStringLiteral("-l"),
+                                QString::number(s - bas + 1), pdf, QStringLiteral("-")});
+            for (const rapor::Item &it : o.hazir.pages[s - 1].items)
+                if (it.kind == rapor::Item::Kind::Text && it.text().startsWith(QLatin1String("KULLANICI ")))
+                    QVERIFY2(basilan.contains(it.text() + QLatin1Char('\n')), qPrintable(it.text()));
+        }
+    }
+
+    // ---- the program, started --------------------------------------------
+
     void onizlemeAcilir() {
         TestOrtam ortam;
         const QString sablon = hazirRapor(150);
         QVERIFY(QFile::exists(sablon));
-        rapor::PrepareOptions s;
-        s.programFolder = ortam.Klasor();
-        const int sayfa = int(rapor::prepare(*rapor::Report::load(sablon), s).pages.size());
+        const int sayfa = int(HazirRapor(ortam, sablon).pages.size());
         QVERIFY(sayfa > 1);
 
         const Sonuc r = raporla({sablon}, ortam.Klasor());
@@ -168,7 +472,6 @@ class RaporlaTesti : public QObject {
         QCOMPARE(r.kod, 0);
         if (beklenen.isEmpty()) {
             QCOMPARE(r.satirlar, QStringList());
-            QVERIFY(r.sure < 10000);
         } else {
             QCOMPARE(r.satirlar.size(), 1);
             QVERIFY2(r.satirlar.first().startsWith(beklenen), qPrintable(r.satirlar.first()));

@@ -5,8 +5,10 @@
 
 #include <Export.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <zip.h>
 
 rapor::PreparedReport HazirRapor(const TestOrtam &ortam, const QString &sablon) {
     const auto rapor = rapor::Report::load(sablon.isEmpty() ? Fr_raport_module::HazirSablonYolu() : sablon);
@@ -36,4 +38,22 @@ QString ProgramCiktisi(const QString &program, const QStringList &argumanlar) {
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QStringLiteral("<%1 çalışmadı: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray ArsivDosyasi(const QString &arsiv, const char *ad) {
+    int hata = 0;
+    zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_RDONLY, &hata);
+    if (!z)
+        return {};
+    QByteArray veri;
+    zip_stat_t st;
+    if (zip_stat(z, ad, 0, &st) == 0) {
+        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
+            veri.resize(qsizetype(st.size));
+            zip_fread(f, veri.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return veri;
 }

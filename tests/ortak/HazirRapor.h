@@ -2,6 +2,7 @@
 #include <Prepared.h>
 #include <Report.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +23,5 @@ QString PdfMetni(const QString &pdf);
 // Runs an outside program and returns what it wrote; "<program çalışmadı: ...>"
 // when it did not run or failed.
 QString ProgramCiktisi(const QString &program, const QStringList &argumanlar);
+// One file of a zip archive (an XLSX's sheet, say); empty when it cannot be read.
+QByteArray ArsivDosyasi(const QString &arsiv, const char *ad);

@@ -19,10 +19,20 @@ namespace {
 const QString kRaporDosyasi = QStringLiteral("FRData.db");
 const QString kHazirSablon = QStringLiteral("temp_report.fr3");
 
+// Rows of one report table that share their column list, in the order added.
+struct SatirGrubu {
+    QString tablo;
+    QStringList alanlar;
+    QList<QStringList> degerler;
+};
+
 struct Durum {
     std::optional<Baglanti> baglanti;    // open from TabloOlustur to RaporGoster
     std::optional<QStringList> tablolar; // report tables of this print
     QStringList alanlar, degerler;       // the row being built
+    // Rows added but not yet written: they go in together, in one transaction
+    // through one prepared insert, before the template is loaded.
+    std::vector<SatirGrubu> bekleyenler;
     std::unique_ptr<rapor::Report> rapor;
     bool vazgecildi = false; // a failure ended this print; the rest of its calls do nothing
 };
@@ -38,6 +48,7 @@ void Sifirla() {
     d.tablolar.reset();
     d.alanlar.clear();
     d.degerler.clear();
+    d.bekleyenler.clear();
     d.rapor.reset();
 }
 
@@ -87,6 +98,34 @@ template <class T> T *Nesne(const QString &ad) {
     return t;
 }
 
+QString EklemeKomutu(const SatirGrubu &g) {
+    if (g.alanlar.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Ad(g.tablo.toUpper()));
+    QStringList adlar, yerler;
+    for (const QString &alan : g.alanlar) {
+        adlar << Ad(alan);
+        yerler << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Ad(g.tablo.toUpper()), adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(',')));
+}
+
+// Writes the rows added so far: all of them, or none when one fails.
+void SatirlariYaz() {
+    Durum &d = durum();
+    if (d.bekleyenler.empty())
+        return;
+    Baglanti &b = MotorBaglantisi();
+    b.Islem([&] {
+        for (const SatirGrubu &g : d.bekleyenler) {
+            HazirDeyim ekle(b, EklemeKomutu(g));
+            for (const QStringList &satir : g.degerler)
+                ekle.Calistir(satir);
+        }
+    });
+    d.bekleyenler.clear();
+}
+
 bool TabloVarmiIc(const QString &tablo) {
     if (durum().baglanti)
         return durum().baglanti->TabloVarMi(tablo);
@@ -118,11 +157,16 @@ void TabloOlustur(const QString &tablo, const QString &sutunlar) {
     durum().vazgecildi = false;
     Adim([&] {
         Durum &d = durum();
+        d.bekleyenler.clear();
         d.tablolar.emplace();
         d.baglanti.emplace(kRaporDosyasi);
         // The table is scratch, made again for every print: losing it in a
         // power cut costs nothing, waiting for the disk on every row does.
         d.baglanti->Calistir(QStringLiteral("PRAGMA synchronous = OFF"));
+        // Nor is there anything to wipe: the file is not encrypted and the
+        // table holds in the clear what the last print showed. Zeroing the
+        // dropped table's pages would cost as much as writing the new rows.
+        d.baglanti->Calistir(QStringLiteral("PRAGMA secure_delete = OFF"));
         QString liste = sutunlar.toUpper() + QStringLiteral("#/");
         liste.replace(QStringLiteral("#/#/"), QStringLiteral("#/"));
         d.tablolar->append(tablo);
@@ -139,8 +183,13 @@ void AlanEkle(const QString &alan, const QString &deger, bool ilkAlan) {
     Adim([&] {
         Durum &d = durum();
         if (ilkAlan) {
-            d.alanlar.clear();
-            d.degerler.clear();
+            // The last row's lists went to the pending rows; the next row is
+            // as long as the last one.
+            const qsizetype uzunluk = d.degerler.size();
+            d.alanlar = QStringList();
+            d.degerler = QStringList();
+            d.alanlar.reserve(uzunluk);
+            d.degerler.reserve(uzunluk);
         }
         d.alanlar << alan;
         d.degerler << deger;
@@ -150,21 +199,11 @@ void AlanEkle(const QString &alan, const QString &deger, bool ilkAlan) {
 void KayitEkle(const QString &tablo) {
     Adim([&] {
         Durum &d = durum();
-        Baglanti &b = MotorBaglantisi();
-        if (d.alanlar.isEmpty()) {
-            b.Calistir(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Ad(tablo.toUpper())));
-            return;
-        }
-        QStringList adlar, yerler;
-        QVariantList degerler;
-        for (int i = 0; i < d.alanlar.size(); ++i) {
-            adlar << Ad(d.alanlar[i]);
-            yerler << QStringLiteral("?");
-            degerler << d.degerler[i];
-        }
-        b.Calistir(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(Ad(tablo.toUpper()), adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(','))),
-                   degerler);
+        MotorBaglantisi();
+        if (d.bekleyenler.empty() || d.bekleyenler.back().tablo != tablo ||
+            d.bekleyenler.back().alanlar != d.alanlar)
+            d.bekleyenler.push_back({tablo, d.alanlar, {}});
+        d.bekleyenler.back().degerler << d.degerler;
     });
 }
 
@@ -172,6 +211,7 @@ void RaporYukle(const QString &sablon, const QString &sayfa) {
     Q_UNUSED(sayfa); // the callers pass "Page1"; the template's pages are all printed
     Adim([&] {
         Durum &d = durum();
+        SatirlariYaz();
         d.rapor.reset();
         const QString yol = QDir::isAbsolutePath(sablon) ? sablon : Ayarlar::ProgramDosyasi(sablon);
         d.rapor = rapor::Report::load(yol);
@@ -249,6 +289,7 @@ void RaporGoster() {
     }
     Adim([&] {
         Durum &d = durum();
+        SatirlariYaz();
         d.baglanti.reset();
         d.tablolar.reset();
         const QString eski = Ayarlar::ProgramDosyasi(kHazirSablon);

@@ -23,7 +23,9 @@ namespace Fr_raport_module {
 void TabloOlustur(const QString &tablo, const QString &sutunlar);
 // Adds a column and its value to the row being built; `ilkAlan` starts a new row.
 void AlanEkle(const QString &alan, const QString &deger, bool ilkAlan);
-// Inserts the row being built; the values go in unchanged.
+// Adds the row being built to the report table; the values go in unchanged.
+// The print's rows are written together, in one transaction, when the
+// template is loaded (or at RaporGoster, whichever comes first).
 void KayitEkle(const QString &tablo);
 // Loads a template (a full path, or a file name of the program folder). When
 // report tables were created for this print, points the template's database

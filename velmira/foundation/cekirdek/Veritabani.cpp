@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -144,10 +145,33 @@ struct Deyim {
     ~Deyim() { sqlite3_finalize(st); }
 };
 
+sqlite3_stmt *derle(sqlite3 *db, const QString &sql) {
+    sqlite3_stmt *st = nullptr;
+    const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &st, nullptr);
+    if (r != SQLITE_OK) {
+        sqlite3_finalize(st);
+        hataAt(db, r);
+    }
+    return st;
+}
+
+void sayiDenetle(sqlite3_stmt *st, qsizetype verilen) {
+    const int beklenen = sqlite3_bind_parameter_count(st);
+    if (beklenen != verilen)
+        throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
+                                           .arg(verilen)
+                                           .arg(beklenen));
+}
+
 void hazirla(sqlite3 *db, Deyim &d, const QString &sql, const QVariantList &p) {
-    const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &d.st, nullptr);
-    if (r != SQLITE_OK) hataAt(db, r);
+    d.st = derle(db, sql);
     Baglanti::DegerleriBagla(db, d.st, p);
+}
+
+int adimAt(sqlite3 *db, sqlite3_stmt *st) {
+    const int r = sqlite3_step(st);
+    if (r != SQLITE_DONE && r != SQLITE_ROW) hataAt(db, r);
+    return sqlite3_changes(db);
 }
 
 } // namespace
@@ -212,11 +236,7 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
 }
 
 void Baglanti::DegerleriBagla(sqlite3 *db, sqlite3_stmt *st, const QVariantList &degerler) {
-    const int beklenen = sqlite3_bind_parameter_count(st);
-    if (beklenen != degerler.size())
-        throw VeriHatasi(SQLITE_RANGE, QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2)")
-                                           .arg(degerler.size())
-                                           .arg(beklenen));
+    sayiDenetle(st, degerler.size());
     for (int i = 0; i < degerler.size(); ++i) {
         const QVariant &v = degerler.at(i);
         int r;
@@ -321,9 +341,31 @@ QString Baglanti::Deger(const QString &sql, const QVariantList &parametreler) {
 int Baglanti::Calistir(const QString &sql, const QVariantList &parametreler) {
     Deyim d;
     hazirla(db_, d, sql, parametreler);
-    const int r = sqlite3_step(d.st);
-    if (r != SQLITE_DONE && r != SQLITE_ROW) hataAt(db_, r);
-    return sqlite3_changes(db_);
+    return adimAt(db_, d.st);
+}
+
+HazirDeyim::HazirDeyim(Baglanti &baglanti, const QString &sql)
+    : db_(baglanti.tutamac()), st_(derle(db_, sql)) {}
+
+HazirDeyim::~HazirDeyim() { sqlite3_finalize(st_); }
+
+int HazirDeyim::Calistir(const QStringList &degerler) {
+    sqlite3_reset(st_);
+    sayiDenetle(st_, degerler.size());
+    // The texts go in as UTF-8, the database's own encoding, encoded into one
+    // buffer kept from run to run: no copy and no conversion by the engine.
+    qsizetype boy = 1;
+    for (const QString &d : degerler) boy += d.size() * 3;
+    if (tampon_.size() < boy) tampon_.resize(boy);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *yer = tampon_.data();
+    for (int i = 0; i < degerler.size(); ++i) {
+        char *son = utf8.appendToBuffer(yer, degerler.at(i));
+        const int rb = sqlite3_bind_text(st_, i + 1, yer, int(son - yer), SQLITE_STATIC);
+        if (rb != SQLITE_OK) hataAt(db_, rb);
+        yer = son;
+    }
+    return adimAt(db_, st_);
 }
 
 qint64 Baglanti::SonEklenenKod() const { return sqlite3_last_insert_rowid(db_); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
@@ -100,4 +101,23 @@ public:
 private:
     QString yol_;
     sqlite3 *db_ = nullptr;
+};
+
+// A statement compiled once and run for many parameter lists (a long list of
+// inserts). The connection it was made on must outlive it.
+class HazirDeyim {
+public:
+    HazirDeyim(Baglanti &baglanti, const QString &sql);
+    ~HazirDeyim();
+    HazirDeyim(const HazirDeyim &) = delete;
+    HazirDeyim &operator=(const HazirDeyim &) = delete;
+
+    // Binds the texts in order (`?`), each as it is (a null text as an empty
+    // one), and runs the statement; returns the number of rows changed.
+    int Calistir(const QStringList &degerler);
+
+private:
+    sqlite3 *db_;
+    sqlite3_stmt *st_;
+    QByteArray tampon_;
 };
