@@ -55,14 +55,6 @@ void yaz(QWidget *kutu, const QString &metin) {
     }
 }
 
-QString dosyaYaz(const QString &yol, const QByteArray &icerik) {
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(icerik);
-    return yol;
-}
-
 QAction *dugme(QToolBar *c, const char *anahtar) {
     for (QAction *a : c->actions())
         if (a->objectName() == QLatin1String(anahtar))
@@ -170,11 +162,11 @@ class GonderimTesti : public QObject {
         QImage resim(16, 16, QImage::Format_RGB32);
         resim.fill(Qt::blue);
         QVERIFY(resim.save(logo));
-        const QString gizliResim = dosyaYaz(d.filePath("yerel.png"), "P");
-        const QString ek1 = dosyaYaz(d.filePath("Fiyat Listesi.pdf"), QByteArray(4000, 'F'));
-        const QString ek2 = dosyaYaz(d.filePath("kampanya.txt"), "satır\n");
-        const QString silinen = dosyaYaz(d.filePath("silinen.txt"), "s");
-        const QString gizli = dosyaYaz(d.filePath(".gizli.txt"), "g");
+        const QString gizliResim = DosyaYaz(d.filePath("yerel.png"), "P");
+        const QString ek1 = DosyaYaz(d.filePath("Fiyat Listesi.pdf"), QByteArray(4000, 'F'));
+        const QString ek2 = DosyaYaz(d.filePath("kampanya.txt"), "satır\n");
+        const QString silinen = DosyaYaz(d.filePath("silinen.txt"), "s");
+        const QString gizli = DosyaYaz(d.filePath(".gizli.txt"), "g");
 
         TopluMail *t = Pencereler::Pencere<TopluMail>();
         t->show();
