@@ -434,19 +434,30 @@ class TopluMailTesti : public QObject {
             QCOMPARE(k->text(), QString());
     }
 
-    // Without the row a message says so and nothing is written.
+    // Without the row a message says so and nothing is written; the
+    // composer's Yes stops at the same message.
     void ayarSatiriYok() {
+        const QString yok = "E-POSTA AYARLARININ KAYDI VERİTABANINDA BULUNAMADI. AYARLAR KAYDEDİLEMEZ.";
         TestOrtam ortam;
         Baglanti("musteriler.db").Calistir("delete from EMAIL");
         Form44 *f = Pencereler::Pencere<Form44>();
-        QCOMPARE(mesajlar(), QStringList{EpostaAyariYokMesaji()});
+        QCOMPARE(mesajlar(), QStringList{yok});
         f->Text1->setText("s");
         f->Text2->setText("k");
         f->Text3->setText("p");
         f->Button1->click();
-        QCOMPARE(mesajlar(), QStringList({EpostaAyariYokMesaji(), EpostaAyariYokMesaji()}));
+        QCOMPARE(mesajlar(), QStringList({yok, yok}));
         QVERIFY(Pencereler::YukluMu<Form44>());
         QCOMPARE(Baglanti("musteriler.db").Deger("select count(*) from EMAIL"), QString("0"));
+
+        Servis::Test().mesajlar.clear();
+        TopluMail *t = Pencereler::Pencere<TopluMail>();
+        t->Text2->setText("Kampanya");
+        t->AdresEkle("uye@ornek.com", true);
+        Servis::Test().cevaplar = {true};
+        t->Command1->click();
+        QCOMPARE(mesajlar(), QStringList({"E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?", yok}));
+        QVERIFY(t->Command1->isEnabled());
     }
 };
 

@@ -13,8 +13,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString EpostaAyariYokMesaji() {
-    return QStringLiteral("E-POSTA AYARLARININ KAYDI VERİTABANINDA BULUNAMADI. AYARLAR KAYDEDİLEMEZ.");
+namespace {
+void AyarSatiriYok() {
+    Servis::Mesaj(QStringLiteral("E-POSTA AYARLARININ KAYDI VERİTABANINDA BULUNAMADI. AYARLAR KAYDEDİLEMEZ."),
+                  QStringLiteral("UYARI"), Servis::Simge::Dur);
+}
+} // namespace
+
+std::optional<MailHesabi> EpostaHesabiOku() {
+    std::optional<MailHesabi> hesap;
+    if (Servis::Veri([&] { hesap = MailHesabiOku(); }) && !hesap)
+        AyarSatiriYok();
+    return hesap;
 }
 
 Form44::Form44() {
@@ -110,13 +120,9 @@ Form44::Form44() {
 }
 
 void Form44::Email_Ayar_Oku() {
-    std::optional<MailHesabi> hesap;
-    if (!Servis::Veri([&] { hesap = MailHesabiOku(); }))
+    const std::optional<MailHesabi> hesap = EpostaHesabiOku();
+    if (!hesap)
         return;
-    if (!hesap) {
-        Servis::Mesaj(EpostaAyariYokMesaji(), QStringLiteral("UYARI"), Servis::Simge::Dur);
-        return;
-    }
     Text1->setText(hesap->smtp);
     Text2->setText(hesap->kadi);
     Text3->setText(hesap->sifre);
@@ -127,7 +133,7 @@ bool Form44::Email_Ayar_Kaydet() {
     if (!Servis::Veri([&] { degisen = MailHesabiKaydet({Text1->text(), Text2->text(), Text3->text()}); }))
         return false;
     if (degisen == 0) {
-        Servis::Mesaj(EpostaAyariYokMesaji(), QStringLiteral("UYARI"), Servis::Simge::Dur);
+        AyarSatiriYok();
         return false;
     }
     return true;

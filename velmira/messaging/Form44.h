@@ -1,5 +1,8 @@
 #pragma once
 #include "Pencere.h"
+#include "messaging/cekirdek/MailGonderimi.h"
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -32,5 +35,6 @@ class Form44 : public Pencere {
     void Onayla();
 };
 
-// The message for a musteriler.db that holds no EMAIL row.
-QString EpostaAyariYokMesaji();
+// The account of the EMAIL row; nothing when it cannot be read or there is
+// no row (the reason has been shown).
+std::optional<MailHesabi> EpostaHesabiOku();

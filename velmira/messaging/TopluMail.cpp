@@ -275,13 +275,9 @@ void TopluMail::Gonder() {
     if (!Servis::Soru(QStringLiteral("E-POSTAYI GÖNDERMEK İSTİYOR MUSUNUZ?")))
         return;
 
-    std::optional<MailHesabi> hesap;
-    if (!Servis::Veri([&] { hesap = MailHesabiOku(); }))
+    const std::optional<MailHesabi> hesap = EpostaHesabiOku();
+    if (!hesap)
         return;
-    if (!hesap) {
-        Servis::Mesaj(EpostaAyariYokMesaji(), QStringLiteral("UYARI"), Servis::Simge::Dur);
-        return;
-    }
     TopluMailIcerigi icerik;
     icerik.konu = Text2->text();
     icerik.html = DHTMLEdit1->DocumentHTML();
