@@ -1,10 +1,10 @@
 // The main window after a real sign-in: captions, menus and buttons, the
 // birthday and appointment indicators, the clock, the refused close and the
 // safe exit.
-#include "Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -22,20 +22,7 @@
 
 namespace {
 
-Form1 *oturumAc() {
-    Form88 *g = Pencereler::Pencere<Form88>();
-    g->show();
-    g->Combo1->setCurrentIndex(g->Combo1->findText("TEST-1"));
-    g->xpText1->setText("708294");
-    g->Button1->click();
-    Form1 *f = Pencereler::Pencere<Form1>();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 768);
-    // Let the window system's own activation arrive before the test acts.
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("window not active");
-    return f;
-}
+Form1 *oturumAc() { return UyeKarti::OturumAc(); }
 
 // The window becomes active: after the sign-in and whenever a window it
 // opened closes.

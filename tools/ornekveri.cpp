@@ -1,4 +1,5 @@
-// velmira-ornekveri [--uye N] [--tohum S] [--temizle] [--sadece-uyeler] [program folder]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] [--temizle] [--sadece-uyeler]
+//                   [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 
@@ -16,6 +17,10 @@ int main(int argc, char **argv) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--uye") && i + 1 < args.size())
             s.uyeSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--cari") && i + 1 < args.size())
+            s.cariSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
+            s.buyukUyeSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle"))
@@ -25,8 +30,8 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] "
+                                 "[--temizle] [--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
     }
@@ -34,8 +39,10 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
-        std::printf("%d üye, %d cari satırı, %d randevu yazıldı (%lld ms)\n", o.uye, o.cari, o.randevu,
-                    static_cast<long long>(sure.elapsed()));
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı yazıldı (%lld ms)\n", o.uye, o.cari,
+                    o.randevu, o.satis, static_cast<long long>(sure.elapsed()));
+        if (!o.buyukUyeKodu.isEmpty())
+            std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
     } catch (const VeriHatasi &h) {
         std::fprintf(stderr, "HATA %d: %s\n", h.numara(), qPrintable(h.aciklama()));
         return 1;

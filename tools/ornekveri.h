@@ -18,10 +18,17 @@ struct Secenekler {
     quint32 tohum = 2024;
     bool temizle = false;   // empty the member, ledger and appointment tables first
     bool hareketler = true; // ledger rows and appointments beside the members
+    // Sizes of the ledger: with cariSatiri set, exactly that many ledger rows
+    // shared out among the members (instead of 0 to 5 treatments each), of
+    // which the first member gets buyukUyeSatiri, of every kind, with some
+    // product sales.
+    int cariSatiri = 0;
+    int buyukUyeSatiri = 0;
 };
 
 struct Ozet {
-    int uye = 0, cari = 0, randevu = 0;
+    int uye = 0, cari = 0, randevu = 0, satis = 0;
+    QString buyukUyeKodu; // the key of the member with buyukUyeSatiri rows
 };
 
 namespace ayrinti {
@@ -252,35 +259,92 @@ inline Ozet Uret(const Secenekler &s) {
 
                 // Ledger: treatments, then most of them paid in cash or by card.
                 double bakiye = 0;
-                const int islemSayisi = s.hareketler ? z.arasi(0, 5) : 0;
-                for (int j = 0; j < islemSayisi; ++j) {
-                    const QDate gun = kayit.addDays(z.arasi(0, int(kayit.daysTo(bugun))));
-                    const QString an =
-                        Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
-                                                .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
-                                                .arg(z.arasi(0, 3) * 15, 2, 10, QLatin1Char('0'));
-                    const double fiyat = 50.0 * z.arasi(2, 30);
+                const auto cariYaz = [&](const QString &islem, const QString &adi, const QString &uygulama,
+                                         double tutar, const QString &an, bool uygulamaMi) {
                     d.Calistir(QStringLiteral(
                                    "insert into CARIKART(access_kodu, islem_adi, uygulama_adi, bolge_adi, "
                                    "seans_adi, estetisyen_adi, islemiyapan_adi, fiyat, tarih, uye_kodu, "
                                    "uye_adi, islem_id) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
-                               {kodu, QStringLiteral("UYGULAMA"), z.sec(uygulamalar()), z.sec(bolgeler()),
-                                z.sec(seanslar()), z.sec(estetisyenler()), QString(), Bicim::Tutar(fiyat), an,
-                                manuel, adSoyad, QStringLiteral("5555")});
-                    bakiye += fiyat;
+                               {kodu, adi, uygulama, uygulamaMi ? z.sec(bolgeler()) : QString(),
+                                uygulamaMi ? z.sec(seanslar()) : QString(),
+                                uygulamaMi ? z.sec(estetisyenler()) : QString(), QStringLiteral("TEST-1"),
+                                Bicim::Tutar(tutar), an, manuel, adSoyad, islem});
+                    bakiye += tutar;
                     ++ozet.cari;
+                };
+                const auto anYap = [&](const QDate &ilk) {
+                    const QDate gun = ilk.addDays(z.arasi(0, int(ilk.daysTo(bugun))));
+                    return Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                                   .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
+                                                   .arg(z.arasi(0, 3) * 15, 2, 10, QLatin1Char('0'));
+                };
+                int hedef = -1; // rows of this member when the sizes are given
+                if (s.hareketler && s.cariSatiri > 0) {
+                    const bool buyuk = i == 0 && s.buyukUyeSatiri > 0;
+                    const qint64 kalan = s.cariSatiri - (s.buyukUyeSatiri > 0 ? s.buyukUyeSatiri : 0);
+                    const qint64 digerleri = qMax(1, s.uyeSayisi - (s.buyukUyeSatiri > 0 ? 1 : 0));
+                    const qint64 sira = i - (s.buyukUyeSatiri > 0 ? 1 : 0);
+                    hedef = buyuk ? s.buyukUyeSatiri
+                                  : int((sira + 1) * kalan / digerleri - sira * kalan / digerleri);
+                    if (buyuk)
+                        ozet.buyukUyeKodu = kodu;
+                }
+                if (hedef >= 0) {
+                    // Every kind: treatments, cash, card and points payments, added debts.
+                    const QDate ilk = i == 0 ? bugun.addYears(-8) : kayit;
+                    int yazilan = 0;
+                    while (yazilan < hedef) {
+                        const QString an = anYap(ilk);
+                        const QString uygulama = z.sec(uygulamalar());
+                        const double fiyat = 50.0 * z.arasi(2, 30);
+                        if (z.olasilik(0.05)) {
+                            cariYaz(QStringLiteral("7777"), QStringLiteral("BORC EKLE"),
+                                    QStringLiteral("ÖNCEKİ BORÇ"), fiyat, an, false);
+                            ++yazilan;
+                            continue;
+                        }
+                        cariYaz(QStringLiteral("5555"), QStringLiteral("UYGULAMA"), uygulama, fiyat, an, true);
+                        if (++yazilan >= hedef || !z.olasilik(0.8))
+                            continue;
+                        const int tur = z.arasi(0, 9);
+                        const double odeme = z.olasilik(0.85) ? fiyat : fiyat + 50.0 * z.arasi(-1, 2);
+                        if (tur < 6)
+                            cariYaz(QStringLiteral("6666"), QStringLiteral("TAHSILAT"), uygulama, -odeme, an, false);
+                        else if (tur < 9)
+                            cariYaz(QStringLiteral("8888"), QStringLiteral("TAHSILAT-KREDI KARTI"), uygulama,
+                                    -odeme, an, false);
+                        else
+                            cariYaz(QStringLiteral("9999"), QStringLiteral("PUAN ILE ODEME"), uygulama,
+                                    -50.0 * z.arasi(1, 4), an, false);
+                        ++yazilan;
+                    }
+                    if (i == 0 && s.buyukUyeSatiri > 0) {
+                        for (int j = 0; j < 20; ++j) {
+                            const double tutar = 25.0 * z.arasi(1, 20);
+                            d.Calistir(QStringLiteral("insert into SATISLAR(accesskodu, uyeadi, islem_turu, "
+                                                      "aciklama, miktar, birim, fiyat, toplamtutar, tarih, "
+                                                      "urunkodu, islem_id) values(?,?,?,?,?,?,?,?,?,?,?)"),
+                                       {kodu, adSoyad, QStringLiteral("SATIŞ"), QStringLiteral("BAKIM KREMİ"),
+                                        QStringLiteral("1"), QStringLiteral("ADET"), Bicim::Tutar(tutar),
+                                        Bicim::Tutar(tutar), anYap(ilk), QStringLiteral("1001"),
+                                        QStringLiteral("454545")});
+                            bakiye += tutar;
+                            ++ozet.satis;
+                        }
+                    }
+                }
+                const int islemSayisi = s.hareketler && hedef < 0 ? z.arasi(0, 5) : 0;
+                for (int j = 0; j < islemSayisi; ++j) {
+                    const QString an = anYap(kayit);
+                    const double fiyat = 50.0 * z.arasi(2, 30);
+                    cariYaz(QStringLiteral("5555"), QStringLiteral("UYGULAMA"), z.sec(uygulamalar()), fiyat, an,
+                            true);
                     if (z.olasilik(0.8)) {
                         const bool kart = z.olasilik(0.4);
                         const double odeme = z.olasilik(0.85) ? fiyat : fiyat + 50.0 * z.arasi(-1, 2);
-                        d.Calistir(
-                            QStringLiteral(
-                                "insert into CARIKART(access_kodu, islem_adi, fiyat, tarih, uye_kodu, "
-                                "uye_adi, islem_id) values(?,?,?,?,?,?,?)"),
-                            {kodu, kart ? QStringLiteral("TAHSILAT-KREDI KARTI") : QStringLiteral("TAHSILAT"),
-                             Bicim::Tutar(-odeme), an, manuel, adSoyad,
-                             kart ? QStringLiteral("8888") : QStringLiteral("6666")});
-                        bakiye -= odeme;
-                        ++ozet.cari;
+                        cariYaz(kart ? QStringLiteral("8888") : QStringLiteral("6666"),
+                                kart ? QStringLiteral("TAHSILAT-KREDI KARTI") : QStringLiteral("TAHSILAT"),
+                                QString(), -odeme, an, false);
                     }
                 }
                 if (!s.hareketler)

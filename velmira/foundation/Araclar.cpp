@@ -1,5 +1,9 @@
 #include "Araclar.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "ListView.h"
 #include "Pencereler.h"
 #include "members/Form1.h"
@@ -145,6 +149,23 @@ void SutunaGoreSirala(ListView *liste, int sutun, int tur) {
     liste->SiralamaYonunuKoy(yon);
     liste->Model()->Sirala(sutun - 1, tur, yon);
 }
+
+// ---- menus ----------------------------------------------------------------------
+
+QMenu *MenuEkle(QMenuBar *cubuk, const char *ad, const QString &baslik) {
+    QMenu *m = cubuk->addMenu(baslik);
+    m->setObjectName(QLatin1String(ad));
+    m->menuAction()->setObjectName(QLatin1String(ad) + QStringLiteral("_menu"));
+    return m;
+}
+
+QAction *MenuOgesi(QMenu *menu, const char *ad, const QString &baslik) {
+    QAction *a = menu->addAction(baslik);
+    a->setObjectName(QLatin1String(ad));
+    return a;
+}
+
+void MenuAyirici(QMenu *menu, const char *ad) { menu->addSeparator()->setObjectName(QLatin1String(ad)); }
 
 // ---- folder choice ------------------------------------------------------------
 

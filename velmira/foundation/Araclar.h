@@ -6,7 +6,10 @@
 #include "cekirdek/Siralama.h"
 
 class ListView;
+class QAction;
 class QColor;
+class QMenu;
+class QMenuBar;
 class QTreeView;
 class QWidget;
 
@@ -24,6 +27,12 @@ void SutunlariSigdir(QTreeView *liste);
 // first click sorts descending. Only the rows' order on screen changes; the
 // current row stays current, and rows added later keep their place.
 void SutunaGoreSirala(ListView *liste, int sutun, int tur);
+
+// Menus under their design names: a menu of a menu bar (its title item is
+// named after it with "_menu"), an item of a menu and a separator line.
+QMenu *MenuEkle(QMenuBar *cubuk, const char *ad, const QString &baslik);
+QAction *MenuOgesi(QMenu *menu, const char *ad, const QString &baslik);
+void MenuAyirici(QMenu *menu, const char *ad);
 
 // The target-folder dialog of the list exports, owned by the main window,
 // titled "AKTARIM İÇİN HEDEF SEÇİN". Returns the chosen folder without a

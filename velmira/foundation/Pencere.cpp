@@ -1,12 +1,52 @@
 #include "Pencere.h"
 
 #include "Hareket.h"
+#include "Servis.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
+#include <functional>
+
+namespace {
+
+// Waits for a window opened from another to close, once: its first hide that
+// the program made (not a minimise), or its deletion.
+class KapanisIzleyici : public QObject {
+public:
+    KapanisIzleyici(QObject *sahip, QWidget *pencere, std::function<void()> kapaninca)
+        : QObject(sahip), pencere_(pencere), kapaninca_(std::move(kapaninca)) {
+        pencere->installEventFilter(this);
+        connect(pencere, &QObject::destroyed, this, &KapanisIzleyici::Kapandi);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Hide && !olay->spontaneous())
+            Kapandi();
+        return false;
+    }
+
+private:
+    void Kapandi() {
+        if (bitti_)
+            return;
+        bitti_ = true;
+        if (pencere_)
+            pencere_->removeEventFilter(this);
+        deleteLater();
+        kapaninca_();
+    }
+
+    QPointer<QWidget> pencere_;
+    std::function<void()> kapaninca_;
+    bool bitti_ = false;
+};
+
+} // namespace
 
 // Sees every key press of the program before the control it is meant for and
 // hands the function keys that a window registered to that window. One filter
@@ -69,6 +109,21 @@ void Pencere::keyPressEvent(QKeyEvent *olay) {
         }
     }
     QDialog::keyPressEvent(olay);
+}
+
+void Pencere::PencereAc(QWidget *pencere) {
+    if (!pencere)
+        return;
+    // Owned by this window: when it is gone first, nothing is activated.
+    new KapanisIzleyici(this, pencere, [this] { Etkinlesti(); });
+    Servis::ModalGoster(pencere);
+}
+
+void Pencere::showEvent(QShowEvent *olay) {
+    QDialog::showEvent(olay);
+    // Shown by the program (not given back by the desktop after a minimise).
+    if (!olay->spontaneous())
+        Etkinlesti();
 }
 
 void Pencere::closeEvent(QCloseEvent *olay) {

@@ -10,6 +10,12 @@ class QPushButton;
 // Base of the program's windows: Esc presses the window's cancel button, Enter
 // its default button, and closing the window can write an activity-log row with
 // the window's caption.
+//
+// A window that reloads what it shows whenever it comes back to the front
+// overrides Etkinlesti: it runs each time the window is shown and each time a
+// window it opened with PencereAc closes. Nothing else activates it: the
+// desktop handing the focus back (after a message box, or after the preview
+// program of a print) leaves the window as the user left it.
 class Pencere : public QDialog {
     Q_OBJECT
   public:
@@ -18,6 +24,10 @@ class Pencere : public QDialog {
     void IptalDugmesi(QAbstractButton *dugme) { iptal_ = dugme; }
     void VarsayilanDugme(QPushButton *dugme);
     void KapanirkenHareketYaz(bool yaz) { hareketYaz_ = yaz; }
+
+    // Shows `pencere` modally from this window; this window is activated
+    // again once it closes (is hidden or deleted).
+    void PencereAc(QWidget *pencere);
 
     // A function key of the window: it reaches the window before the control
     // that holds the focus, so it acts wherever the focus is. With a button,
@@ -35,8 +45,11 @@ class Pencere : public QDialog {
 
     void keyPressEvent(QKeyEvent *olay) override;
     void closeEvent(QCloseEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
     // Runs when the window closes; returning false keeps it open.
     virtual bool Kapaniyor() { return true; }
+    // The window's activation (see above).
+    virtual void Etkinlesti() {}
 
   private:
     friend class TusOnizleyici;

@@ -141,12 +141,26 @@ void AdresAc(const QString &adres) {
     QDesktopServices::openUrl(QUrl::fromUserInput(adres));
 }
 
-bool ProgramBaslat(const QString &program, const QStringList &argumanlar) {
+bool ProgramBaslat(const QString &program, const QStringList &argumanlar, const QString &klasor, QString *hata) {
     if (Test().etkin) {
         Test().baslatilanlar.append(QStringList{program} + argumanlar);
-        return true;
+        Test().baslatmaKlasorleri.append(klasor);
+        if (Test().baslatmaHatasi.isEmpty())
+            return true;
+        if (hata)
+            *hata = Test().baslatmaHatasi;
+        return false;
     }
-    return QProcess::startDetached(program, argumanlar);
+    QProcess surec;
+    surec.setProgram(program);
+    surec.setArguments(argumanlar);
+    if (!klasor.isEmpty())
+        surec.setWorkingDirectory(klasor);
+    if (surec.startDetached())
+        return true;
+    if (hata)
+        *hata = surec.errorString();
+    return false;
 }
 
 } // namespace Servis

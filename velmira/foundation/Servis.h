@@ -39,8 +39,11 @@ void ProgramiSonlandir();
 
 // Opens a web address or a file with the desktop's handler.
 void AdresAc(const QString &adres);
-// Starts an outside program without waiting.
-bool ProgramBaslat(const QString &program, const QStringList &argumanlar);
+// Starts an outside program without waiting, in the working folder `klasor`
+// when one is given. A start that fails returns false and puts the reason
+// into `hata`.
+bool ProgramBaslat(const QString &program, const QStringList &argumanlar, const QString &klasor = {},
+                   QString *hata = nullptr);
 
 // ---- test side -------------------------------------------------------------
 struct KayitliMesaj {
@@ -60,6 +63,8 @@ struct TestDurumu {
     int cikisSayisi = 0;                // ProgramiSonlandir calls
     QStringList acilanAdresler;         // AdresAc
     QList<QStringList> baslatilanlar;   // ProgramBaslat: program then arguments
+    QStringList baslatmaKlasorleri;     // ProgramBaslat: the working folder of each start
+    QString baslatmaHatasi;             // when set, every ProgramBaslat fails with this reason
     QStringList calinanSesler;          // SesCal
     // Runs in place of the modal loop: drive the window, then close it. Without
     // one, the window is shown and the call returns at once.

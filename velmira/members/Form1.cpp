@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Araclar.h"
 #include "Araclarim.h"
 #include "Form77.h"
 #include "Hareket.h"
@@ -52,12 +53,6 @@ template <class T> T *adli(T *w, const char *ad) {
     return w;
 }
 
-QAction *oge(QMenu *menu, const char *ad, const QString &baslik) {
-    QAction *a = menu->addAction(baslik);
-    a->setObjectName(QLatin1String(ad));
-    return a;
-}
-
 // Keeps a hidden indicator's place, so the blinking does not move its neighbours.
 void yeriniKoru(QWidget *w) {
     QSizePolicy p = w->sizePolicy();
@@ -89,12 +84,8 @@ Form1::Form1() {
 
 void Form1::MenuleriKur() {
     QMenuBar *cubuk = menuBar();
-    auto menu = [&](const char *ad, const QString &baslik) {
-        QMenu *m = cubuk->addMenu(baslik);
-        m->setObjectName(QLatin1String(ad));
-        m->menuAction()->setObjectName(QLatin1String(ad) + QStringLiteral("_menu"));
-        return m;
-    };
+    const auto menu = [&](const char *ad, const QString &baslik) { return MenuEkle(cubuk, ad, baslik); };
+    const auto oge = MenuOgesi;
     uyeislemleri = menu("uyeislemleri", QStringLiteral("Üye İşlemleri"));
     uyeekle = oge(uyeislemleri, "uyeekle", QStringLiteral("Üye &Ekle"));
     uyeduzenle = oge(uyeislemleri, "uyeduzenle", QStringLiteral("Üye Düzenle"));
@@ -405,11 +396,7 @@ void Form1::OlaylariBagla() {
     connect(gcikis2, &QAction::triggered, Button14, &QPushButton::click);
 
     connect(Button4, &QPushButton::clicked, this, &Form1::MusteriDuzenle);
-    // The member card: with no member listed there is no card to open.
-    connect(Button7, &QPushButton::clicked, this, [this] {
-        if (ListView1->SatirSayisi() == 0)
-            Servis::Mesaj(QStringLiteral("KAYITLI ÜYENİZ YOK."), QStringLiteral("UYARI"), Servis::Simge::Dur);
-    });
+    connect(Button7, &QPushButton::clicked, this, &Form1::UyeKartiAc);
     connect(Button14, &QPushButton::clicked, this, &Form1::guvenlicikis);
     connect(Button19, &QToolButton::clicked, this, &Form1::EkraniKilitle);
     connect(locked, &QAction::triggered, this, &Form1::EkraniKilitle);

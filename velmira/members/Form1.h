@@ -43,6 +43,7 @@ class Form1 : public QMainWindow {
     void EkraniKilitle();  // Form1_Kilit.cpp: the screen lock
     void MusteriDuzenle(); // Form1_Uye.cpp: opens the member window on the selected row
     void KisiSil();        // Form1_Uye.cpp: member delete after the user's password
+    void UyeKartiAc();     // account/Form1_UyeKarti.cpp: the member card of the selected row
 
     // Main window (Form1.cpp).
     void guvenlicikis();

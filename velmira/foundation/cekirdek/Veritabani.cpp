@@ -34,9 +34,14 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    const QDateTime an = Bicim::TarihOku(metin(v));
-    if (!an.isValid()) return std::nullopt;
-    return double(kTabanTarih.daysTo(an.date())) + an.time().msecsSinceStartOfDay() / 86400000.0;
+    // Read in place and without a QDateTime: a statement may read every row's
+    // date, and a local date-time looks up the time zone each time.
+    const auto *p = reinterpret_cast<const char16_t *>(sqlite3_value_text16(v));
+    if (!p) return std::nullopt;
+    QTime saat;
+    const QDate gun = Bicim::GunOku(QStringView(p, sqlite3_value_bytes16(v) / 2), &saat);
+    if (!gun.isValid()) return std::nullopt;
+    return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
 
 void fCdate(sqlite3_context *c, int, sqlite3_value **a) {

@@ -1,0 +1,25 @@
+// Where the windows of the other subsystems are connected to the member card.
+#include "Form3.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+void Form3::DigerPencereleriBagla() {
+    // ==== Windows the card opens ============================================
+    // Each subsystem connects its window here, one line per control. Open the
+    // window with PencereAc(...) after writing the member into it: the card
+    // then reloads (Etkinlesti) when that window closes. Check the command's
+    // permission flag with YetkiVarMi when it runs.
+    // - Menu items that run a button's command (uyggirisiyap, tahsilatyap1,
+    //   uygulamaduzelt1, yenirandekle1, ranslist1, lazerepilasyoncetveli) are
+    //   already tied to their button: connect the button only.
+    // - The edit dispatch also runs on a double-click in ListView1; it acts
+    //   only on SeciliSatir().
+    // - KartYuklendi ends every activation: the notes and the product-sales
+    //   windows load the member there (in that order).
+    // - Timer1 (750 ms) ticks while the card exists: the blinking of kirmizi
+    //   and kirtop is connected to it.
+    // - SmsAktarimi and EPostaAktarimi come once the member has a number or an
+    //   address: the recipient row is added and the messaging window shown there.
+    // ===========================================================================
+}

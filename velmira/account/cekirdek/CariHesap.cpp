@@ -1,0 +1,237 @@
+#include "CariHesap.h"
+
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/Veritabani.h"
+
+#include <QUrlQuery>
+#include <cmath>
+
+namespace CariHesap {
+
+namespace {
+
+const QString kData = QStringLiteral("data.db");
+
+double tutar(const QString &metin, const QString &tarih) {
+    const std::optional<double> d = Bicim::TutarOku(metin);
+    if (!d)
+        throw TutarHatasi(metin, tarih);
+    return *d;
+}
+
+// The collection kinds are coloured by the code's value, so " 6666" or
+// "6666,0" count as 6666 too; a code that is no number is never red.
+bool tahsilatMi(const QString &islemId) {
+    bool sayi = false;
+    const double d = islemId.trimmed().toDouble(&sayi);
+    return sayi && (d == 6666 || d == 8888 || d == 9999);
+}
+
+} // namespace
+
+const QStringList &IslemKodlari() {
+    static const QStringList l{kUygulama, kTahsilat, kBorcEkle, kKrediKarti, kPuan};
+    return l;
+}
+
+TutarHatasi::TutarHatasi(const QString &tutar, const QString &tarih)
+    : std::runtime_error("amount"),
+      metin_(QStringLiteral("KAYITLI TUTAR OKUNAMADI: %1 (%2)").arg(tutar, tarih)) {}
+
+const QStringList &IslemRaporuSecenekleri() {
+    static const QStringList l{QStringLiteral("TUMU"),
+                               QStringLiteral("UYGULAMA"),
+                               QStringLiteral("TAHSILAT"),
+                               QStringLiteral("TAHSILAT-KREDI KARTI"),
+                               QStringLiteral("BORCLAR"),
+                               QStringLiteral("PUAN ILE ODEME")};
+    return l;
+}
+
+std::optional<Suzgec> IslemRaporuSuzgeci(const QString &secenek) {
+    static const QList<QString> kodlar{QString(), kUygulama, kTahsilat, kKrediKarti, kBorcEkle, kPuan};
+    const qsizetype i = IslemRaporuSecenekleri().indexOf(secenek);
+    if (i < 0)
+        return std::nullopt;
+    return i == 0 ? Suzgec::TumIslemler() : Suzgec::IslemTuru(kodlar.at(i));
+}
+
+namespace {
+// The mark of a value as its two-decimal text shows it: below half a kuruş is zero.
+QString borcAlacak(double d) {
+    if (qRound64(std::fabs(d) * 100.0) == 0)
+        return QStringLiteral("-");
+    return d > 0 ? QStringLiteral("B") : QStringLiteral("A");
+}
+} // namespace
+
+QString BorcAlacak(const QString &tutarMetni) { return borcAlacak(Bicim::TutarOku(tutarMetni).value_or(0)); }
+
+QString Durum(const QString &kalanBakiye) {
+    const std::optional<double> d = Bicim::TutarOku(kalanBakiye);
+    if (!d)
+        return {};
+    return *d == 0 ? QStringLiteral("TEMİZ") : *d > 0 ? QStringLiteral("BORÇLU") : QStringLiteral("ALACAKLI");
+}
+
+Yukleme Yukle(const QString &accessKodu, const QDate &ilk, const QDate &son, const Suzgec &suzgec) {
+    QString sql = QStringLiteral(
+        "select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, islemiyapan_adi, "
+        "fiyat, tarih, islem_id from CARIKART where access_kodu = ? "
+        "and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?)");
+    QVariantList p{accessKodu, Bicim::Tarih(ilk), Bicim::Tarih(son)};
+    if (suzgec.tur == Suzgec::Islem) {
+        sql += QStringLiteral(" and islem_id = ?");
+        p << suzgec.deger;
+    } else if (suzgec.tur == Suzgec::Uygulama) {
+        // The column's collation compares names without regard to Turkish case.
+        sql += QStringLiteral(" and uygulama_adi = ?");
+        p << suzgec.deger;
+    }
+    // Rows of the same moment keep the order they were entered in.
+    sql += QStringLiteral(" order by CDATE(tarih) ASC, otokod ASC");
+
+    Yukleme y;
+    double &r = y.yuruyen;
+    Baglanti(kData).Gez(sql, p, [&](const Satir &s) {
+        const QString islemId = s.deger(9);
+        const QString tarih = s.deger(8);
+        const double fiyat = tutar(s.deger(7), tarih);
+        const double bakiye = r + fiyat;
+        ListeSatiri satir({s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5), s.deger(6),
+                           Bicim::Tutar(fiyat), tarih, Bicim::Tutar(bakiye), borcAlacak(bakiye)},
+                          s.deger(0));
+        switch (suzgec.tur) {
+        case Suzgec::Hepsi: {
+            if (tahsilatMi(islemId))
+                satir.renk = kTahsilatRengi;
+            const qsizetype tur = IslemKodlari().indexOf(islemId);
+            // A row of any other code shows its own amount on top of the
+            // balance so far and leaves the balance as it was.
+            if (tur >= 0) {
+                y.toplamlar[tur] += fiyat;
+                r = y.toplamlar[0] + y.toplamlar[1] + y.toplamlar[2] + y.toplamlar[3] + y.toplamlar[4];
+            }
+            break;
+        }
+        case Suzgec::Islem:
+            if (islemId == suzgec.deger)
+                r += fiyat;
+            break;
+        case Suzgec::Uygulama:
+            // The treatment's own rows and the cash taken against it.
+            if (islemId == kUygulama || islemId == kTahsilat)
+                r += fiyat;
+            break;
+        }
+        y.satirlar.append(std::move(satir));
+    });
+    return y;
+}
+
+Toplamlar ToplamlariHesapla(const Yukleme &y, double toplamSatislar) {
+    const double *t = y.toplamlar;
+    return {Bicim::Tutar(toplamSatislar + t[0] + t[2]), Bicim::Tutar(t[1]), Bicim::Tutar(t[3]),
+            Bicim::Tutar(t[4]), Bicim::Tutar(toplamSatislar + y.yuruyen)};
+}
+
+double SatisToplami(const QString &accessKodu) {
+    double toplam = 0;
+    Baglanti(kData).Gez(QStringLiteral("select accesskodu, islem_id, toplamtutar, tarih from SATISLAR "
+                                       "where accesskodu = ?"),
+                        {accessKodu}, [&](const Satir &s) {
+                            if (s.deger(0) == accessKodu && s.deger(1) == kUrunSatisi)
+                                toplam += tutar(s.deger(2), s.deger(3));
+                        });
+    return toplam;
+}
+
+void SonBakiyeYaz(const QString &accessKodu, const QString &bakiye) {
+    Baglanti(QStringLiteral("musteriler.db"))
+        .Calistir(QStringLiteral("update KAYITLAR set son_bakiye = ? where kodu = ?"), {bakiye, accessKodu});
+}
+
+int IslemSil(const QString &otokod) {
+    return Baglanti(kData).Calistir(QStringLiteral("delete from CARIKART where otokod = ?"), {otokod});
+}
+
+QStringList UygulamaAdlari() {
+    QStringList adlar;
+    Baglanti(QStringLiteral("tanimlar.db"))
+        .Gez(QStringLiteral("select * from UYGULAMALAR order by uygulama_adi ASC"), {},
+             [&](const Satir &s) { adlar << s[QStringLiteral("uygulama_adi")]; });
+    return adlar;
+}
+
+namespace {
+const QStringList &genislikSutunlari() {
+    static const QStringList l{"islem", "uygulamaadi", "bolge",    "seans",     "estetisyen",
+                               "islemiyapan", "tutar", "tarih", "sonbakiye", "ba"};
+    return l;
+}
+} // namespace
+
+QList<std::optional<double>> SutunGenislikleriOku() {
+    QList<std::optional<double>> g(genislikSutunlari().size());
+    Baglanti(kData).Gez(QStringLiteral("select * from KARTSTUNBASLIK"), {}, [&](const Satir &s) {
+        for (int i = 0; i < g.size(); ++i)
+            g[i] = Bicim::TutarOku(s[genislikSutunlari().at(i)]);
+    });
+    return g;
+}
+
+void SutunGenislikleriYaz(const QList<double> &twips) {
+    QStringList atamalar;
+    QVariantList p;
+    for (int i = 0; i < genislikSutunlari().size(); ++i) {
+        atamalar << genislikSutunlari().at(i) + QStringLiteral(" = ?");
+        p << TwipMetni(twips.value(i));
+    }
+    // One row for the whole system: no condition.
+    Baglanti(kData).Calistir(QStringLiteral("update KARTSTUNBASLIK set ") + atamalar.join(QStringLiteral(", ")),
+                             p);
+}
+
+QString TwipMetni(double twips) {
+    QString s = QString::number(float(twips), 'g', 7);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+QString WhatsAppTelDuzenle(const QString &tel) {
+    QString t = tel;
+    for (const QChar c : {QLatin1Char(' '), QLatin1Char('-'), QLatin1Char('('), QLatin1Char(')'), QLatin1Char('+')})
+        t.remove(c);
+    if (t.startsWith(QLatin1String("05")))
+        t.prepend(QLatin1Char('9'));
+    if (t.size() == 10 && t.startsWith(QLatin1Char('5')))
+        t.prepend(QLatin1String("90"));
+    return t;
+}
+
+QString WhatsAppMesaji(const QString &uyeAdi, const QString &bakiye) {
+    return QStringLiteral("Sayın ") + uyeAdi + QStringLiteral(", guncel bakiyeniz: ") + bakiye +
+           QStringLiteral(" TL. Detayli bilgi icin bizimle iletisime gecebilirsiniz. Iyi calismalar dileriz.");
+}
+
+QUrl WhatsAppAdresi(const QString &sunucu, const QString &tel, const QString &mesaj) {
+    QUrl adres;
+    adres.setScheme(QStringLiteral("https"));
+    adres.setHost(sunucu);
+    // Encoded here, so a "/", "?" or "#" in a stored number stays inside the
+    // one segment instead of changing the address.
+    adres.setPath(QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(tel)), QUrl::StrictMode);
+    QUrlQuery sorgu;
+    sorgu.addQueryItem(QStringLiteral("text"), QString::fromLatin1(QUrl::toPercentEncoding(mesaj)));
+    adres.setQuery(sorgu);
+    return adres;
+}
+
+QString WhatsAppSunucusu() {
+    // An emptied setting means the shipped host.
+    const QString sunucu = Ayarlar::Oku(QStringLiteral("WhatsAppSunucusu")).toString().trimmed();
+    return sunucu.isEmpty() ? QStringLiteral("wa.me") : sunucu;
+}
+
+} // namespace CariHesap
