@@ -7,6 +7,8 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
+#include "account/Form3.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -301,6 +303,31 @@ class TopluMailTesti : public QObject {
             Pencereler::VarsaPencere<Form44>()->close();
             QTRY_VERIFY(!Pencereler::YukluMu<Form44>());
         }
+    }
+
+    // The member card hands its member's address over as it stands (no
+    // validity test) as one more row, leaves the count, and shows the
+    // composer; a loader then replaces the row.
+    void kartinAktarimi_data() {
+        QTest::addColumn<QString>("eposta");
+        QTest::newRow("adres") << "ayse@ornek.com";
+        QTest::newRow("noktasız adres") << "ayse@ornek";
+    }
+    void kartinAktarimi() {
+        QFETCH(QString, eposta);
+        TestOrtam ortam;
+        Form3 *k = UyeKarti::KartAc(UyeKarti::UyeEkle({.eposta = eposta}));
+        QVERIFY(k);
+        Servis::Test().modalGosterilenler.clear();
+        k->Button15->click();
+        TopluMail *t = Pencereler::VarsaPencere<TopluMail>();
+        QVERIFY(t);
+        QVERIFY(Servis::Test().modalGosterilenler.contains(t));
+        QCOMPARE(t->ListView2->SutunMetinleri(0), QStringList{eposta});
+        QCOMPARE(t->Label4->text(), QString("0"));
+        t->Button3->click();
+        QCOMPARE(t->ListView2->SutunMetinleri(0), eposta.contains('.') ? QStringList{eposta} : QStringList());
+        QVERIFY(mesajlar().isEmpty());
     }
 
     // ---- the SMTP settings ----

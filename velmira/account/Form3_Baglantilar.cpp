@@ -1,6 +1,10 @@
 // Where the windows of the other subsystems are connected to the member card.
 #include "Form3.h"
 
+#include "Pencereler.h"
+#include "members/Form1.h"
+#include "messaging/TopluMail.h"
+
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,4 +26,12 @@ void Form3::DigerPencereleriBagla() {
     // - SmsAktarimi and EPostaAktarimi come once the member has a number or an
     //   address: the recipient row is added and the messaging window shown there.
     // ===========================================================================
+
+    // The e-mail composer with the member's address as one more row; the
+    // composer's count is left as it was.
+    connect(this, &Form3::EPostaAktarimi, this, [this] {
+        TopluMail *t = Pencereler::Pencere<TopluMail>();
+        t->AdresEkle(epostasi->text(), false);
+        PencereAc(t);
+    });
 }
