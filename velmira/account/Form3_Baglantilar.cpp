@@ -1,6 +1,7 @@
 // Where the windows of the other subsystems are connected to the member card.
 #include "Form3.h"
 
+#include "ListView.h"
 #include "Pencereler.h"
 #include "members/Form1.h"
 #include "messaging/TopluMail.h"
@@ -26,6 +27,12 @@ void Form3::DigerPencereleriBagla() {
     // - SmsAktarimi and EPostaAktarimi come once the member has a number or an
     //   address: the recipient row is added and the messaging window shown there.
     // ===========================================================================
+
+    // The treatment sale, the payment entry and the edit dispatch.
+    connect(Button1, &QPushButton::clicked, this, &Form3::UygulamaGirisiYap);
+    connect(Button6, &QPushButton::clicked, this, &Form3::TahsilatGirisiYap);
+    connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
+    connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
 
     // The e-mail composer with the member's address as one more row; the
     // composer's count is left as it was.
