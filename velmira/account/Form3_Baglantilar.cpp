@@ -3,6 +3,9 @@
 
 #include "ListView.h"
 #include "messaging/SmsGonder.h"
+#include "Pencereler.h"
+#include "members/Form1.h"
+#include "messaging/TopluMail.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -35,4 +38,11 @@ void Form3::DigerPencereleriBagla() {
     // The SMS hand-over: the member's number, name and balance join the composer's list.
     connect(this, &Form3::SmsAktarimi, this,
             [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text()); });
+    // The e-mail composer with the member's address as one more row; the
+    // composer's count is left as it was.
+    connect(this, &Form3::EPostaAktarimi, this, [this] {
+        TopluMail *t = Pencereler::Pencere<TopluMail>();
+        t->AdresEkle(epostasi->text(), false);
+        PencereAc(t);
+    });
 }

@@ -9,6 +9,7 @@
 #include "members/Form1.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -23,6 +24,8 @@
 #include <vector>
 
 std::function<QString(const QString &, const QString &)> KlasorSecici;
+std::function<QString(const QString &, const QString &)> DosyaSecici;
+std::function<QColor(const QColor &)> RenkSecici;
 
 // ---- column widths ----------------------------------------------------------
 
@@ -220,4 +223,21 @@ QString KlasorSec(const QString &baslangic) {
         return {};
     QString yol = QDir::cleanPath(bilgi.absoluteFilePath());
     return yol;
+}
+
+// ---- file and colour choice -------------------------------------------------
+
+QString DosyaSec(const QString &baslik, const QString &suzgec) {
+    const QString secilen = DosyaSecici ? DosyaSecici(baslik, suzgec)
+                                        : QFileDialog::getOpenFileName(QApplication::activeWindow(), baslik,
+                                                                       QString(), suzgec);
+    if (secilen.isEmpty())
+        return {};
+    return QFileInfo(secilen).absoluteFilePath();
+}
+
+QColor RenkSec(const QColor &baslangic) {
+    if (RenkSecici)
+        return RenkSecici(baslangic);
+    return QColorDialog::getColor(baslangic, QApplication::activeWindow());
 }

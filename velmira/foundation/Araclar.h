@@ -7,6 +7,7 @@
 
 class ListView;
 class QAction;
+class QColor;
 class QMenu;
 class QMenuBar;
 class QTreeView;
@@ -41,3 +42,16 @@ QString KlasorSec(const QString &baslangic = {});
 // Answers the folder dialog in place of a person (tests). Gets the title and
 // the start folder; returns what the user would have chosen.
 extern std::function<QString(const QString &baslik, const QString &baslangic)> KlasorSecici;
+
+// The file dialog of an "add a file" command: no folder or filter is forced
+// unless given. Returns the chosen file's full path, or an empty text when
+// the user cancels.
+QString DosyaSec(const QString &baslik = {}, const QString &suzgec = {});
+// Answers the file dialog in place of a person (tests).
+extern std::function<QString(const QString &baslik, const QString &suzgec)> DosyaSecici;
+
+// The colour dialog, preset to `baslangic`. Returns the chosen colour, or an
+// invalid one when the user cancels.
+QColor RenkSec(const QColor &baslangic);
+// Answers the colour dialog in place of a person (tests).
+extern std::function<QColor(const QColor &baslangic)> RenkSecici;

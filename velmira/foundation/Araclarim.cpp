@@ -7,6 +7,7 @@
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
 #include "messaging/SMSAYARI.h"
+#include "messaging/Form44.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -64,6 +65,7 @@ Araclarim::Araclarim() {
             [] { Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>()); });
     connect(Button8, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>()); });
     connect(Button7, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
+    connect(Button3, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
     connect(Button5, &QPushButton::clicked, this, [] {
         const QString adres = UzakDestekAdresi();
         if (!adres.isEmpty()) Servis::AdresAc(adres);

@@ -28,6 +28,8 @@
 #include "products/Form21.h"
 #include "messaging/SMSAYARI.h"
 #include "messaging/SmsGonder.h"
+#include "messaging/Form44.h"
+#include "messaging/TopluMail.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -536,6 +538,9 @@ void Form1::DigerPencereleriBagla() {
     // SMS: the composer under its flag, the provider settings for everyone.
     connect(Button2, &QPushButton::clicked, this, yetkiyleAc<SmsGonder>("smsgonder"));
     connect(smsayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
+    // E-mail: the composer under its flag, the SMTP settings for everyone.
+    connect(Button6, &QPushButton::clicked, this, yetkiyleAc<TopluMail>("epostagonder"));
+    connect(epostaayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
 }
 
 void Form1::OtomatikYedekle() {
