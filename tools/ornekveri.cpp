@@ -1,4 +1,4 @@
-// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] [--temizle] [--sadece-uyeler]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] [--referans N] [--tohum S] [--temizle] [--sadece-uyeler]
 //                   [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
@@ -21,6 +21,10 @@ int main(int argc, char **argv) {
             s.cariSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
             s.buyukUyeSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--not") && i + 1 < args.size())
+            s.notSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--referans") && i + 1 < args.size())
+            s.referansSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle"))
@@ -30,7 +34,7 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] "
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] [--referans N] [--tohum S] "
                                  "[--temizle] [--sadece-uyeler] [program klasörü]\n");
             return 2;
         }
@@ -39,8 +43,10 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
-        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı yazıldı (%lld ms)\n", o.uye, o.cari,
-                    o.randevu, o.satis, static_cast<long long>(sure.elapsed()));
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı, %d not, %d referans, %d cetvel satırı "
+                    "yazıldı (%lld ms)\n",
+                    o.uye, o.cari, o.randevu, o.satis, o.not_, o.referans, o.cetvel,
+                    static_cast<long long>(sure.elapsed()));
         if (!o.buyukUyeKodu.isEmpty())
             std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
     } catch (const VeriHatasi &h) {

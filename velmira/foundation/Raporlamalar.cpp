@@ -3,6 +3,7 @@
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "account/referanslistesifrm.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -43,4 +44,6 @@ Raporlamalar::Raporlamalar() {
     connect(Button7, &QPushButton::clicked, this, &QWidget::close);
     connect(Button20, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
+    connect(Button5, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<referanslistesifrm>()); });
 }

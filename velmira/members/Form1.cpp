@@ -19,6 +19,9 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
+#include "ListView.h"
+#include "account/Form45.h"
+#include "account/referanslistesifrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -512,6 +515,16 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // Member reminders and referrals. The start-up check loads the reminders
+    // hidden (which stops Timer4) and shows them only when today has notes.
+    connect(uyehatirlatma, &QAction::triggered, this, yetkiyleAc<Form45>("raporlar"));
+    connect(tumreferanslar, &QAction::triggered, this, yetkiyleAc<referanslistesifrm>("raporlar"));
+    connect(Timer4, &QTimer::timeout, this, [] {
+        Form45 *hatirlatmalar = Pencereler::Pencere<Form45>();
+        if (hatirlatmalar->ListView1->SatirSayisi() > 0)
+            Servis::ModalGoster(hatirlatmalar);
+    });
 }
 
 void Form1::OtomatikYedekle() {
