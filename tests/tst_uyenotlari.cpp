@@ -238,7 +238,9 @@ class UyeNotlariTesti : public QObject {
 
     void referanslar() {
         TestOrtam ortam;
-        const QString kodu = UyeKarti::UyeEkle();
+        UyeKarti::Uye uye;
+        uye.ad = QStringLiteral("MELEK KARA");
+        const QString kodu = UyeKarti::UyeEkle(uye);
         Form3 *k = kartAc(kodu);
         QVERIFY(k);
         k->Button2->click();
@@ -295,7 +297,7 @@ class UyeNotlariTesti : public QObject {
         referanslistesifrm *l = Pencereler::VarsaPencere<referanslistesifrm>();
         QVERIFY(l && l->isVisible());
         QCOMPARE(l->windowTitle(), QString("REFERANS LİSTESİ"));
-        QCOMPARE(l->ListView1->SutunMetinleri(1), QStringList({"AYŞE YILMAZ", "AYŞE YILMAZ", "ZEYNEP"}));
+        QCOMPARE(l->ListView1->SutunMetinleri(1), QStringList({"MELEK KARA", "MELEK KARA", "ZEYNEP"}));
         QCOMPARE(l->toppuanlbl->text(), QString("19,5"));
         QCOMPARE(l->csayi->text(), QString("3"));
         auto ara = [&](const QString &metin) {
@@ -365,12 +367,14 @@ class UyeNotlariTesti : public QObject {
         r->Button3->click();
         QCOMPARE(XlsxOku::Oku(hedef.path() + "/ReferansDokum.xlsx").hucreler.size(), 5);
 
-        // A folder that cannot be written: the failure and its reason.
-        KlasorSecici = [&](const QString &, const QString &) { return hedef.path() + "/yok"; };
+        // A file that cannot be replaced (a folder stands in its place): the
+        // failure and its reason.
+        QVERIFY(QFile::remove(hedef.path() + "/ReferansDokum.xlsx"));
+        QVERIFY(QDir(hedef.path()).mkdir("ReferansDokum.xlsx"));
         r->Button3->click();
         QVERIFY(Servis::Test().mesajlar.last().metin.startsWith(
             "EXCEL YÜKLÜ DEĞİL YADA YENİDEN YÜKLENMESİ GEREKEBİLİR.\n"));
-        QVERIFY(Servis::Test().mesajlar.last().metin.contains("yok"));
+        QVERIFY(Servis::Test().mesajlar.last().metin.contains("ReferansDokum.xlsx"));
         QCOMPARE(Servis::Test().mesajlar.last().baslik, QString("UYARI"));
     }
 
@@ -395,6 +399,7 @@ class UyeNotlariTesti : public QObject {
                                           "DÖKÜM ALINACAK İŞLEM YOK!"}));
         QVERIFY(Servis::Test().baslatilanlar.isEmpty());
         c->close();
+        QTRY_VERIFY(!Pencereler::YukluMu<Form14>());
 
         LazerCetveli::Ekle(kodu, cetvelSatiri("D1", "05.01.2024"));
         LazerCetveli::Ekle(kodu, cetvelSatiri("D2", "20.12.2023"));
@@ -477,7 +482,9 @@ class UyeNotlariTesti : public QObject {
         Baglanti("data.db").Calistir("update LAZERCETVEL set deritipi = 'VII' where otokod = 1");
         c->CetvelYukle();
         c->ListView1->SeciliSatiriYap(0);
-        QTest::mouseDClick(c->ListView1->viewport(), Qt::LeftButton, {}, c->ListView1->SatirDikdortgeni(0, 1).center());
+        const QPoint nokta = c->ListView1->SatirDikdortgeni(0).center();
+        QTest::mouseClick(c->ListView1->viewport(), Qt::LeftButton, {}, nokta);
+        QTest::mouseDClick(c->ListView1->viewport(), Qt::LeftButton, {}, nokta);
         g = Pencereler::VarsaPencere<Form15>();
         QVERIFY(g && g->isVisible());
         QCOMPARE(g->hangisi->text(), QString("DUZELT"));
