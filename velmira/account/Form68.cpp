@@ -42,19 +42,12 @@ Form68::Form68() {
     giris->setColumnStretch(1, 1);
     duzen->addLayout(giris);
 
-    auto *dugmeler = new QHBoxLayout;
-    auto dugme = [&](const char *ad, const QString &yazi) {
-        auto *b = Yap(new QPushButton(yazi), ad);
-        b->setAutoDefault(false);
-        dugmeler->addWidget(b);
-        return b;
-    };
-    Button1 = dugme("Button1", QStringLiteral("Onayla"));
-    Button4 = dugme("Button4", QStringLiteral("Sil"));
-    Button3 = dugme("Button3", QStringLiteral("Excel'e Aktar"));
-    dugmeler->addStretch();
-    Button2 = dugme("Button2", QStringLiteral("Vazgeç -Esc-"));
-    duzen->addLayout(dugmeler);
+    const KartBaglami::KayitDugmeleri d = KartBaglami::DugmeleriKur(
+        this, duzen, QStringLiteral("Sil"), QStringLiteral("ExcelDokum.xlsx"), [this] { return ListView1; });
+    Button1 = d.onayla;
+    Button4 = d.sil;
+    Button3 = d.aktar;
+    Button2 = d.vazgec;
 
     ListView1 = Yap(new ListView, "ListView1");
     ListView1->Basliklar({QStringLiteral("AÇIKLAMALAR"), QStringLiteral("HATIRLATMA TARİHİ")});
@@ -68,18 +61,8 @@ Form68::Form68() {
     alt->addWidget(Label1);
     duzen->addLayout(alt);
 
-    IptalDugmesi(Button2);
-    TusBagla(Qt::Key_F2, Button1);
-    TusBagla(Qt::Key_F4, Button4);
-    TusBagla(Qt::Key_Escape, Button2);
     connect(Button1, &QPushButton::clicked, this, &Form68::Ekle);
     connect(Button4, &QPushButton::clicked, this, &Form68::Sil);
-    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        ListeAktarimi a;
-        a.dosyaAdi = QStringLiteral("ExcelDokum.xlsx");
-        ListeyiAktar(ListView1, a);
-    });
     resize(640, 460);
 
     // Load: today's date, then the member's notes.

@@ -4,7 +4,12 @@
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "Araclar.h"
+#include "Pencere.h"
 #include "members/Form1.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
 
 namespace KartBaglami {
 
@@ -47,6 +52,36 @@ void SeciliyiSil(ListView *liste, const QString &soru, const std::function<int(c
     const QString otokod = liste->Etiket(satir).toString();
     if (Servis::Veri([&] { sil(otokod); }))
         yukle();
+}
+
+KayitDugmeleri DugmeleriKur(Pencere *pencere, QBoxLayout *duzen, const QString &silYazisi,
+                            const QString &dosyaAdi, const std::function<ListView *()> &liste) {
+    auto *cubuk = new QHBoxLayout;
+    auto dugme = [&](const char *ad, const QString &yazi) {
+        auto *b = new QPushButton(yazi, pencere);
+        b->setObjectName(QLatin1String(ad));
+        b->setAutoDefault(false);
+        cubuk->addWidget(b);
+        return b;
+    };
+    KayitDugmeleri d;
+    d.onayla = dugme("Button1", QStringLiteral("Onayla"));
+    d.sil = dugme("Button4", silYazisi);
+    d.aktar = dugme("Button3", QStringLiteral("Excel'e Aktar"));
+    cubuk->addStretch();
+    d.vazgec = dugme("Button2", QStringLiteral("Vazgeç -Esc-"));
+    duzen->addLayout(cubuk);
+    pencere->IptalDugmesi(d.vazgec);
+    pencere->TusBagla(Qt::Key_F2, d.onayla);
+    pencere->TusBagla(Qt::Key_F4, d.sil);
+    pencere->TusBagla(Qt::Key_Escape, d.vazgec);
+    QObject::connect(d.vazgec, &QPushButton::clicked, pencere, &QWidget::close);
+    QObject::connect(d.aktar, &QPushButton::clicked, pencere, [dosyaAdi, liste] {
+        ListeAktarimi a;
+        a.dosyaAdi = dosyaAdi;
+        ListeyiAktar(liste(), a);
+    });
+    return d;
 }
 
 } // namespace KartBaglami

@@ -10,6 +10,9 @@
 #include <functional>
 
 class ListView;
+class Pencere;
+class QBoxLayout;
+class QPushButton;
 struct ListeSatiri;
 
 namespace KartBaglami {
@@ -30,5 +33,15 @@ void SessizDoldur(ListView *liste, const QString &dosya, const QString &sql, con
 // shows its error and reloads nothing.
 void SeciliyiSil(ListView *liste, const QString &soru, const std::function<int(const QString &)> &sil,
                  const std::function<void()> &yukle);
+
+// The button bar of the member's notes and referral windows: "Onayla" (F2),
+// the delete (F4), "Excel'e Aktar" writing the list into `dosyaAdi`, and
+// "Vazgeç -Esc-" (the cancel button, Esc) that closes the window. `liste`
+// gives the list at the time of the export.
+struct KayitDugmeleri {
+    QPushButton *onayla, *sil, *aktar, *vazgec;
+};
+KayitDugmeleri DugmeleriKur(Pencere *pencere, QBoxLayout *duzen, const QString &silYazisi,
+                            const QString &dosyaAdi, const std::function<ListView *()> &liste);
 
 } // namespace KartBaglami

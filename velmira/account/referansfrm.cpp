@@ -57,19 +57,12 @@ referansfrm::referansfrm() {
     giris->setColumnStretch(4, 3);
     duzen->addLayout(giris);
 
-    auto *dugmeler = new QHBoxLayout;
-    auto dugme = [&](const char *ad, const QString &yazi) {
-        auto *b = Yap(new QPushButton(yazi), ad);
-        b->setAutoDefault(false);
-        dugmeler->addWidget(b);
-        return b;
-    };
-    Button1 = dugme("Button1", QStringLiteral("Onayla"));
-    Button4 = dugme("Button4", QStringLiteral("İşlemi Sil"));
-    Button3 = dugme("Button3", QStringLiteral("Excel'e Aktar"));
-    dugmeler->addStretch();
-    Button2 = dugme("Button2", QStringLiteral("Vazgeç -Esc-"));
-    duzen->addLayout(dugmeler);
+    const KartBaglami::KayitDugmeleri d = KartBaglami::DugmeleriKur(
+        this, duzen, QStringLiteral("İşlemi Sil"), QStringLiteral("ReferansDokum.xlsx"), [this] { return ListView1; });
+    Button1 = d.onayla;
+    Button4 = d.sil;
+    Button3 = d.aktar;
+    Button2 = d.vazgec;
 
     ListView1 = Yap(new ListView, "ListView1");
     ListView1->Basliklar({QStringLiteral("ADI SOYADI"), QStringLiteral("CEP TELEFONU"), QStringLiteral("PUAN"),
@@ -85,20 +78,10 @@ referansfrm::referansfrm() {
     alt->addWidget(Label6);
     duzen->addLayout(alt);
 
-    IptalDugmesi(Button2);
-    TusBagla(Qt::Key_F2, Button1);
-    TusBagla(Qt::Key_F4, Button4);
-    TusBagla(Qt::Key_Escape, Button2);
     connect(Button1, &QPushButton::clicked, this, &referansfrm::Ekle);
-    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     connect(Button4, &QPushButton::clicked, this, [this] {
         KartBaglami::SeciliyiSil(ListView1, QStringLiteral("SEÇİLİ REFERANS SİLİNSİN Mİ?"),
                                  [this](const QString &) { iSlem_Sil(); return 1; }, [this] { RefYukle(); });
-    });
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        ListeAktarimi a;
-        a.dosyaAdi = QStringLiteral("ReferansDokum.xlsx");
-        ListeyiAktar(ListView1, a);
     });
     resize(820, 480);
 
