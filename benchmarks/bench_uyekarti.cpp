@@ -2,7 +2,7 @@
 // rows, one member with 10,000 of them. Times the card's opening through the
 // main window (with its activation), a kind filter, the treatment report, the
 // tick-all and the statement's preparation, beside the raw read of that
-// member's rows.
+// member's rows, and the card's reload behind the treatment sale's add.
 //
 //   bench_uyekarti [--ekran kart.png] [benchmark options]
 // With --ekran, also saves a picture of a card with rows of every kind.
@@ -13,12 +13,14 @@
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "account/Form3.h"
+#include "account/Form4.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -140,6 +142,21 @@ static void DokumHazirligi(benchmark::State &durum) {
                                   .toInt();
 }
 BENCHMARK(DokumHazirligi)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// "Sepete Ekle" in the treatment sale: a basket row, then the card's whole
+// ledger reloaded behind the window.
+static void SepeteEkle(benchmark::State &durum) {
+    Form3 *k = kart();
+    k->Button1->click();
+    Form4 *f = Pencereler::VarsaPencere<Form4>();
+    f->uygulama->setText(QStringLiteral("LAZER EPİLASYON"));
+    f->fiyat->setText(QStringLiteral("1.500,00"));
+    for (auto _ : durum)
+        f->MyButton6->click();
+    durum.counters["satir"] = k->ListView1->SatirSayisi();
+    delete f;
+}
+BENCHMARK(SepeteEkle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -301,6 +301,40 @@ private slots:
         QCOMPARE(Bicim::TutarGoster(saklanan), gosterilen);
     }
 
+    // A typed amount box as it is stored: plain number text, nothing for a box
+    // that holds no amount.
+    void fiyatMetni_data() {
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("saklanan");
+        QTest::newRow("grouped") << "1.500,00" << "1500";
+        QTest::newRow("typed") << "1500" << "1500";
+        QTest::newRow("trailing zero") << "99,90" << "99,9";
+        QTest::newRow("negative") << "-1.500,50" << "-1500,5";
+        QTest::newRow("zero") << "0,00" << "0";
+        QTest::newRow("lone comma") << "," << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("pasted text") << "on beş" << "";
+    }
+    void fiyatMetni() {
+        QFETCH(QString, kutu);
+        QFETCH(QString, saklanan);
+        QCOMPARE(Bicim::FiyatMetni(kutu), saklanan);
+    }
+
+    // A picked date-time as an edit stores it: the date alone at exactly midnight.
+    void anMetni_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("midnight") << QDateTime(QDate(2024, 3, 5), QTime(0, 0)) << "05.03.2024";
+        QTest::newRow("a second past") << QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1)) << "05.03.2024 00:00:01";
+        QTest::newRow("afternoon") << QDateTime(QDate(2024, 12, 31), QTime(14, 5, 9)) << "31.12.2024 14:05:09";
+    }
+    void anMetni() {
+        QFETCH(QDateTime, an);
+        QFETCH(QString, metin);
+        QCOMPARE(Bicim::AnMetni(an), metin);
+    }
+
     // The program's clock: set, every "today" and "now" follows it; unset, the
     // machine's clock is back.
     void saat() {

@@ -54,6 +54,13 @@ class Form3 : public Pencere {
     void EPostaKopyala();   // a click on epostasi
     void TumunuSec();       // Button39, selectall, F11
     void TumunuBirak();     // Button40, uncelect, F12
+    void UygulamaGirisiYap(); // Button1, uyggirisiyap: the treatment sale
+    void TahsilatGirisiYap(); // Button6, tahsilatyap1: a new payment or debt
+    void IslemDuzelt();       // Button8, uygulamaduzelt1, a double click on a row
+    // The edit dispatch's copies of the selected row into the treatment-row
+    // edit and the payment window, which they then show.
+    void UygulamaBilgisiAl();
+    void TahsilatBilgisiAl();
 
     // The ledger list's row the user selected, or -1: a row that is only
     // current (the list took the focus) is no selection.

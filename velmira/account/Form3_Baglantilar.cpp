@@ -42,6 +42,12 @@ void Form3::DigerPencereleriBagla() {
     //   address: the recipient row is added and the messaging window shown there.
     // ===========================================================================
 
+    // The treatment sale, the payment entry and the edit dispatch.
+    connect(Button1, &QPushButton::clicked, this, &Form3::UygulamaGirisiYap);
+    connect(Button6, &QPushButton::clicked, this, &Form3::TahsilatGirisiYap);
+    connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
+    connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
+
     // Reminder notes: loaded hidden at each activation (a new window's load
     // reads them itself), shown from the notes button and the red icon, which
     // blinks while the member has notes.

@@ -1,5 +1,8 @@
 #include "Kutular.h"
 
+#include "Servis.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TanimTablosu.h"
 #include "cekirdek/TurkceMetin.h"
 
 #include <QComboBox>
@@ -44,10 +47,45 @@ class OdaktaSec : public QObject {
         return false;
     }
 };
+class OdakCikisi : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::FocusOut)
+            if (auto *kutu = qobject_cast<QLineEdit *>(nesne))
+                TutarBicimle(kutu);
+        return false;
+    }
+};
 } // namespace
 
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul) {
     kutu->installEventFilter(new SayiFiltresi(kutu, virgul));
+}
+
+void TutarKutusuKur(QLineEdit *kutu) {
+    SayiFiltresiKur(kutu);
+    kutu->installEventFilter(new OdakCikisi(kutu));
+}
+
+void TutarBicimle(QLineEdit *kutu) {
+    const auto d = Bicim::TutarDegeri(kutu->text());
+    if (d)
+        kutu->setText(Bicim::Tutar(*d));
+}
+
+void OdaktaTumunuSec(QLineEdit *kutu) { kutu->installEventFilter(new OdaktaSec(kutu)); }
+
+bool SecimleriTablodanDoldur(QComboBox *kutu, const TanimTablosu &tablo) {
+    QStringList adlar;
+    const bool oldu = Servis::Veri([&] {
+        tablo.Gez(TanimTablosu::Sira::Ad, [&](const Satir &s) { adlar << s[tablo.AdSutunu()]; });
+    });
+    if (!oldu)
+        adlar.clear();
+    // The table gives them in the Turkish name order already.
+    SecimleriDoldur(kutu, adlar, false);
+    return oldu;
 }
 
 namespace {
@@ -82,5 +120,5 @@ void SecimYaz(QComboBox *kutu, const QString &metin, bool yoksaEkle) {
 void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);
     kutu->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    kutu->installEventFilter(new OdaktaSec(kutu));
+    OdaktaTumunuSec(kutu);
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QComboBox;
+class TanimTablosu;
 class QLineEdit;
 
 // Accepts as typed keys only the digits, back space, and a comma while the box
@@ -10,10 +11,24 @@ class QLineEdit;
 // F-keys) pass.
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul = true);
 
+// An amount or price box: the key filter above (with the comma), and when the
+// box loses the focus its text is rewritten as "#,##0.00"; an empty box, or
+// one that holds no amount (a lone comma), stays as it is.
+void TutarKutusuKur(QLineEdit *kutu);
+// Rewrites the box's amount as "#,##0.00" now, as leaving it does.
+void TutarBicimle(QLineEdit *kutu);
+
+// The box selects its whole text whenever it takes the focus.
+void OdaktaTumunuSec(QLineEdit *kutu);
+
 // A pick-only choice list: the user chooses a listed entry and cannot type
 // another. Fills it with `adlar` (sorted in Turkish alphabetical order when
 // `alfabetik`), with nothing chosen.
 void SecimleriDoldur(QComboBox *kutu, QStringList adlar, bool alfabetik);
+// Fills a pick-only choice list with the names of one of the salon's
+// definition lists (TanimTablosu) in name order, with nothing chosen. A failed
+// read is shown and leaves the list empty; false then.
+bool SecimleriTablodanDoldur(QComboBox *kutu, const TanimTablosu &tablo);
 // Chooses the listed entry of that text. A text that is not listed leaves
 // nothing chosen, or with `yoksaEkle` joins the list (in its alphabetical
 // place when the list is sorted) and is chosen.

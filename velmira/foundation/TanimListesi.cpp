@@ -3,6 +3,7 @@
 #include "TanimCercevesi.h"
 
 #include "Form88.h"
+#include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
@@ -27,11 +28,6 @@ const QString kDosya = QStringLiteral("tanimlar.db");
 const QString kUyari = QStringLiteral("UYARI");
 
 } // namespace
-
-QString TanimListesi::FiyatMetni(const QString &kutu) {
-    const auto d = Bicim::TutarDegeri(kutu);
-    return d ? Bicim::SayiMetni(*d) : QString();
-}
 
 TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya, ayar.tablo, ayar.adSutunu) {
     setObjectName(QLatin1String(ayar_.pencereAdi));
@@ -73,8 +69,7 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
         fiyat = Yap(new QLineEdit, "fiyat");
         fiyat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fiyat->setMaximumWidth(120);
-        SayiFiltresiKur(fiyat);
-        fiyat->installEventFilter(this);
+        TutarKutusuKur(fiyat);
         kutular->addWidget(Label1, 0, 1);
         kutular->addWidget(fiyat, 1, 1);
     }
@@ -108,19 +103,6 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
     Yukle();
 }
 
-bool TanimListesi::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == fiyat && olay->type() == QEvent::FocusOut)
-        fiyat_LostFocus();
-    return Pencere::eventFilter(nesne, olay);
-}
-
-void TanimListesi::fiyat_LostFocus() {
-    // An empty box, or one that holds no number (a lone comma), stays as it is.
-    const auto d = Bicim::TutarDegeri(fiyat->text());
-    if (d)
-        fiyat->setText(Bicim::Tutar(*d));
-}
-
 void TanimListesi::Yukle() {
     // The list control selects its first item whenever it is filled, so a
     // delete without a choice acts on the first entry in name order.
@@ -141,7 +123,7 @@ void TanimListesi::Button10_Click() {
     }
     // A lone comma passes the key filter but is no price: it gets the same
     // answer as an empty box.
-    if (fiyat && FiyatMetni(fiyat->text()).isEmpty()) {
+    if (fiyat && Bicim::FiyatMetni(fiyat->text()).isEmpty()) {
         Servis::Mesaj(QStringLiteral("UYGULAMA FİYATI YAZINIZ"), kUyari, Servis::Simge::Dur);
         fiyat->setFocus();
         return;
@@ -163,7 +145,7 @@ bool TanimListesi::Ekle() {
         return true;
     return Servis::Veri([&] {
         if (fiyat)
-            tablo_.Ekle(AdKutusu->text(), {{QStringLiteral("uygulama_fiyati"), FiyatMetni(fiyat->text())}});
+            tablo_.Ekle(AdKutusu->text(), {{QStringLiteral("uygulama_fiyati"), Bicim::FiyatMetni(fiyat->text())}});
         else
             tablo_.Ekle(AdKutusu->text());
     });

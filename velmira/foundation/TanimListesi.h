@@ -48,20 +48,14 @@ class TanimListesi : public Pencere {
     QTreeWidget *ListView2;
     QPushButton *Button10, *Button11, *Button12;
 
-    // The price as it is stored: plain number text with a decimal comma and
-    // only the decimals it needs ("1500", "12,5"); empty when it is no price.
-    static QString FiyatMetni(const QString &kutu);
-
   protected:
     // Runs after every add and delete: the windows whose choice lists show
     // this list refresh them.
     virtual void ListeDegisti() {}
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
   private:
     void Button10_Click();
     void Button11_Click();
-    void fiyat_LostFocus();
 
     TanimAyari ayar_;
     TanimTablosu tablo_;

@@ -72,7 +72,7 @@ const QList<YetkiSatiri> &YetkiTablosu() {
         {"gruplar", {"Form1.gruplar1"}},
         {"meslekler", {"Form1.meslekler1"}},
         {"bolgeler", {"Form1.bolgeler1"}},
-        {"uygulamalar", {"Form1.uygulamalar1"}},
+        {"uygulamalar", {"Form1.uygulamalar1", "Form4.Button1"}},
         {"estetisyenler", {"Form1.estetisyenler1"}},
         {"seanslar", {"Form1.seanslar1"}},
     };

@@ -174,6 +174,15 @@ QString SayiMetni(double deger) {
     return s;
 }
 
+QString FiyatMetni(const QString &kutu) {
+    const auto d = TutarDegeri(kutu);
+    return d ? SayiMetni(*d) : QString();
+}
+
+QString AnMetni(const QDateTime &an) {
+    return an.time() == QTime(0, 0) ? Tarih(an.date()) : TarihSaat(an);
+}
+
 std::optional<double> TutarOku(const QString &metin) { return TutarOku(QStringView(metin)); }
 
 std::optional<double> TutarOku(QStringView metin) {

@@ -48,6 +48,15 @@ QString TutarGoster(const QString &saklanan);
 // reads "0,3".
 QString SayiMetni(double deger);
 
+// A typed amount or price as it is stored: the box's value as plain number
+// text ("1500" for "1.500,00", "99,9"); empty when the box holds no amount
+// (an empty box, a lone comma, pasted text).
+QString FiyatMetni(const QString &kutu);
+
+// A picked date-time as an edit stores it: "dd.MM.yyyy HH:mm:ss", or the date
+// alone when the time is exactly midnight.
+QString AnMetni(const QDateTime &an);
+
 // Reads an amount in any of the stored forms: "1.500,50", "1500", "12,5", "-3,00".
 // Nothing for an empty or malformed text.
 std::optional<double> TutarOku(const QString &metin);

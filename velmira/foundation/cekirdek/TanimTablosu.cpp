@@ -35,3 +35,15 @@ void TanimTablosu::Ekle(const QString &yazilan, const QList<QPair<QString, QStri
 void TanimTablosu::Sil(const QString &anahtar) const {
     Baglanti(dosya_).Calistir(QStringLiteral("delete from %1 where %2=?").arg(tablo_, anahtar_), {anahtar});
 }
+
+namespace TanimListeleri {
+namespace {
+const QString kTanimlar = QStringLiteral("tanimlar.db");
+}
+TanimTablosu Uygulamalar() { return {kTanimlar, QStringLiteral("UYGULAMALAR"), QStringLiteral("uygulama_adi")}; }
+TanimTablosu Bolgeler() { return {kTanimlar, QStringLiteral("BOLGELER"), QStringLiteral("bolge_adi")}; }
+TanimTablosu Seanslar() { return {kTanimlar, QStringLiteral("SEANSLAR"), QStringLiteral("seans_adi")}; }
+TanimTablosu Estetisyenler() {
+    return {kTanimlar, QStringLiteral("ESTETISYENLER"), QStringLiteral("estetisyen_adi")};
+}
+} // namespace TanimListeleri

@@ -33,3 +33,12 @@ class TanimTablosu {
   private:
     QString dosya_, tablo_, adSutunu_, anahtar_;
 };
+
+// The treatment lists of tanimlar.db that the sale, edit and booking windows
+// choose from.
+namespace TanimListeleri {
+TanimTablosu Uygulamalar();
+TanimTablosu Bolgeler();
+TanimTablosu Seanslar();
+TanimTablosu Estetisyenler();
+} // namespace TanimListeleri
