@@ -6,6 +6,8 @@
 
 #include "ListView.h"
 #include "Pencereler.h"
+#include "Servis.h"
+#include "account/cekirdek/ListeDokumu.h"
 #include "members/Form1.h"
 
 #include <QApplication>
@@ -240,4 +242,33 @@ QColor RenkSec(const QColor &baslangic) {
     if (RenkSecici)
         return RenkSecici(baslangic);
     return QColorDialog::getColor(baslangic, QApplication::activeWindow());
+}
+
+// ---- list export ------------------------------------------------------------
+
+bool ListeyiAktar(ListView *liste, const ListeAktarimi &a) {
+    const QString klasor = KlasorSec(QString());
+    if (klasor.isEmpty()) {
+        Servis::Mesaj(QStringLiteral("İŞLEM İPTAL EDİLDİ"), a.baslik, Servis::Simge::Bilgi);
+        return false;
+    }
+    QString yol = klasor + QLatin1Char('/') + a.dosyaAdi;
+    yol.replace(QStringLiteral("//"), QStringLiteral("/"));
+    if (a.bekleme)
+        a.bekleme(true);
+    QStringList basliklar;
+    for (int c = 0; c < liste->SutunSayisi(); ++c)
+        basliklar << liste->Baslik(c);
+    QString hata;
+    const bool yazildi = ListeDokumu::XlsxYaz(yol, basliklar, liste->SatirSayisi(),
+                                              [liste](int r, int c) { return liste->Metin(r, c); }, &hata);
+    if (a.bekleme)
+        a.bekleme(false);
+    if (!yazildi) {
+        Servis::Mesaj(a.hataMetni + QLatin1Char('\n') + hata, a.hataBasligi, Servis::Simge::Dur);
+        return false;
+    }
+    Servis::Mesaj(QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol) + a.tamamSonu,
+                  a.baslik, Servis::Simge::Bilgi);
+    return true;
 }

@@ -55,3 +55,21 @@ extern std::function<QString(const QString &baslik, const QString &suzgec)> Dosy
 QColor RenkSec(const QColor &baslangic);
 // Answers the colour dialog in place of a person (tests).
 extern std::function<QColor(const QColor &baslangic)> RenkSecici;
+
+// How one list window words its export (ListeyiAktar).
+struct ListeAktarimi {
+    QString dosyaAdi;              // written into the chosen folder
+    QString baslik;                // title of the cancel and completion messages ("" = the program's)
+    QString tamamSonu;             // appended to the completion text
+    QString hataMetni = QStringLiteral("EXCEL YÜKLÜ DEĞİL YADA YENİDEN YÜKLENMESİ GEREKEBİLİR.");
+    QString hataBasligi = QStringLiteral("UYARI");
+    // Shows (true) and hides (false) a wait panel around the writing.
+    std::function<void(bool)> bekleme;
+};
+
+// Exports a list, every column and row as shown, to a spreadsheet in a folder
+// the user picks (KlasorSec): the header row, then one row per list row, on
+// the sheet "Sayfa1"; an older file of that name is replaced. A cancel says
+// "İŞLEM İPTAL EDİLDİ"; a failure gives the failure text followed by its
+// reason. True when the file was written.
+bool ListeyiAktar(ListView *liste, const ListeAktarimi &aktarim);

@@ -30,6 +30,9 @@
 #include "messaging/SmsGonder.h"
 #include "messaging/Form44.h"
 #include "messaging/TopluMail.h"
+#include "ListView.h"
+#include "account/Form45.h"
+#include "account/referanslistesifrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -541,6 +544,15 @@ void Form1::DigerPencereleriBagla() {
     // E-mail: the composer under its flag, the SMTP settings for everyone.
     connect(Button6, &QPushButton::clicked, this, yetkiyleAc<TopluMail>("epostagonder"));
     connect(epostaayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
+    // Member reminders and referrals. The start-up check loads the reminders
+    // hidden (which stops Timer4) and shows them only when today has notes.
+    connect(uyehatirlatma, &QAction::triggered, this, yetkiyleAc<Form45>("raporlar"));
+    connect(tumreferanslar, &QAction::triggered, this, yetkiyleAc<referanslistesifrm>("raporlar"));
+    connect(Timer4, &QTimer::timeout, this, [] {
+        Form45 *hatirlatmalar = Pencereler::Pencere<Form45>();
+        if (hatirlatmalar->ListView1->SatirSayisi() > 0)
+            Servis::ModalGoster(hatirlatmalar);
+    });
 }
 
 void Form1::OtomatikYedekle() {
