@@ -370,7 +370,7 @@ inline Ozet Uret(const Secenekler &s) {
                                    "seans_adi, estetisyen_adi, fiyat, tarih, uye_kodu, uye_adi, islem_id, "
                                    "randevu_durumu, randbitistarihi, ceptelefonu) "
                                    "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                               {kodu, QStringLiteral("RANDEVU"), z.sec(uygulamalar()), z.sec(bolgeler()),
+                               {kodu, QStringLiteral("UYGULAMA"), z.sec(uygulamalar()), z.sec(bolgeler()),
                                 z.sec(seanslar()), z.sec(estetisyenler()),
                                 Bicim::Tutar(50.0 * z.arasi(2, 30)), bas, manuel, adSoyad,
                                 QStringLiteral("1001"), durum, bit, cep});

@@ -2,6 +2,13 @@
 #include "Form3.h"
 
 #include "ListView.h"
+#include "Pencereler.h"
+#include "appointments/Rand_Listesi_Uye.h"
+#include "appointments/Randevu_Ekle.h"
+#include "cekirdek/Bicim.h"
+
+#include <QDateEdit>
+#include <QLabel>
 
 #include <QPushButton>
 #include <QTimer>
@@ -30,4 +37,22 @@ void Form3::DigerPencereleriBagla() {
     connect(Button6, &QPushButton::clicked, this, &Form3::TahsilatGirisiYap);
     connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
     connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
+
+    // The booking and the member's appointment list.
+    connect(Button13, &QPushButton::clicked, this, [this] {
+        Randevu_Ekle *f = Pencereler::Pencere<Randevu_Ekle>();
+        f->access_kodu->setText(access_kodu->text());
+        f->uye_kodu->setText(uye_kodu->text());
+        f->uye_adi->setText(uye_adi->text());
+        PencereAc(f);
+    });
+    connect(Button9, &QPushButton::clicked, this, [this] {
+        Rand_Listesi_Uye *f = Pencereler::Pencere<Rand_Listesi_Uye>();
+        f->uye_kodu->setText(uye_kodu->text());
+        f->uye_adi->setText(uye_adi->text());
+        f->access_kodu->setText(access_kodu->text());
+        f->DTPicker1->setDate(QDate(2000, 1, 1));
+        f->DTPicker2->setDate(Bicim::BugununTarihi());
+        PencereAc(f);
+    });
 }
