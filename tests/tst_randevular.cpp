@@ -9,8 +9,11 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
+#include "Raporlamalar.h"
 #include "account/Form3.h"
+#include "members/Form1.h"
 #include "appointments/Rand_Durumu_Ekle.h"
+#include "appointments/Rand_ListTumu.h"
 #include "appointments/Rand_Listesi_Uye.h"
 #include "appointments/Randevu_Ekle.h"
 #include "appointments/Randevu_Guncelle.h"
@@ -111,7 +114,8 @@ class RandevuTesti : public QObject {
         QCOMPARE(d->windowTitle(), QString("RANDEVU DURUMLARI"));
         Etkin(d);
         d->randevu->setFocus();
-        QTest::keyClicks(d->randevu, "iptal ıslak");
+        QTest::keyClicks(d->randevu, "iptal ");
+        d->randevu->insert(QString::fromUtf8("ıslak"));
         Servis::Test().cevaplar = {true};
         QTest::keyClick(d->randevu, Qt::Key_Return);
         auto adlar = [d] {
@@ -396,6 +400,146 @@ class RandevuTesti : public QObject {
         g->MyButton6->click();
         QTRY_VERIFY(!g->isVisible());
         QCOMPARE(randevular("tarih, randevu_durumu, fiyat").last(), QStringList({"11.06.2025 14:30:00", "GELDİ", "250"}));
+    }
+
+    // The salon-wide list: today's by time at the first opening; a treatment
+    // and then a status filter, never combined; a reversed range; F11 with the
+    // focus in a combo; one ticked row prints S1 to S11.
+    void tumListe() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00", "250,00", "GELDİ");
+        randevuEkle("2", "LAZER EPİLASYON", "15.06.2025 09:30:00", "1500", "BEKLİYOR");
+        randevuEkle("3", "CİLT BAKIMI", "15.06.2025 12:00:00", "100,00", "BEKLİYOR");
+        randevuEkle("1", "CİLT BAKIMI", "14.06.2025 12:00:00");
+        auto *t = Pencereler::Pencere<Rand_ListTumu>();
+        Servis::ModalGoster(t);
+        QCOMPARE(t->windowTitle(), QString("TÜM RANDEVU LİSTESİ"));
+        QCOMPARE(t->DTPicker1->date(), kBugun);
+        QCOMPARE(t->ListView1->SutunMetinleri(Randevu::TarihSaat),
+                 QStringList({"15.06.2025 09:30:00", "15.06.2025 12:00:00", "15.06.2025 16:00:00"}));
+        QCOMPARE(t->ListView1->Metin(0, Randevu::Tutar), QString("1.500,00"));
+        QCOMPARE(t->Label2->text(), QString("1.850,00"));
+        QCOMPARE(t->Combo2->itemText(0), QString("1-TÜMÜ"));
+        KartTesti::sec(t->Combo2, "CİLT BAKIMI");
+        QCOMPARE(t->Label6->text(), QString("2"));
+        KartTesti::sec(t->Combo1, "BEKLİYOR");
+        QCOMPARE(t->ListView1->SutunMetinleri(Randevu::Uygulama), QStringList({"LAZER EPİLASYON", "CİLT BAKIMI"}));
+        t->Combo1->setFocus();
+        QTest::keyClick(t->Combo1, Qt::Key_F11);
+        QCOMPARE(t->ListView1->IsaretliSatirlar().size(), 2);
+        QTest::keyClick(t->DTPicker1, Qt::Key_F12);
+        QCOMPARE(t->ListView1->IsaretliSatirlar().size(), 0);
+        t->ListView1->Isaretle(1, true);
+        t->Button12->click();
+        auto r = KartTesti::hazirSablon();
+        QVERIFY(r);
+        QCOMPARE(KartTesti::memo(*r, "Memo36"), QString("2"));
+        const QString metin = HazirRaporMetni(ortam);
+        QVERIFY2(metin.contains("CİLT BAKIMI") && metin.contains("100,00") && metin.contains("AYŞE YILMAZ"),
+                 qPrintable(metin));
+        QVERIFY(!metin.contains("LAZER"));
+        t->DTPicker1->setDate(kBugun.addDays(1));
+        QCOMPARE(t->Label6->text(), QString("0"));
+        QCOMPARE(t->Label2->text(), QString("0,00"));
+        t->Button10->click();
+    }
+
+    // The panel: seconds survive "&Onayla", only the status and begin change;
+    // a row moved out of the range leaves the list; a deleted row's key
+    // writes nothing; randupdate at 0 refuses; the phone check.
+    void detayPaneli() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:20:45", "250,00", "BEKLİYOR");
+        randevuEkle("2", "LAZER EPİLASYON", "15.06.2025 17:00:00", "1500", "BEKLİYOR");
+        Baglanti("data.db").Calistir("update RANDEVULAR set ceptelefonu = '' where access_kodu = '2'");
+        auto *t = Pencereler::Pencere<Rand_ListTumu>();
+        Servis::ModalGoster(t);
+        const auto once = randevular("*");
+        satirTikla(t->ListView1, 0);
+        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        QVERIFY(t->randevubilgipanel->isVisible());
+        QCOMPARE(t->saat->time(), QTime(16, 20, 45));
+        QCOMPARE(t->tarihlbl->text(), QString("15.06.2025 16:20:45"));
+        KartTesti::sec(t->randevucmb, "GELDİ");
+        t->Button17->click();
+        QCOMPARE(Mesajlar().last(), QString("İŞLEM TAMAMLANDI"));
+        auto sonra = randevular("*");
+        QCOMPARE(sonra[1], once[1]);
+        QCOMPARE(sonra[0][13], QString("GELDİ"));
+        sonra[0][13] = once[0][13];
+        QCOMPARE(sonra[0], once[0]);
+        QCOMPARE(t->ListView1->SeciliSatir(), 0);
+        // Another day, out of the range: the list lets it go.
+        t->tarih_box->setDate(kBugun.addDays(3));
+        t->Button17->click();
+        QCOMPARE(t->ListView1->SatirSayisi(), 1);
+        QCOMPARE(randevular("tarih").first(), QStringList{"18.06.2025 16:20:45"});
+        // The second row has no phone.
+        satirTikla(t->ListView1, 0);
+        t->Button14->click();
+        QCOMPARE(Mesajlar().last(), QString("ÜYENİN CEP TELEFONU GİRİLMEMİŞ!"));
+        // Its row deleted meanwhile: the double-click finds nothing, Onayla writes nothing.
+        Baglanti("data.db").Calistir("delete from RANDEVULAR where access_kodu = '2'");
+        Servis::Test().mesajlar.clear();
+        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        QCOMPARE(Mesajlar(), QStringList{"RANDEVU DURUMU DÜZELTİLECEK İŞLEM YOK!"});
+        QVERIFY(t->otokodlbl->text().isEmpty());
+        t->Button17->click();
+        QCOMPARE(Mesajlar().size(), 1);
+        QTest::keyClick(t, Qt::Key_Escape);
+        QVERIFY(!t->randevubilgipanel->isVisible() && t->isVisible());
+        t->Button10->click();
+        // randupdate at 0: disabled at the next opening and refused when run.
+        KartTesti::bayrakKapat("randupdate");
+        t = Pencereler::Pencere<Rand_ListTumu>();
+        Servis::ModalGoster(t);
+        QVERIFY(!t->Button17->isEnabled());
+        t->DTPicker2->setDate(kBugun.addDays(5));
+        satirTikla(t->ListView1, 0);
+        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        KartTesti::sec(t->randevucmb, "BEKLİYOR");
+        t->Rand_ListTumu::Onayla();
+        QCOMPARE(randevular("randevu_durumu").first(), QStringList{"GELDİ"});
+        t->Button10->click();
+    }
+
+    // Each entry of the main window and the reports window opens the list;
+    // with the flag at 0 none does.
+    void anaPencere_data() {
+        QTest::addColumn<bool>("izin");
+        QTest::newRow("izinli") << true;
+        QTest::newRow("izinsiz") << false;
+    }
+    void anaPencere() {
+        QFETCH(bool, izin);
+        TestOrtam ortam;
+        Form1 *ana = UyeKarti::OturumAc();
+        QVERIFY(ana);
+        if (!izin)
+            KartTesti::bayrakKapat("rendevular");
+        const QList<std::function<void()>> girisler{
+            [ana] { ana->Button11->setEnabled(true); ana->Button11->click(); },
+            [ana] { ana->rands->setEnabled(true); ana->rands->trigger(); },
+            [] {
+                auto *r = Pencereler::Pencere<Raporlamalar>();
+                Servis::ModalGoster(r);
+                r->Button11->click();
+                r->close();
+            }};
+        for (const auto &giris : girisler) {
+            Servis::Test().modalGosterilenler.clear();
+            giris();
+            bool acildi = false;
+            for (QWidget *w : Servis::Test().modalGosterilenler)
+                acildi = acildi || qobject_cast<Rand_ListTumu *>(w);
+            QCOMPARE(acildi, izin);
+            if (auto *t = Pencereler::VarsaPencere<Rand_ListTumu>())
+                t->close();
+        }
     }
 };
 

@@ -1,4 +1,5 @@
-// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] [--temizle] [--sadece-uyeler]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--randevu N] [--tohum S] [--temizle]
+//                   [--sadece-uyeler]
 //                   [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
@@ -21,6 +22,8 @@ int main(int argc, char **argv) {
             s.cariSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
             s.buyukUyeSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--randevu") && i + 1 < args.size())
+            s.randevuSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--temizle"))
@@ -30,7 +33,7 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--tohum S] "
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--randevu N] [--tohum S] "
                                  "[--temizle] [--sadece-uyeler] [program klasörü]\n");
             return 2;
         }

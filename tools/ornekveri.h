@@ -24,6 +24,10 @@ struct Secenekler {
     // product sales.
     int cariSatiri = 0;
     int buyukUyeSatiri = 0;
+    // With randevuSayisi set, exactly that many appointments shared out among
+    // the members over the half-year either side of today (instead of one or
+    // two for about a third of the members within a month either side).
+    int randevuSayisi = 0;
 };
 
 struct Ozet {
@@ -353,9 +357,16 @@ inline Ozet Uret(const Secenekler &s) {
                            {Bicim::Tutar(bakiye), kodu});
 
                 // Appointments within two months around today.
-                const int randevuSayisi = s.hareketler && z.olasilik(0.3) ? z.arasi(1, 2) : 0;
+                const qint64 uyeler = qMax(1, s.uyeSayisi);
+                const int randevuSayisi =
+                    !s.hareketler              ? 0
+                    : s.randevuSayisi > 0      ? int((i + 1) * qint64(s.randevuSayisi) / uyeler -
+                                                     i * qint64(s.randevuSayisi) / uyeler)
+                    : z.olasilik(0.3)          ? z.arasi(1, 2)
+                                               : 0;
+                const int yayilim = s.randevuSayisi > 0 ? 182 : 30;
                 for (int j = 0; j < randevuSayisi; ++j) {
-                    const QDate gun = bugun.addDays(z.arasi(-30, 30));
+                    const QDate gun = bugun.addDays(z.arasi(-yayilim, yayilim));
                     const int saat = z.arasi(9, 19), dakika = z.arasi(0, 3) * 15;
                     const QString bas = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
                                                                 .arg(saat, 2, 10, QLatin1Char('0'))

@@ -18,6 +18,7 @@ Rand_Durumu_Ekle::Rand_Durumu_Ekle()
       randevu(AdKutusu) {
     // Only "Kapat" and the close box close this list; Esc does nothing.
     IptalDugmesi(nullptr);
+    TusBagla(Qt::Key_Escape, [] {});
     Button10->setToolTip(QStringLiteral("RANDEVU DURUMU EKLE"));
     Button11->setToolTip(QStringLiteral("RANDEVU DURUMU SİL"));
     Button12->setToolTip(QStringLiteral("KAPAT"));

@@ -2,11 +2,13 @@
 #include "account/cekirdek/CariIslem.h"
 #include "cekirdek/ListeModeli.h"
 #include "cekirdek/TanimTablosu.h"
+#include "cekirdek/Veritabani.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The appointments of data.db (RANDEVULAR) and their status names
 // (tanimlar.db:RANDEVULAR): what the booking writes, what the edit changes and
@@ -65,6 +67,25 @@ struct Liste {
 // row whose date cannot be read is left out. Throws VeriHatasi.
 Liste UyeRandevulari(const QString &accessKodu, const QDate &ilk, const QDate &son,
                      const QString &uygulama = {});
+
+// ---- the salon-wide list ---------------------------------------------------------
+
+// Its columns: the member list's first nine, then these.
+enum TumSutun { UyeKodu = 9, UyeAdi, TumBitis, CepTelefonu };
+
+// Every member's appointments in the range, by date and time; with
+// `uygulama` only those of exactly that treatment, with `durum` only those of
+// exactly that status (the window never passes both). Throws VeriHatasi.
+Liste TumRandevular(const QDate &ilk, const QDate &son, const QString &uygulama = {},
+                    const QString &durum = {});
+
+// One appointment as the detail panel shows it; nothing when no row has
+// the key. Throws VeriHatasi.
+std::optional<Satir> RandevuOku(const QString &otokod);
+
+// Rewrites the status and the begin of one appointment; false when no row has
+// the key. Throws VeriHatasi.
+bool DurumDegistir(const QString &otokod, const QString &durum, const QDateTime &baslangic);
 
 // The begin or end of a stored "dd.MM.yyyy HH:mm:ss" as the pickers take it:
 // an invalid date when the text holds none, midnight when it holds no time.
