@@ -2,8 +2,10 @@
 #include "TextMeasure.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 
 namespace rapor {
 
@@ -27,6 +29,30 @@ void drawBars(QPainter &p, const Item &item, const QRectF &r) {
                    Qt::black);
 }
 
+// The glyphs of a line as the font maps its characters, placed by their
+// kerned advances; false (nothing made) for a line that needs shaping to be
+// drawn right: a control or combining character, a script past Latin, a
+// character the font has no glyph for (drawing it takes a fallback font).
+bool glyphsOf(const QRawFont &raw, const QString &line, QGlyphRun &run, double *width) {
+    for (const QChar c : line)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x0300)
+            return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(line);
+    if (glyphs.size() != line.size() || glyphs.contains(0u))
+        return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions(glyphs.size());
+    double x = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        positions[i] = QPointF(x, 0);
+        x += advances.at(i).x();
+    }
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    *width = x;
+    return true;
+}
+
 } // namespace
 
 void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi, QPointF origin,
@@ -42,8 +68,12 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
     auto penWidth = [&](double points) { return std::max(1.0, points * dpi / 72.0); };
 
     // Fonts are made once per style for this device and scale.
+    // Shaping a line is most of what drawing it costs, and a list print
+    // draws tens of thousands of short lines: those of plain Latin letters
+    // go straight in as glyphs of the style's font, the rest are shaped.
     struct StyleFont {
         QFont font;
+        QRawFont raw;
         double ascent = 0;
         bool made = false;
     };
@@ -54,6 +84,8 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             const TextStyle &st = report.styles[style];
             f.font = TextMeasure::qfont(st.font, st.font.size * dpi / deviceDpi);
             f.ascent = QFontMetricsF(f.font, p.device()).ascent();
+            // Made for the device, as the painter would make the font itself.
+            f.raw = p.device() ? QRawFont::fromFont(QFont(f.font, p.device())) : QRawFont();
             f.made = true;
         }
         return f;
@@ -113,7 +145,22 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                 else if (st.vAlign == VAlign::Bottom)
                     top = r.bottom() - kGapY * k - total;
                 const double x = r.left() + kGapX * k, w = std::max(0.0, r.width() - 2 * kGapX * k);
+                QGlyphRun run;
+                if (font.raw.isValid()) {
+                    run.setRawFont(font.raw);
+                    run.setUnderline(font.font.underline());
+                }
                 for (int i = 0; i < shown; ++i) {
+                    double width = 0;
+                    if (font.raw.isValid() && glyphsOf(font.raw, item.lines[i], run, &width)) {
+                        double left = x;
+                        if (st.hAlign == HAlign::Right)
+                            left = x + w - width;
+                        else if (st.hAlign == HAlign::Center)
+                            left = x + (w - width) / 2;
+                        p.drawGlyphRun(QPointF(left, top + i * lh + font.ascent), run);
+                        continue;
+                    }
                     // A left-aligned line needs no measuring: it starts at the box's edge.
                     if (st.hAlign == HAlign::Left)
                         p.drawText(QPointF(x, top + i * lh + font.ascent), item.lines[i]);

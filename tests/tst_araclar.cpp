@@ -46,6 +46,8 @@ class AraclarTesti : public QObject {
         QTest::newRow("istanbul") << "istanbul" << QString::fromUtf8("İSTANBUL");
         QTest::newRow("öğüç") << QString::fromUtf8("göğüs çiçek") << QString::fromUtf8("GÖĞÜS ÇİÇEK");
         QTest::newRow("karışık") << QString::fromUtf8("Işıl İpek 12a") << QString::fromUtf8("IŞIL İPEK 12A");
+        QTest::newRow("Latin dışı harfler") << QString::fromUtf8("ωж ǆ ñ") << QString::fromUtf8("ΩЖ Ǆ Ñ");
+        QTest::newRow("boş") << QString("") << QString("");
     }
     void buyukHarf() {
         QFETCH(QString, metin);

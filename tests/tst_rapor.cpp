@@ -12,9 +12,11 @@
 #include <Export.h>
 #include <Prepared.h>
 #include <Report.h>
+#include <TextMeasure.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -188,6 +190,20 @@ QString rtfMetni(const QByteArray &rtf) {
     out.remove(QLatin1Char('{'));
     out.remove(QLatin1Char('}'));
     return out;
+}
+
+// The columns of `img` that hold any dark pixel: [first, last], or {-1, -1}.
+QPair<int, int> murekkepAraligi(const QImage &img) {
+    int ilk = -1, son = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (ilk < 0)
+                    ilk = x;
+                son = x;
+                break;
+            }
+    return {ilk, son};
 }
 
 } // namespace
@@ -612,6 +628,70 @@ class RaporTesti : public QObject {
     }
 
     // ---- the library -----------------------------------------------------
+
+    // Lines of plain letters are drawn as the font's glyphs, the others
+    // shaped: either way a line stands where its alignment puts it and as
+    // wide as the font makes it.
+    void satirHizalari_data() {
+        QTest::addColumn<int>("hiza");
+        QTest::addColumn<QString>("metin");
+        const QString turkce = QStringLiteral("ŞÜKRÜ İĞNEÇİ AVTO 1.250,00");
+        const QString birlesik = QStringLiteral("ŞÜKRÜ İGNE\u0307 AVTO 1.250,00"); // a combining dot: shaped
+        QTest::newRow("sola, harfler") << int(rapor::HAlign::Left) << turkce;
+        QTest::newRow("ortaya, harfler") << int(rapor::HAlign::Center) << turkce;
+        QTest::newRow("sağa, harfler") << int(rapor::HAlign::Right) << turkce;
+        QTest::newRow("sağa, biçimlenen") << int(rapor::HAlign::Right) << birlesik;
+        QTest::newRow("ortaya, biçimlenen") << int(rapor::HAlign::Center) << birlesik;
+    }
+    void satirHizalari() {
+        QFETCH(int, hiza);
+        QFETCH(QString, metin);
+        constexpr double dpi = 300, k = dpi / 25.4;
+        rapor::PreparedReport r;
+        rapor::TextStyle st;
+        st.font.size = 12;
+        st.font.underline = true;
+        st.hAlign = rapor::HAlign(hiza);
+        st.lineHeight = 6;
+        r.styles.push_back(st);
+        rapor::Item it;
+        it.rect = QRectF(10, 10, 120, 8);
+        it.style = 0;
+        it.lines = {metin};
+        r.pages.push_back({QSizeF(140, 30), {it}});
+        const QImage sayfa = rapor::renderPageImage(r, 0, dpi);
+        const auto [ilk, son] = murekkepAraligi(sayfa);
+        QVERIFY(ilk >= 0);
+
+        // The same line shaped and drawn by the painter itself.
+        QImage ornek(sayfa.size(), QImage::Format_RGB32);
+        ornek.setDotsPerMeterX(sayfa.dotsPerMeterX());
+        ornek.setDotsPerMeterY(sayfa.dotsPerMeterY());
+        ornek.fill(Qt::white);
+        {
+            QPainter p(&ornek);
+            p.setFont(rapor::TextMeasure::qfont(st.font, st.font.size * dpi / ornek.logicalDpiY()));
+            p.setPen(Qt::black);
+            p.drawText(QPointF(0, 100), metin);
+        }
+        const auto [oIlk, oSon] = murekkepAraligi(ornek);
+        const int genislik = son - ilk, beklenen = oSon - oIlk;
+        QVERIFY2(std::abs(genislik - beklenen) <= 3,
+                 qPrintable(QStringLiteral("%1 / %2").arg(genislik).arg(beklenen)));
+
+        const double sol = (10 + rapor::kGapX) * k, sag = (130 - rapor::kGapX) * k;
+        switch (rapor::HAlign(hiza)) {
+        case rapor::HAlign::Left:
+            QVERIFY(std::abs(ilk - sol) <= 4);
+            break;
+        case rapor::HAlign::Right:
+            QVERIFY(std::abs(son - sag) <= 4);
+            break;
+        case rapor::HAlign::Center:
+            QVERIFY(std::abs((ilk + son) / 2.0 - (sol + sag) / 2) <= 4);
+            break;
+        }
+    }
 
     void sablonKaydetVeOku() {
         auto r = rapor::Report::createDefault();

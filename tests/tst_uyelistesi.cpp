@@ -5,7 +5,9 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/Simgeler.h"
@@ -20,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <zip.h>
 
 namespace {
@@ -371,6 +374,144 @@ class UyeListesiTesti : public QObject {
         QFETCH(QDate, bugun);
         QFETCH(QString, yas);
         QCOMPARE(UyeListesi::Yas(dogum, bugun), yas);
+    }
+
+    void aramaVeritabaniIleAyni_data() {
+        QTest::addColumn<int>("arama");
+        QTest::addColumn<QString>("metin");
+        const int ad = int(UyeListesi::Arama::Ad), kod = int(UyeListesi::Arama::Kod),
+                  hepsi = int(UyeListesi::Arama::Hepsi), adres = int(UyeListesi::Arama::Adres);
+        const QString ayrac(QChar(0x1F));
+        for (int a : {ad, kod, hepsi, adres}) {
+            const QString k = QString::number(a);
+            QTest::newRow(qPrintable(k + " ay")) << a << "ay";
+            QTest::newRow(qPrintable(k + " 12")) << a << "12";
+            QTest::newRow(qPrintable(k + " istanbul")) << a << "istanbul";
+            QTest::newRow(qPrintable(k + " ı")) << a << QString::fromUtf8("ı");
+            QTest::newRow(qPrintable(k + " boşluk")) << a << " ";
+            QTest::newRow(qPrintable(k + " kesme")) << a << "o'n";
+            QTest::newRow(qPrintable(k + " ayraç")) << a << ayrac;
+            QTest::newRow(qPrintable(k + " sütunlar arası")) << a << "IL" + ayrac + "G";
+            QTest::newRow(qPrintable(k + " boş")) << a << "";
+        }
+        QTest::newRow("tarih parçası") << hepsi << "05.1990";
+        QTest::newRow("bakiye aranmaz") << hepsi << "1.250";
+        QTest::newRow("küçük harfle saklanan") << hepsi << "ORNEK.COM";
+        QTest::newRow("iki sütuna yayılan") << hepsi << "YILMAZ05";
+    }
+    void aramaVeritabaniIleAyni() {
+        // The search in memory lists exactly the members the database's own
+        // INSTR finds in the searched columns.
+        QFETCH(int, arama);
+        QFETCH(QString, metin);
+        TestOrtam ortam;
+        uyeleriYaz();
+        Baglanti b("musteriler.db");
+        // A column that holds the separator itself, and one that is NULL.
+        b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, email, grup) values('40', ?, NULL, ?)",
+                   {QString("NAIL") + QChar(0x1F) + "GEZ", QString("XIL") + QChar(0x1F) + "GY"});
+        UyeListesi::Uyeler uyeler;
+        uyeler.Oku(b, QDate(2024, 6, 1));
+        QStringList bulunan;
+        for (int i : uyeler.Ara(UyeListesi::Arama(arama), metin))
+            bulunan << uyeler.Satir(i).Metin(0);
+
+        QStringList sutunlar;
+        switch (UyeListesi::Arama(arama)) {
+        case UyeListesi::Arama::Ad:
+            sutunlar = {"adisoyadi"};
+            break;
+        case UyeListesi::Arama::Kod:
+            sutunlar = {"manuel_kod"};
+            break;
+        case UyeListesi::Arama::Adres:
+            sutunlar = {"adres"};
+            break;
+        case UyeListesi::Arama::Hepsi:
+            sutunlar = {"manuel_kod", "adisoyadi", "tckimlik", "evtel",   "istel",        "ceptel",
+                        "email",      "grup",      "meslek",   "adres",   "kayit_tarihi", "dogum_tarihi"};
+            break;
+        }
+        QStringList kosul;
+        for (const QString &c : sutunlar)
+            kosul << QString("INSTR(1, %1, ?1) > 0").arg(c);
+        QStringList beklenen;
+        const QString sql = "select manuel_kod from KAYITLAR" +
+                            (metin.isEmpty() ? QString() : " where " + kosul.join(" or "));
+        for (const Satir &k : b.Sec(sql, metin.isEmpty() ? QVariantList() : QVariantList{TurkceBuyukHarf(metin)}))
+            beklenen << k.deger(0);
+        bulunan.sort();
+        beklenen.sort();
+        QCOMPARE(bulunan, beklenen);
+    }
+
+    void tabloDegisinceYenidenOkunur() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Baglanti b("musteriler.db");
+        UyeListesi::Uyeler uyeler;
+        const QDate bugun(2024, 6, 1);
+        uyeler.Oku(b, bugun);
+        QCOMPARE(uyeler.Sayi(), 6);
+        // Unchanged: the rows read are kept as they are.
+        const ListeSatiri *ilk = uyeler.Satirlar().constData();
+        uyeler.Oku(b, bugun);
+        QCOMPARE(uyeler.Satirlar().constData(), ilk);
+        // A write through this program's own connection.
+        b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi) values('50', 'ELLİ')");
+        uyeler.Oku(b, bugun);
+        QCOMPARE(uyeler.Sayi(), 7);
+        // A write through another connection (another program on the file).
+        sqlite3 *baska = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(b.DosyaYolu()).constData(), &baska), SQLITE_OK);
+        const QByteArray anahtar = "PRAGMA key = '" + Ayarlar::VeritabaniSifresi().toUtf8() + "'";
+        QCOMPARE(sqlite3_exec(baska, anahtar.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(baska, "update KAYITLAR set adisoyadi = 'AAA' where manuel_kod = '7'", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(baska);
+        uyeler.Oku(b, bugun);
+        QCOMPARE(uyeler.Satir(1).Metin(1), QString("AAA"));
+        // The next day the ages are worked out again.
+        const int ayse = [&] {
+            for (int i = 0; i < uyeler.Sayi(); ++i)
+                if (uyeler.Satir(i).Metin(0) == "12")
+                    return i;
+            return -1;
+        }();
+        QVERIFY(ayse >= 0);
+        QCOMPARE(uyeler.Satir(ayse).Metin(13), QString("44"));
+        uyeler.Oku(b, QDate(2025, 6, 1));
+        QCOMPARE(uyeler.Satir(ayse).Metin(13), QString("45"));
+        // A read that fails holds no member and reads again the next time.
+        b.Calistir("alter table KAYITLAR rename to KAYITLAR_ESKI");
+        bool hata = false;
+        try {
+            uyeler.Oku(b, bugun);
+        } catch (const VeriHatasi &) {
+            hata = true;
+        }
+        QVERIFY(hata);
+        QCOMPARE(uyeler.Sayi(), 0);
+        b.Calistir("alter table KAYITLAR_ESKI rename to KAYITLAR");
+        uyeler.Oku(b, bugun);
+        QCOMPARE(uyeler.Sayi(), 7);
+    }
+
+    void baskaPencereninKaydiListede() {
+        // The list shows what was written since the last fill, also by a
+        // search that finds nothing new in the box.
+        TestOrtam ortam;
+        uyeleriYaz();
+        Form1 *f = pencere();
+        QVERIFY(f);
+        f->Text1->setText("ayla");
+        f->Button9->click();
+        QCOMPARE(kodlar(f), QStringList());
+        Baglanti("musteriler.db").Calistir("update KAYITLAR set adisoyadi = 'AYLA KAYA' where manuel_kod = '7'");
+        f->Button9->click();
+        QCOMPARE(kodlar(f), QStringList({"7"}));
+        QCOMPARE(f->ListView1->Metin(0, 1), QString("AYLA KAYA"));
     }
 
     void sutunSiralama_data() {

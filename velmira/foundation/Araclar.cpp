@@ -34,55 +34,88 @@ class SutunOlcer {
   public:
     explicit SutunOlcer(QTreeView *liste);
     // One row's texts, column by column; `simgeli` when its first cell has an icon.
-    void Ekle(const QStringList &satir, bool simgeli);
+    void Ekle(const ListeSatiri &satir, bool simgeli);
+    // Every row of a list's own model at once.
+    void ModeldenEkle(const ListeModeli &model);
     void Uygula();
 
   private:
-    qreal Tahmin(const QString &metin);
+    // Advances are summed in 1/64 pixel: an integer sum does not wait on the
+    // previous addition as a floating one does, and the widest text is
+    // measured exactly in the end.
+    static constexpr int kBirim = 64;
+    qint64 Tahmin(QStringView metin);
+    void Aday(int sutun, QStringView metin) {
+        const qint64 t = Tahmin(metin);
+        if (t > enGenis_[size_t(sutun)]) {
+            enGenis_[size_t(sutun)] = t;
+            enGenisMetin_[sutun] = metin.toString();
+        }
+    }
+    int Karakter(char16_t u) {
+        return int(std::lround(fm_.horizontalAdvance(QChar(u)) * kBirim));
+    }
     QTreeView *liste_;
     QFontMetricsF fm_;
-    std::vector<qreal> enGenis_;
+    std::vector<qint64> enGenis_;
     QStringList enGenisMetin_;
     bool simgeVar_ = false;
-    float karakter_[0x200];
+    int karakter_[0x200];
 };
 
 int sutunSayisi(QTreeView *liste) { return liste->model() ? liste->model()->columnCount() : 0; }
 
 SutunOlcer::SutunOlcer(QTreeView *liste)
-    : liste_(liste), fm_(liste->font()), enGenis_(size_t(sutunSayisi(liste)), -1.0),
+    : liste_(liste), fm_(liste->font()), enGenis_(size_t(sutunSayisi(liste)), -1),
       enGenisMetin_(sutunSayisi(liste)) {
-    std::fill(std::begin(karakter_), std::end(karakter_), -1.0f);
+    std::fill(std::begin(karakter_), std::end(karakter_), -1);
 }
 
 // Summing cached advances of single characters is cheap enough for lists of
 // tens of thousands of rows; the widest estimate is then measured exactly.
-qreal SutunOlcer::Tahmin(const QString &metin) {
-    qreal t = 0;
+qint64 SutunOlcer::Tahmin(QStringView metin) {
+    qint64 t = 0;
     for (QChar c : metin) {
-        const ushort u = c.unicode();
+        const char16_t u = c.unicode();
         if (u < 0x200) {
-            if (karakter_[u] < 0) karakter_[u] = float(fm_.horizontalAdvance(c));
-            t += karakter_[u];
+            int &a = karakter_[u];
+            if (a < 0) a = Karakter(u);
+            t += a;
         } else {
-            t += fm_.horizontalAdvance(c);
+            t += Karakter(u);
         }
     }
     return t;
 }
 
-void SutunOlcer::Ekle(const QStringList &satir, bool simgeli) {
+void SutunOlcer::Ekle(const ListeSatiri &satir, bool simgeli) {
     simgeVar_ = simgeVar_ || simgeli;
-    const int n = std::min(int(satir.size()), int(enGenis_.size()));
+    const int n = std::min(satir.HucreSayisi(), int(enGenis_.size()));
     for (int c = 0; c < n; ++c) {
-        const QString &s = satir.at(c);
+        const QStringView s = satir.Hucre(c);
         // No letter is four times as wide as another: a text under a quarter
         // of the widest one's length cannot be wider, and needs no measuring.
         if (enGenis_[size_t(c)] >= 0 && s.size() * 4 < enGenisMetin_.at(c).size()) continue;
-        const qreal t = Tahmin(s);
-        if (t > enGenis_[size_t(c)]) {
-            enGenis_[size_t(c)] = t;
-            enGenisMetin_[c] = s;
+        Aday(c, s);
+    }
+}
+
+void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
+    const int n = model.SatirSayisi(), sutun = int(enGenis_.size());
+    // One pass over the rows (each row's texts are read from memory once):
+    // a text under a quarter of the longest one seen so far cannot be the
+    // widest, and is passed over.
+    std::vector<qsizetype> enUzun(size_t(sutun), -1);
+    for (int r = 0; r < n; ++r) {
+        const ListeSatiri &m = model.Satir(r);
+        simgeVar_ = simgeVar_ || model.SimgeVar(r);
+        const int k = std::min(m.HucreSayisi(), sutun);
+        for (int c = 0; c < k; ++c) {
+            const QStringView h = m.Hucre(c);
+            qsizetype &uzun = enUzun[size_t(c)];
+            if (h.size() > uzun) uzun = h.size();
+            else if (h.size() * 4 < uzun) continue;
+            Aday(c, h);
         }
     }
 }
@@ -103,7 +136,8 @@ void SutunOlcer::Uygula() {
     for (int c = 0; c < int(enGenis_.size()); ++c) {
         int hucre = 0;
         if (enGenis_[size_t(c)] >= 0)
-            hucre = int(std::ceil(std::max(enGenis_[size_t(c)], fm.horizontalAdvance(enGenisMetin_.at(c))))) +
+            hucre = int(std::ceil(std::max(qreal(enGenis_[size_t(c)]) / kBirim,
+                                           fm.horizontalAdvance(enGenisMetin_.at(c))))) +
                     kenar + (c == 0 && simgeVar_ ? simge + 4 : 0);
         if (c == 0 && hucre > 0) hucre += kutu;
         const QString metin = liste_->model()->headerData(c, Qt::Horizontal).toString();
@@ -122,17 +156,14 @@ void SutunlariSigdir(QTreeView *liste) {
     const int n = m->rowCount();
     if (const auto *model = qobject_cast<const ListeModeli *>(m)) {
         // The list's own rows: their texts as they were read.
-        for (int r = 0; r < n; ++r) {
-            const ListeSatiri &s = model->Satir(r);
-            olcer.Ekle(s.metinler, s.simge > 0 && !model->Simge(r).isNull());
-        }
+        olcer.ModeldenEkle(*model);
     } else {
         const int sutun = m->columnCount();
         QStringList satir;
         for (int r = 0; r < n; ++r) {
             satir.clear();
             for (int c = 0; c < sutun; ++c) satir.append(m->index(r, c).data().toString());
-            olcer.Ekle(satir, !m->index(r, 0).data(Qt::DecorationRole).isNull());
+            olcer.Ekle(ListeSatiri(satir), !m->index(r, 0).data(Qt::DecorationRole).isNull());
         }
     }
     olcer.Uygula();

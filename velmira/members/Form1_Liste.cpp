@@ -6,6 +6,7 @@
 #include "Servis.h"
 #include "Simgeler.h"
 #include "UyeListesi.h"
+#include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "ListView.h"
 #include "webcam.h"
@@ -106,14 +107,18 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
     // search filters the rows in memory.
     const bool okundu = Servis::Veri([&] {
         Baglanti b(QStringLiteral("musteriler.db"));
-        uyeler_.Oku(b, QDate::currentDate());
+        uyeler_.Oku(b, Bicim::BugununTarihi());
     });
     QList<ListeSatiri> satirlar;
     if (okundu) {
         const QList<int> bulunan = uyeler_.Ara(arama, Text1->text());
-        satirlar.reserve(bulunan.size());
-        for (int i : bulunan)
-            satirlar.append(uyeler_.Satir(i));
+        if (bulunan.size() == uyeler_.Sayi()) {
+            satirlar = uyeler_.Satirlar(); // every member: the rows are shared as they are
+        } else {
+            satirlar.reserve(bulunan.size());
+            for (int i : bulunan)
+                satirlar.append(uyeler_.Satir(i));
+        }
     }
     ListView1->Doldur(std::move(satirlar));
     SutunlariSigdir(ListView1);

@@ -8,7 +8,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace UyeListesi {
 
@@ -49,16 +53,45 @@ const QStringList &Sutunlar() {
     return s;
 }
 
-QString Yas(const QString &dogumTarihi, const QDate &bugun) {
-    if (dogumTarihi.isEmpty()) return {};
+namespace {
+
+// Whole years from a birth date to `bugun`; nothing for a text that is no date.
+std::optional<int> yasYili(QStringView dogumTarihi, const QDate &bugun) {
+    if (dogumTarihi.isEmpty()) return std::nullopt;
     const QDate d = Bicim::GunOku(dogumTarihi);
-    if (!d.isValid()) return {};
+    if (!d.isValid()) return std::nullopt;
     int yil = bugun.year() - d.year();
     if (bugun.month() < d.month() || (bugun.month() == d.month() && bugun.day() < d.day())) --yil;
-    return QString::number(yil);
+    return yil;
 }
 
-Bakiye BakiyeDurumu(const QString &sonBakiye) {
+// A short text read from UTF-8 without a heap copy where it is plain ASCII
+// (a stored date).
+class KisaMetin {
+  public:
+    QStringView oku(QByteArrayView utf8) {
+        if (utf8.size() <= qsizetype(std::size(tampon_)) &&
+            std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; })) {
+            for (qsizetype i = 0; i < utf8.size(); ++i) tampon_[i] = char16_t(uchar(utf8[i]));
+            return QStringView(tampon_, utf8.size());
+        }
+        uzun_ = QString::fromUtf8(utf8);
+        return uzun_;
+    }
+
+  private:
+    char16_t tampon_[32];
+    QString uzun_;
+};
+
+} // namespace
+
+QString Yas(QStringView dogumTarihi, const QDate &bugun) {
+    const auto yil = yasYili(dogumTarihi, bugun);
+    return yil ? QString::number(*yil) : QString();
+}
+
+Bakiye BakiyeDurumu(QStringView sonBakiye) {
     if (sonBakiye.isNull()) return Bakiye::Yok;
     const auto d = Bicim::TutarOku(sonBakiye);
     if (!d || *d == 0) return Bakiye::Temiz;
@@ -91,14 +124,26 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
 
     static const QColor borclu(255, 0, 0), alacakli(0, 0, 192), temiz(0, 192, 0);
     QList<ListeSatiri> okunan;
+    // Each name's sort key, one after another: members come in name order by
+    // the Turkish alphabet without regard to case (as the database's TR
+    // collation orders), members without a name first.
+    std::string adlar;
+    std::vector<std::uint32_t> adBasi;
+    std::vector<bool> adsiz;
     const QString sql = QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) +
                         QStringLiteral(" from KAYITLAR");
-    b.Gez(sql, {}, [&](const ::Satir &kayit) {
-        ListeSatiri r;
-        r.metinler = kayit.degerler();
-        r.etiket = r.metinler.takeFirst();
-        r.metinler.append(Yas(r.metinler.at(DOGUM), bugun));
-        switch (BakiyeDurumu(r.metinler.at(BAKIYE))) {
+    // The texts go from the engine's buffer straight into each row's block.
+    KisaMetin dogum;
+    b.GezYerinde(sql, {}, [&](const YerindeSatir &kayit) {
+        // Columns: kodu, then the thirteen shown ones in the list's order.
+        QByteArrayView hucre[YAS + 1];
+        for (int i = 0; i < YAS; ++i) hucre[i] = kayit.utf8(i + 1);
+        char yas[16];
+        if (const auto yil = yasYili(dogum.oku(hucre[DOGUM]), bugun))
+            hucre[YAS] = QByteArrayView(yas, std::to_chars(yas, yas + sizeof yas, *yil).ptr);
+        ListeSatiri r(HucreBlogu::Utf8denYap(hucre, YAS + 1), kayit.metin(0));
+        const QStringView bakiye = hucre[BAKIYE].isNull() ? QStringView() : r.blok.gorunum(BAKIYE);
+        switch (BakiyeDurumu(bakiye)) {
         case Bakiye::Borclu:
             r.renk = borclu;
             r.simge = BorcluSimgesi;
@@ -114,23 +159,36 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
         case Bakiye::Yok:
             break;
         }
+        adBasi.push_back(std::uint32_t(adlar.size()));
+        adsiz.push_back(hucre[AD].isNull());
+        TurkceSiraAnahtariEkle(adlar, r.blok.gorunum(AD));
         okunan.append(std::move(r));
     });
+    adBasi.push_back(std::uint32_t(adlar.size()));
 
-    // Name order by the Turkish alphabet without regard to case (as the
-    // database's TR collation orders), members without a name first; equal
-    // names keep the table's order. Each name's key is made once.
-    std::vector<QByteArray> anahtar(size_t(okunan.size()));
-    for (qsizetype i = 0; i < okunan.size(); ++i) anahtar[size_t(i)] = TurkceSiraAnahtari(okunan.at(i).metinler.at(AD));
-    std::vector<int> sira(size_t(okunan.size()));
-    std::iota(sira.begin(), sira.end(), 0);
-    std::stable_sort(sira.begin(), sira.end(), [&](int x, int y) {
-        const bool xBos = okunan.at(x).metinler.at(AD).isNull(), yBos = okunan.at(y).metinler.at(AD).isNull();
-        if (xBos || yBos) return xBos && !yBos;
-        return anahtar[size_t(x)] < anahtar[size_t(y)];
+    // Each name's first bytes as one number decide most comparisons; equal
+    // names keep the table's order.
+    struct Sira {
+        quint64 bas;
+        int satir;
+    };
+    std::vector<Sira> sira(size_t(okunan.size()));
+    for (size_t i = 0; i < sira.size(); ++i) {
+        quint64 bas = 0;
+        const size_t n = std::min<size_t>(7, adBasi[i + 1] - adBasi[i]);
+        for (size_t k = 0; k < n; ++k) bas |= quint64(uchar(adlar[adBasi[i] + k])) << (48 - 8 * k);
+        // The top byte tells nameless members (first) from named ones.
+        sira[i] = {(adsiz[i] ? 0 : quint64(1) << 56) | bas, int(i)};
+    }
+    std::stable_sort(sira.begin(), sira.end(), [&](const Sira &x, const Sira &y) {
+        if (x.bas != y.bas) return x.bas < y.bas;
+        const size_t a = size_t(x.satir), c = size_t(y.satir);
+        if (adsiz[a] || adsiz[c]) return false;
+        return std::string_view(adlar.data() + adBasi[a], adBasi[a + 1] - adBasi[a]) <
+               std::string_view(adlar.data() + adBasi[c], adBasi[c + 1] - adBasi[c]);
     });
     satirlar_.reserve(okunan.size());
-    for (int i : sira) satirlar_.append(std::move(okunan[i]));
+    for (const Sira &i : sira) satirlar_.append(std::move(okunan[i.satir]));
 
     surum_ = s;
     okundu_ = true;
@@ -142,13 +200,13 @@ void Uyeler::AramaMetinleriniYap() {
     sutunBaslari_.assign(size_t(satirlar_.size()) * (kArananSayisi + 1), 0);
     QString birlesik;
     for (qsizetype i = 0; i < satirlar_.size(); ++i) {
-        const QStringList &m = satirlar_.at(i).metinler;
+        const ListeSatiri &m = satirlar_.at(i);
         birlesik.clear();
         std::uint32_t *bas = &sutunBaslari_[size_t(i) * (kArananSayisi + 1)];
         for (int k = 0; k < kArananSayisi; ++k) {
             if (k) birlesik += kAyrac;
             bas[k] = std::uint32_t(birlesik.size());
-            birlesik += m.at(kAranan[k]);
+            birlesik += m.Hucre(kAranan[k]);
         }
         bas[kArananSayisi] = std::uint32_t(birlesik.size()) + 1;
         // The upper case works letter by letter, so the joined text's upper

@@ -27,12 +27,12 @@ enum class Arama { Ad, Kod, Hepsi, Adres };
 
 // Whole years lived from a stored birth date ("dd.mm.yyyy") to `bugun`; on
 // the birthday itself the age has gone up. Empty for a text that is no date.
-QString Yas(const QString &dogumTarihi, const QDate &bugun);
+QString Yas(QStringView dogumTarihi, const QDate &bugun);
 
-// The balance's state: a missing balance has none; a text that is no number
-// counts as clean.
+// The balance's state: a missing (null) balance has none; a text that is no
+// number counts as clean.
 enum class Bakiye { Yok, Borclu, Alacakli, Temiz };
-Bakiye BakiyeDurumu(const QString &sonBakiye);
+Bakiye BakiyeDurumu(QStringView sonBakiye);
 
 // Places of the row icons in the list's images: debtor, creditor, clean.
 enum Simge { BorcluSimgesi = 1, AlacakliSimgesi = 2, TemizSimgesi = 3 };
@@ -54,6 +54,8 @@ class Uyeler {
     // A member's list row: texts in the list's columns, the key `kodu` as its
     // tag, the colour and icon of its balance. Members come in name order.
     const ListeSatiri &Satir(int i) const { return satirlar_.at(i); }
+    // Every member's row, in name order (shared, not copied).
+    const QList<ListeSatiri> &Satirlar() const { return satirlar_; }
 
     // The members a search lists, in name order: those whose searched columns
     // contain the text, upper-cased the Turkish way, without regard to case;

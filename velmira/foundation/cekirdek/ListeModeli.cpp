@@ -3,6 +3,92 @@
 #include "Veritabani.h"
 
 #include <QBrush>
+#include <QVarLengthArray>
+
+// ---- a row's texts ------------------------------------------------------------
+
+namespace {
+
+// Decodes UTF-8 into `hedef`, which has room for as many units as `metin` has
+// bytes (no sequence gives more); returns where the units end. A byte that
+// starts no valid sequence becomes U+FFFD. Cells are short and mostly ASCII:
+// this beats a general decoder's set-up per cell.
+QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
+    const auto *p = reinterpret_cast<const uchar *>(metin.data());
+    const uchar *const son = p + metin.size();
+    char16_t *o = reinterpret_cast<char16_t *>(hedef);
+    while (p < son) {
+        // Eight ASCII bytes at a time.
+        while (son - p >= 8) {
+            quint64 sekiz;
+            std::memcpy(&sekiz, p, 8);
+            if (sekiz & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k) o[k] = p[k];
+            o += 8;
+            p += 8;
+        }
+        if (p == son) break;
+        const uchar b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+            continue;
+        }
+        const int n = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC0 && b < 0xE0 ? 1 : 0;
+        char32_t kod = n == 3 ? (b & 0x07) : n == 2 ? (b & 0x0F) : (b & 0x1F);
+        bool gecerli = n > 0 && son - p > n;
+        for (int k = 1; gecerli && k <= n; ++k) {
+            gecerli = (p[k] & 0xC0) == 0x80;
+            kod = (kod << 6) | (p[k] & 0x3F);
+        }
+        // No overlong form, no surrogate, nothing above U+10FFFF.
+        gecerli = gecerli && kod >= (n == 1 ? 0x80u : n == 2 ? 0x800u : 0x10000u) && kod <= 0x10FFFF &&
+                  !(kod >= 0xD800 && kod <= 0xDFFF);
+        if (!gecerli) {
+            *o++ = 0xFFFD;
+            ++p;
+            continue;
+        }
+        p += n + 1;
+        if (kod >= 0x10000) {
+            kod -= 0x10000;
+            *o++ = char16_t(0xD800 + (kod >> 10));
+            *o++ = char16_t(0xDC00 + (kod & 0x3FF));
+        } else {
+            *o++ = char16_t(kod);
+        }
+    }
+    return reinterpret_cast<QChar *>(o);
+}
+
+} // namespace
+
+HucreBlogu HucreBlogu::Utf8denYap(const QByteArrayView *hucreler, qsizetype adet) {
+    HucreBlogu m;
+    adet = std::min<qsizetype>(adet, 0xFFFF);
+    if (adet <= 0) return m;
+    qsizetype yer = 0;
+    for (qsizetype i = 0; i < adet; ++i) yer += hucreler[i].size();
+    m.blok_.resize(veriBasi(adet) + yer);
+    QChar *p = m.blok_.data();
+    p[0] = QChar(char16_t(adet));
+    QChar *const veri = p + veriBasi(adet);
+    QChar *son = veri;
+    for (qsizetype i = 0; i < adet; ++i) {
+        basYaz(p, i, quint32(son - veri));
+        son = utf8Coz(hucreler[i], son);
+    }
+    basYaz(p, adet, quint32(son - veri));
+    m.blok_.truncate(son - p);
+    return m;
+}
+
+QStringList HucreBlogu::liste() const {
+    QStringList l;
+    l.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) l.append(value(i));
+    return l;
+}
 
 ListeModeli::ListeModeli(QObject *ebeveyn) : QAbstractTableModel(ebeveyn) {}
 
@@ -40,7 +126,7 @@ void ListeModeli::SimgeListesi(const QList<QIcon> &simgeler) {
 // ---- reading ----------------------------------------------------------------
 
 QString ListeModeli::Metin(int satir, int sutun) const {
-    return SatirVar(satir) ? satirlar_.at(satir).metinler.value(sutun) : QString();
+    return SatirVar(satir) ? satirlar_.at(satir).Metin(sutun) : QString();
 }
 
 QColor ListeModeli::Renk(int satir, int sutun) const {
@@ -56,14 +142,14 @@ QIcon ListeModeli::Simge(int satir) const {
 
 int ListeModeli::Bul(const QString &metin, int sutun) const {
     for (int i = 0; i < SatirSayisi(); ++i)
-        if (satirlar_.at(i).metinler.value(sutun) == metin) return i;
+        if (satirlar_.at(i).Hucre(sutun) == metin) return i;
     return -1;
 }
 
 QStringList ListeModeli::SutunMetinleri(int sutun) const {
     QStringList s;
     s.reserve(satirlar_.size());
-    for (const ListeSatiri &r : satirlar_) s.append(r.metinler.value(sutun));
+    for (const ListeSatiri &r : satirlar_) s.append(r.Metin(sutun));
     return s;
 }
 
@@ -80,17 +166,23 @@ void ListeModeli::SorgudanDoldur(Baglanti &baglanti, const QString &sql, const Q
                                  const std::function<void(const ::Satir &, ListeSatiri &)> &donustur) {
     QList<ListeSatiri> okunan;
     try {
-        baglanti.Gez(sql, parametreler, [&](const ::Satir &kayit) {
-            ListeSatiri s;
-            if (donustur) {
+        if (donustur) {
+            baglanti.Gez(sql, parametreler, [&](const ::Satir &kayit) {
+                ListeSatiri s;
                 donustur(kayit, s);
-            } else {
-                const QStringList &d = kayit.degerler();
-                if (!d.isEmpty()) s.etiket = d.first();
-                s.metinler = d.mid(1);
-            }
-            okunan.append(std::move(s));
-        });
+                okunan.append(std::move(s));
+            });
+        } else {
+            // The texts go from the engine's buffer straight into the rows.
+            baglanti.GezYerinde(sql, parametreler, [&](const YerindeSatir &kayit) {
+                const int n = kayit.sutunSayisi();
+                QVarLengthArray<QByteArrayView, 32> hucre(std::max(0, n - 1));
+                for (int i = 1; i < n; ++i) hucre[i - 1] = kayit.utf8(i);
+                ListeSatiri s(HucreBlogu::Utf8denYap(hucre.data(), hucre.size()));
+                if (n > 0) s.etiket = kayit.metin(0);
+                okunan.append(std::move(s));
+            });
+        }
     } catch (...) {
         // A list that could not be read whole shows nothing rather than part of it.
         Temizle();
@@ -124,9 +216,14 @@ void ListeModeli::SatirDegisti(int satir) {
 
 void ListeModeli::MetinYaz(int satir, int sutun, const QString &metin) {
     if (!SatirVar(satir) || sutun < 0) return;
-    QStringList &m = satirlar_[satir].metinler;
-    while (m.size() <= sutun) m.append(QString());
-    m[sutun] = metin;
+    ListeSatiri &s = satirlar_[satir];
+    if (s.metinler.isEmpty()) {
+        // A row read in bulk changes into one of separate texts.
+        s.metinler = s.blok.liste();
+        s.blok = {};
+    }
+    while (s.metinler.size() <= sutun) s.metinler.append(QString());
+    s.metinler[sutun] = metin;
     AnahtarlariBirak();
     if (sutun < SutunSayisi()) emit dataChanged(index(satir, sutun), index(satir, sutun));
 }
@@ -182,8 +279,7 @@ void ListeModeli::Sirala(int sutun, int tur, Qt::SortOrder yon) {
     if (tur != SayiSirasi && tur != TarihSirasi) tur = MetinSirasi;
     if (!anahtarlar_ || anahtarSutunu_ != sutun || anahtarTuru_ != tur) {
         anahtarlar_ = std::make_unique<SiraAnahtarlari>(tur, satirlar_.size(), [&](qsizetype i) -> QStringView {
-            const QStringList &m = satirlar_.at(i).metinler;
-            return sutun < m.size() ? QStringView(m.at(sutun)) : QStringView();
+            return satirlar_.at(i).Hucre(sutun);
         });
         anahtarSutunu_ = sutun;
         anahtarTuru_ = tur;

@@ -6,11 +6,72 @@
 #include <QIcon>
 #include <QStringList>
 #include <QVariant>
+#include <cstring>
 #include <functional>
 #include <memory>
 
 class Baglanti;
 class Satir;
+
+// The texts of one row kept in one block (the cell count, where each cell
+// starts, then the cells one after another): one allocation per row, with a
+// row's cells side by side, keeps a list of tens of thousands of rows read
+// from a statement quick to fill, measure and free.
+class HucreBlogu {
+  public:
+    HucreBlogu() = default;
+    // The texts of `adet` cells, cell i being `hucre(i)` (a QStringView).
+    template <class Hucre> static HucreBlogu Yap(qsizetype adet, const Hucre &hucre);
+    // The texts of `adet` cells given in UTF-8 (as a database reads them),
+    // decoded straight into the block.
+    static HucreBlogu Utf8denYap(const QByteArrayView *hucreler, qsizetype adet);
+
+    qsizetype size() const { return blok_.isEmpty() ? 0 : qsizetype(blok_.at(0).unicode()); }
+    bool isEmpty() const { return size() == 0; }
+    // A cell's text in place; empty for a cell the block does not have.
+    QStringView gorunum(qsizetype i) const {
+        if (i < 0 || i >= size()) return {};
+        const quint32 b = bas(i);
+        return QStringView(blok_).mid(veriBasi(size()) + b, bas(i + 1) - b);
+    }
+    // A cell's length in characters.
+    qsizetype uzunluk(qsizetype i) const { return i < 0 || i >= size() ? 0 : qsizetype(bas(i + 1) - bas(i)); }
+    QString value(qsizetype i) const { return gorunum(i).toString(); }
+    QStringList liste() const;
+    friend bool operator==(const HucreBlogu &a, const HucreBlogu &b) { return a.blok_ == b.blok_; }
+
+  private:
+    static qsizetype veriBasi(qsizetype adet) { return 1 + 2 * (adet + 1); }
+    quint32 bas(qsizetype i) const {
+        return quint32(blok_.at(1 + 2 * i).unicode()) | (quint32(blok_.at(2 + 2 * i).unicode()) << 16);
+    }
+    static void basYaz(QChar *p, qsizetype i, quint32 b) {
+        p[1 + 2 * i] = QChar(char16_t(b & 0xFFFF));
+        p[2 + 2 * i] = QChar(char16_t(b >> 16));
+    }
+    QString blok_;
+};
+
+template <class Hucre> HucreBlogu HucreBlogu::Yap(qsizetype adet, const Hucre &hucre) {
+    HucreBlogu m;
+    adet = std::min<qsizetype>(adet, 0xFFFF);
+    if (adet <= 0) return m;
+    qsizetype toplam = 0;
+    for (qsizetype i = 0; i < adet; ++i) toplam += QStringView(hucre(i)).size();
+    m.blok_.resize(veriBasi(adet) + toplam);
+    QChar *p = m.blok_.data();
+    p[0] = QChar(char16_t(adet));
+    QChar *veri = p + veriBasi(adet);
+    quint32 konum = 0;
+    for (qsizetype i = 0; i < adet; ++i) {
+        basYaz(p, i, konum);
+        const QStringView h(hucre(i));
+        if (!h.isEmpty()) std::memcpy(veri + konum, h.data(), size_t(h.size()) * sizeof(QChar));
+        konum += quint32(h.size());
+    }
+    basYaz(p, adet, konum);
+    return m;
+}
 
 // One row of a list, as it was read: its text (column 0) and sub-items
 // (columns 1...), the hidden tag, the tick, the text colour and the small icon.
@@ -18,13 +79,23 @@ struct ListeSatiri {
     ListeSatiri() = default;
     ListeSatiri(QStringList metinler_, QVariant etiket_ = {})
         : metinler(std::move(metinler_)), etiket(std::move(etiket_)) {}
+    ListeSatiri(HucreBlogu blok_, QVariant etiket_ = {}) : blok(std::move(blok_)), etiket(std::move(etiket_)) {}
 
     QStringList metinler;        // [0] the row's text, [k] sub-item k; missing ones are empty
+    HucreBlogu blok;             // the texts kept in one block instead (rows read in bulk); when `metinler` is empty
     QVariant etiket;             // the tag: usually the row's key, never shown
     QColor renk;                 // text colour of every cell; invalid: the list's own
     QList<QColor> hucreRenkleri; // a cell's own colour where valid, by column
     int simge = 0;               // 1-based place in the list's images; 0: none
     bool isaretli = false;       // ticked (lists with tick boxes)
+
+    // A cell's text wherever the row keeps it; empty for a cell it does not have.
+    int HucreSayisi() const { return metinler.isEmpty() ? int(blok.size()) : int(metinler.size()); }
+    QStringView Hucre(int i) const {
+        if (metinler.isEmpty()) return blok.gorunum(i);
+        return i >= 0 && i < metinler.size() ? QStringView(metinler.at(i)) : QStringView();
+    }
+    QString Metin(int i) const { return metinler.isEmpty() ? blok.value(i) : metinler.value(i); }
 };
 
 // The rows of a list in report view: a table model that holds the rows as
@@ -61,6 +132,11 @@ class ListeModeli : public QAbstractTableModel {
     // The colour a cell is drawn in: its own, else its row's; invalid for the list's own.
     QColor Renk(int satir, int sutun = 0) const;
     QIcon Simge(int satir) const;
+    // Whether the row shows an icon.
+    bool SimgeVar(int satir) const {
+        return SatirVar(satir) && satirlar_.at(satir).simge > 0 && satirlar_.at(satir).simge <= simgeler_.size() &&
+               !simgeler_.at(satirlar_.at(satir).simge - 1).isNull();
+    }
     // The first row whose cell in `sutun` is exactly `metin`, or -1.
     int Bul(const QString &metin, int sutun = 0) const;
     // Every row's text of one column, top to bottom.

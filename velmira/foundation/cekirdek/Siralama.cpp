@@ -18,9 +18,17 @@ struct Parcalar {
 };
 
 Parcalar parcala(QStringView metin) {
-    qsizetype ayrac = metin.lastIndexOf(QLatin1Char('\\'));
-    if (ayrac < 0) ayrac = metin.lastIndexOf(QLatin1Char('/'));
-    const qsizetype nokta = metin.lastIndexOf(QLatin1Char('.'));
+    // One pass for the last ".", "\" and "/"; the separator is the last "\",
+    // or the last "/" when there is no "\".
+    qsizetype nokta = -1, ters = -1, egik = -1;
+    const QChar *p = metin.data();
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const char16_t c = p[i].unicode();
+        if (c == '.') nokta = i;
+        else if (c == '\\') ters = i;
+        else if (c == '/') egik = i;
+    }
+    const qsizetype ayrac = ters >= 0 ? ters : egik;
     if (nokta >= 0 && nokta > ayrac) return {nokta, nokta + 1};
     return {metin.size(), metin.size()};
 }
@@ -36,23 +44,26 @@ int enUzunRakamDizisi(QStringView s) {
     return enUzun;
 }
 
-// Walks the natural key of a text: the extension padded with blanks, then
-// the name with its digit runs padded with "0"; `yaz` gets each character.
-template <class Yaz> void dogalAnahtarGez(QStringView metin, int rakamGenisligi, int uzantiGenisligi, Yaz yaz) {
-    const Parcalar p = parcala(metin);
+// Walks the natural key of a text in pieces: the extension padded with
+// blanks, then the name with its digit runs padded with "0". `parca` gets the
+// text's own pieces, `dolgu` a padding character and how many of it.
+template <class Parca, class Dolgu>
+void dogalAnahtarGez(QStringView metin, const Parcalar &p, int rakamGenisligi, int uzantiGenisligi, Parca parca,
+                     Dolgu dolgu) {
     const QStringView ad = metin.left(p.adSonu), uzanti = metin.mid(p.uzantiBasi);
-    for (QChar c : uzanti) yaz(c);
-    for (qsizetype k = uzanti.size(); k < uzantiGenisligi; ++k) yaz(QLatin1Char(' '));
+    parca(uzanti);
+    if (uzanti.size() < uzantiGenisligi) dolgu(QLatin1Char(' '), uzantiGenisligi - uzanti.size());
     qsizetype i = 0;
     while (i < ad.size()) {
-        if (!rakamMi(ad[i])) {
-            yaz(ad[i++]);
-            continue;
-        }
         qsizetype j = i;
-        while (j < ad.size() && rakamMi(ad[j])) ++j;
-        for (qsizetype k = j - i; k < rakamGenisligi; ++k) yaz(QLatin1Char('0'));
-        for (; i < j; ++i) yaz(ad[i]);
+        if (!rakamMi(ad[i])) {
+            while (j < ad.size() && !rakamMi(ad[j])) ++j;
+        } else {
+            while (j < ad.size() && rakamMi(ad[j])) ++j;
+            if (j - i < rakamGenisligi) dolgu(QLatin1Char('0'), rakamGenisligi - (j - i));
+        }
+        parca(ad.mid(i, j - i));
+        i = j;
     }
 }
 
@@ -63,7 +74,9 @@ constexpr double kOkunmaz = -std::numeric_limits<double>::infinity();
 QString DogalSiraAnahtari(const QString &metin, int rakamGenisligi, int uzantiGenisligi) {
     QString anahtar;
     anahtar.reserve(metin.size() + uzantiGenisligi + 16);
-    dogalAnahtarGez(metin, rakamGenisligi, uzantiGenisligi, [&](QChar c) { anahtar += c; });
+    dogalAnahtarGez(
+        metin, parcala(metin), rakamGenisligi, uzantiGenisligi, [&](QStringView p) { anahtar += p; },
+        [&](QChar c, qsizetype kez) { anahtar += QString(kez, c); });
     return anahtar;
 }
 
@@ -95,26 +108,51 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     }
     int w = 0, e = 0;
     qsizetype toplam = 0;
+    std::vector<Parcalar> parcalar(static_cast<size_t>(adet), Parcalar{});
     for (qsizetype i = 0; i < adet; ++i) {
         const QStringView s = metin(i);
-        const Parcalar p = parcala(s);
+        const Parcalar p = parcalar[size_t(i)] = parcala(s);
         w = std::max(w, enUzunRakamDizisi(s.left(p.adSonu)));
         e = std::max(e, int(s.size() - p.uzantiBasi));
         toplam += s.size();
     }
     ++w;
     ++e;
-    bas_.reserve(size_t(adet) + 1);
-    baytlar_.reserve(size_t(toplam + adet * e) * 3);
+    baytlar_.resize(size_t(toplam + adet * e) * 2 + 64);
+    bas_.resize(size_t(adet) + 1);
+    onek_.resize(size_t(adet));
+    char bosluk[3], sifir[3];
+    const qsizetype boslukBoyu = TurkceSiraAnahtariYaz(bosluk, u" ") - bosluk;
+    const qsizetype sifirBoyu = TurkceSiraAnahtariYaz(sifir, u"0") - sifir;
+    char *basi = baytlar_.data();
+    char *o = basi;
     for (qsizetype i = 0; i < adet; ++i) {
-        bas_.push_back(quint32(baytlar_.size()));
-        dogalAnahtarGez(metin(i), w, e, [&](QChar c) {
-            const uint d = TurkceSiraDegeri(c);
-            const char uc[3] = {char(d >> 16), char(d >> 8), char(d)};
-            baytlar_.append(uc, 3);
-        });
+        // Room for the longest this key can be: three bytes a character, each
+        // digit run padded to the full width, the extension to its width.
+        const size_t kullanilan = size_t(o - basi), gerek = size_t(metin(i).size() * w + e) * 3;
+        if (baytlar_.size() - kullanilan < gerek) {
+            baytlar_.resize(std::max(baytlar_.size() * 2, kullanilan + gerek));
+            basi = baytlar_.data();
+            o = basi + kullanilan;
+        }
+        bas_[size_t(i)] = quint32(kullanilan);
+        dogalAnahtarGez(
+            metin(i), parcalar[size_t(i)], w, e, [&](QStringView p) { o = TurkceSiraAnahtariYaz(o, p); },
+            [&](QChar c, qsizetype kez) {
+                const bool b = c == QLatin1Char(' ');
+                for (; kez > 0; --kez) {
+                    std::memcpy(o, b ? bosluk : sifir, size_t(b ? boslukBoyu : sifirBoyu));
+                    o += b ? boslukBoyu : sifirBoyu;
+                }
+            });
+        // The first eight bytes as one number settle most comparisons.
+        quint64 onek = 0;
+        const char *k = basi + bas_[size_t(i)];
+        for (qsizetype j = 0; j < 8 && k + j < o; ++j) onek |= quint64(uchar(k[j])) << (56 - 8 * j);
+        onek_[size_t(i)] = onek;
     }
-    bas_.push_back(quint32(baytlar_.size()));
+    bas_[size_t(adet)] = quint32(o - basi);
+    baytlar_.resize(size_t(o - basi));
 }
 
 int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
@@ -122,6 +160,7 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
         const double x = deger_[size_t(a)], y = deger_[size_t(b)];
         return x < y ? -1 : x > y ? 1 : 0;
     }
+    if (onek_[size_t(a)] != onek_[size_t(b)]) return onek_[size_t(a)] < onek_[size_t(b)] ? -1 : 1;
     const size_t ba = bas_[size_t(a)], bb = bas_[size_t(b)];
     const size_t na = bas_[size_t(a) + 1] - ba, nb = bas_[size_t(b) + 1] - bb;
     const int r = std::memcmp(baytlar_.data() + ba, baytlar_.data() + bb, std::min(na, nb));
@@ -140,13 +179,17 @@ void SiraAnahtarlari::Yerlestir(const std::vector<int> &sira) {
     baytlar.reserve(baytlar_.size());
     std::vector<quint32> bas;
     bas.reserve(bas_.size());
+    std::vector<quint64> onek;
+    onek.reserve(onek_.size());
     for (int eski : sira) {
         bas.push_back(quint32(baytlar.size()));
         baytlar.append(baytlar_, bas_[size_t(eski)], bas_[size_t(eski) + 1] - bas_[size_t(eski)]);
+        onek.push_back(onek_[size_t(eski)]);
     }
     bas.push_back(quint32(baytlar.size()));
     baytlar_ = std::move(baytlar);
     bas_ = std::move(bas);
+    onek_ = std::move(onek);
 }
 
 std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan) {

@@ -41,6 +41,7 @@ class SiraAnahtarlari {
     bool metinMi_;
     std::string baytlar_;        // text keys one after another
     std::vector<quint32> bas_;   // where each text key starts; adet_ + 1 entries
+    std::vector<quint64> onek_;  // each text key's first eight bytes, big-endian
     std::vector<double> deger_;  // numbers and dates; -inf when unreadable
 };
 

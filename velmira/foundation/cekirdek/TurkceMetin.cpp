@@ -3,15 +3,19 @@
 #include <array>
 
 QString TurkceBuyukHarf(const QString &metin) {
-    QString sonuc;
-    sonuc.reserve(metin.size());
-    for (QChar c : metin) {
-        switch (c.unicode()) {
-        case u'i': sonuc += QChar(0x0130); break; // İ
-        case u'ı': sonuc += QChar('I'); break;
-        default: sonuc += c.toUpper(); break;
-        }
-    }
+    // The letters of the Latin blocks from a table: a search upper-cases the
+    // texts of tens of thousands of rows.
+    static const auto tablo = [] {
+        std::array<char16_t, 0x200> t{};
+        for (int u = 0; u < 0x200; ++u) t[size_t(u)] = QChar(char16_t(u)).toUpper().unicode();
+        t[u'i'] = 0x0130; // İ
+        t[u'ı'] = u'I';
+        return t;
+    }();
+    if (metin.isEmpty()) return metin;
+    QString sonuc(metin.size(), Qt::Uninitialized);
+    QChar *yaz = sonuc.data();
+    for (QChar c : metin) *yaz++ = c.unicode() < 0x200 ? QChar(tablo[c.unicode()]) : c.toUpper();
     return sonuc;
 }
 
@@ -49,16 +53,56 @@ uint anahtar(QChar c) {
     if (u < 0x41) return u;
     return 0x10000u + u;
 }
-} // namespace
 
-uint TurkceSiraDegeri(QChar c) { return anahtar(c); }
+// The places of anahtar() in fewer bits, in the same order: everything above
+// the ASCII marks (0x10000 + code) moves down to just above them (0xC0 + code).
+uint kisalt(uint deger) { return deger < 0x10000u ? deger : 0xC0u + (deger - 0x10000u); }
+
+const std::array<quint16, 0x200> &kisaTablo() {
+    static const std::array<quint16, 0x200> t = [] {
+        std::array<quint16, 0x200> k{};
+        for (int u = 0; u < 0x200; ++u) k[size_t(u)] = quint16(kisalt(anahtar(QChar(char16_t(u)))));
+        return k;
+    }();
+    return t;
+}
+
+// Places below 0xFF00 take two bytes; the few above, 0xFF and two more. No
+// two-byte code starts with 0xFF, so byte order is the order of places.
+char *anahtarYaz(char *o, QStringView metin) {
+    const std::array<quint16, 0x200> &tablo = kisaTablo();
+    for (QChar c : metin) {
+        const char16_t u = c.unicode();
+        const uint d = u < 0x200 ? tablo[u] : kisalt(anahtar(c));
+        if (d < 0xFF00u) {
+            *o++ = char(d >> 8);
+            *o++ = char(d);
+        } else {
+            *o++ = char(0xFF);
+            *o++ = char((d - 0xFF00u) >> 8);
+            *o++ = char(d - 0xFF00u);
+        }
+    }
+    return o;
+}
+
+template <class Hedef> void anahtarEkle(Hedef &hedef, QStringView metin) {
+    const auto n = hedef.size();
+    hedef.resize(n + metin.size() * 3);
+    hedef.resize(anahtarYaz(hedef.data() + n, metin) - hedef.data());
+}
+
+} // namespace
 
 QByteArray TurkceSiraAnahtari(QStringView metin) {
     QByteArray a;
-    a.reserve(metin.size() * 3);
-    for (QChar c : metin) TurkceSiraEkle(a, anahtar(c));
+    anahtarEkle(a, metin);
     return a;
 }
+
+void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin) { anahtarEkle(anahtar, metin); }
+
+char *TurkceSiraAnahtariYaz(char *hedef, QStringView metin) { return anahtarYaz(hedef, metin); }
 
 int TurkceKarsilastir(const QString &a, const QString &b) {
     const qsizetype n = qMin(a.size(), b.size());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 // Turkish upper case: "i" -> "İ", "ı" -> "I", then the ordinary upper case.
 QString TurkceBuyukHarf(const QString &metin);
 
@@ -10,20 +12,17 @@ QString TurkceBuyukHarf(const QString &metin);
 // (A B C Ç D E F G Ğ H I İ J ... Ö ... Ş ... Ü ...). Returns <0, 0, >0.
 int TurkceKarsilastir(const QString &a, const QString &b);
 
-// The place of one character in that order, case folded: texts compare as the
-// sequences of their characters' places (a shorter text first when it is the
-// start of the other).
-uint TurkceSiraDegeri(QChar c);
-
 // A text's sort key in that order: two keys compared byte by byte (shorter
-// first when one starts the other, as QByteArray compares) give the order of
-// TurkceKarsilastir, so a sort works the key out once per text instead of at
-// every comparison.
+// first when one starts the other, as QByteArray and std::string compare)
+// give the order of TurkceKarsilastir, so a sort works the key out once per
+// text instead of at every comparison. Two bytes a character (three for a
+// few rare ones).
 QByteArray TurkceSiraAnahtari(QStringView metin);
-// Appends the three bytes of one place to a key.
-inline void TurkceSiraEkle(QByteArray &anahtar, uint deger) {
-    anahtar.append(char(deger >> 16)).append(char(deger >> 8)).append(char(deger));
-}
+// Appends a text's key to `anahtar`.
+void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin);
+// Writes a text's key at `hedef`, which has room for three bytes a character,
+// and returns where it ends.
+char *TurkceSiraAnahtariYaz(char *hedef, QStringView metin);
 
 // Case-insensitive, Turkish-aware search: 0-based index of `aranan` in `metin`
 // from `baslangic`, or -1.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -221,7 +222,10 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
                        : kip == AcmaKipi::Olustur ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                   : SQLITE_OPEN_READWRITE;
     sqlite3 *db = nullptr;
-    int r = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, bayrak, nullptr);
+    // The program's handles are only ever used from the interface thread, so
+    // a handle needs no lock of its own around every call (which costs a list
+    // of tens of thousands of rows a quarter of its read).
+    int r = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, bayrak | SQLITE_OPEN_NOMUTEX, nullptr);
     if (r == SQLITE_OK && !anahtar.isEmpty()) {
         const QByteArray a = anahtar.toUtf8();
         r = sqlite3_key(db, a.constData(), int(a.size()));
@@ -324,6 +328,36 @@ void Baglanti::Gez(const QString &sql, const QVariantList &parametreler,
         }
         islev(Satir(sabit, std::move(degerler)));
     }
+    if (r != SQLITE_DONE) hataAt(db_, r);
+}
+
+QByteArrayView YerindeSatir::utf8(int sira) const {
+    if (sira < 0 || sira >= n_) return {};
+    // NULL gives no text; "" gives an empty one.
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st_, sira));
+    if (!p) return {};
+    return QByteArrayView(p, sqlite3_column_bytes(st_, sira));
+}
+
+QString YerindeSatir::metin(int sira) const {
+    const QByteArrayView v = utf8(sira);
+    if (v.isNull()) return {};
+    // Keys and codes are plain ASCII: the quicker copy serves them.
+    const bool ascii = std::all_of(v.begin(), v.end(), [](char c) { return uchar(c) < 0x80; });
+    QString s = ascii ? QString::fromLatin1(v) : QString::fromUtf8(v);
+    if (s.isNull()) s = QLatin1String("");
+    return s;
+}
+
+void Baglanti::GezYerinde(const QString &sql, const QVariantList &parametreler,
+                          const std::function<void(const YerindeSatir &)> &islev) {
+    Deyim d;
+    hazirla(db_, d, sql, parametreler);
+    YerindeSatir satir;
+    satir.st_ = d.st;
+    satir.n_ = sqlite3_column_count(d.st);
+    int r;
+    while ((r = sqlite3_step(d.st)) == SQLITE_ROW) islev(satir);
     if (r != SQLITE_DONE) hataAt(db_, r);
 }
 

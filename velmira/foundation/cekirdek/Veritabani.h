@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
@@ -44,6 +45,23 @@ private:
     QStringList degerler_;
 };
 
+// One row of a result read in place: each column's text as it stands in the
+// engine's buffer (UTF-8), good only while the walk's function runs; nothing
+// is copied or converted until the caller does it.
+class YerindeSatir {
+public:
+    int sutunSayisi() const { return n_; }
+    // The column's text; a null view for NULL, an empty one for "".
+    QByteArrayView utf8(int sira) const;
+    // The column's text as a copy; a null text for NULL.
+    QString metin(int sira) const;
+
+private:
+    friend class Baglanti;
+    sqlite3_stmt *st_ = nullptr;
+    int n_ = 0;
+};
+
 // A connection to one database file of the program folder ("parola.db") or to
 // a file named by an absolute path. Every file but FRData.db is opened with the
 // database password as its key. Opening a file again reuses the process's open
@@ -57,6 +75,10 @@ public:
     // Walks the rows one by one without keeping them.
     void Gez(const QString &sql, const QVariantList &parametreler,
              const std::function<void(const Satir &)> &islev);
+    // Walks the rows without copying their texts: for reading many rows into
+    // a structure of the caller's own (a list of tens of thousands of rows).
+    void GezYerinde(const QString &sql, const QVariantList &parametreler,
+                    const std::function<void(const YerindeSatir &)> &islev);
     // The first column of the first row, or a null text.
     QString Deger(const QString &sql, const QVariantList &parametreler = {});
     // Runs insert/update/delete/DDL; returns the number of rows changed.
