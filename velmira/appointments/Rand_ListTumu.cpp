@@ -1,10 +1,9 @@
 #include "Rand_ListTumu.h"
 
 #include "Araclar.h"
-#include "Form88.h"
-#include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
+#include "RandevuDokumu.h"
 #include "Servis.h"
 #include "Yetkiler.h"
 #include "appointments/cekirdek/Randevu.h"
@@ -332,29 +331,6 @@ void Rand_ListTumu::SmsGonder() {
 }
 
 void Rand_ListTumu::DokumAl() {
-    if (ListView1->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), QStringLiteral("BİLGİ"), Servis::Simge::Bilgi);
-        return;
-    }
-    namespace fr = Fr_raport_module;
-    const QString tablo = QStringLiteral("tablo_glr");
-    fr::TabloOlustur(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/"));
-    for (const int i : ListView1->IsaretliSatirlar()) {
-        for (int c = 0; c < 11; ++c)
-            fr::AlanEkle(QStringLiteral("S%1").arg(c + 1), ListView1->Metin(i, c), c == 0);
-        fr::KayitEkle(tablo);
-    }
-    fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("randevular.fr3")), QStringLiteral("Page1"));
-    fr::BantBagla(QStringLiteral("MasterData1"), tablo);
-    static const QList<QPair<const char *, const char *>> memolar{
-        {"Memo1", "s1"},  {"Memo2", "s2"},  {"Memo3", "s3"},  {"Memo21", "s4"}, {"Memo22", "s5"}, {"Memo23", "s6"},
-        {"Memo24", "s7"}, {"Memo25", "s8"}, {"Memo17", "s9"}, {"Memo15", "s10"}, {"Memo26", "s11"}};
-    for (const auto &[memo, alan] : memolar)
-        fr::AlanBagla(QLatin1String(memo), tablo, QLatin1String(alan));
-    fr::MemoYaz(QStringLiteral("Memo27"), Bicim::Tarih(DTPicker1->date()));
-    fr::MemoYaz(QStringLiteral("Memo28"), Bicim::Tarih(DTPicker2->date()));
-    fr::MemoYaz(QStringLiteral("Memo33"), Label2->text());
-    fr::MemoYaz(QStringLiteral("Memo36"), Label6->text());
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
-    fr::RaporGoster();
+    RandevuDokumu(ListView1, QStringLiteral("randevular.fr3"), 11, DTPicker1->date(), DTPicker2->date(),
+                  Label2->text(), Label6->text());
 }

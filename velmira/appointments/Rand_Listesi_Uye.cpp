@@ -1,11 +1,10 @@
 #include "Rand_Listesi_Uye.h"
 
 #include "Araclar.h"
-#include "Form88.h"
-#include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
 #include "Pencereler.h"
+#include "RandevuDokumu.h"
 #include "Rand_Durumu_Ekle.h"
 #include "Randevu_Ekle.h"
 #include "Randevu_Guncelle.h"
@@ -236,32 +235,8 @@ void Rand_Listesi_Uye::YeniRandevu() {
 }
 
 void Rand_Listesi_Uye::DokumAl() {
-    if (ListView1->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), QStringLiteral("BİLGİ"), Servis::Simge::Bilgi);
-        return;
-    }
-    namespace fr = Fr_raport_module;
-    const QString tablo = QStringLiteral("tablo_glr");
-    fr::TabloOlustur(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/"));
-    // The ticked rows' first nine columns; the end is not printed.
-    for (const int i : ListView1->IsaretliSatirlar()) {
-        for (int c = 0; c < 9; ++c)
-            fr::AlanEkle(QStringLiteral("S%1").arg(c + 1), ListView1->Metin(i, c), c == 0);
-        fr::KayitEkle(tablo);
-    }
-    fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("uye_randevu.fr3")), QStringLiteral("Page1"));
-    fr::BantBagla(QStringLiteral("MasterData1"), tablo);
-    static const QList<QPair<const char *, const char *>> memolar{
-        {"Memo1", "s1"},  {"Memo2", "s2"},  {"Memo3", "s3"},  {"Memo21", "s4"}, {"Memo22", "s5"},
-        {"Memo23", "s6"}, {"Memo24", "s7"}, {"Memo25", "s8"}, {"Memo17", "s9"}};
-    for (const auto &[memo, alan] : memolar)
-        fr::AlanBagla(QLatin1String(memo), tablo, QLatin1String(alan));
-    fr::MemoYaz(QStringLiteral("Memo27"), Bicim::Tarih(DTPicker1->date()));
-    fr::MemoYaz(QStringLiteral("Memo28"), Bicim::Tarih(DTPicker2->date()));
-    fr::MemoYaz(QStringLiteral("Memo30"), uye_kodu->text());
-    fr::MemoYaz(QStringLiteral("Memo32"), uye_adi->text());
-    fr::MemoYaz(QStringLiteral("Memo33"), Label2->text());
-    fr::MemoYaz(QStringLiteral("Memo36"), Label6->text());
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
-    fr::RaporGoster();
+    // The end date is not printed.
+    RandevuDokumu(ListView1, QStringLiteral("uye_randevu.fr3"), 9, DTPicker1->date(), DTPicker2->date(),
+                  Label2->text(), Label6->text(),
+                  {{QStringLiteral("Memo30"), uye_kodu->text()}, {QStringLiteral("Memo32"), uye_adi->text()}});
 }
