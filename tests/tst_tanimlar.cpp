@@ -2,6 +2,7 @@
 // back from tanimlar.db.
 #include "Hareket.h"
 #include "Kutular.h"
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimCercevesi.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -76,11 +76,8 @@ QStringList Adlar(const Tanim &t) {
     return l;
 }
 
-QStringList ListeMetinleri(QTreeWidget *l, int sutun = 0) {
-    QStringList m;
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-        m << l->topLevelItem(i)->text(sutun);
-    return m;
+QStringList ListeMetinleri(ListView *l, int sutun = 0) {
+    return l->SutunMetinleri(sutun);
 }
 
 Servis::KayitliMesaj SonMesaj() {
@@ -93,22 +90,20 @@ struct CerceveEvi : Pencere {
     TanimCercevesi *cerceve;
     QComboBox *secim;
     CerceveEvi() {
-        cerceve = new TanimCercevesi({.cerceveAdi = "Frame2",
-                                      .dosya = "gelirgider.db",
-                                      .tablo = "GID_KAT",
-                                      .adSutunu = "gider_turu",
-                                      .anahtarSutunu = "gider_id",
-                                      .listeAdi = "ListView2",
-                                      .sutunBasligi = "GİDER TÜRÜ",
-                                      .kutuAdi = "Text7",
-                                      .ekleAdi = "Button7",
-                                      .silAdi = "Button8",
-                                      .kapatAdi = "Button9",
-                                      .bosAd = "BOŞ BIRAKMAYIN!",
-                                      .ekleSorusu = "YENİ GİDER TÜRÜ EKLEMEK İSTİYOR MUSUNUZ?",
-                                      .silinecekYok = "SİLİNECEK İŞLEM BULUNAMADI!",
-                                      .silinecekYokBasligi = "UYARI!"},
-                                     this);
+        cerceve =
+            new TanimCercevesi({.tablo = TanimTablosu("gelirgider.db", "GID_KAT", "gider_turu", "gider_id"),
+                                .cerceveAdi = "Frame2",
+                                .listeAdi = "ListView2",
+                                .sutunBasligi = "GİDER TÜRÜ",
+                                .kutuAdi = "Text7",
+                                .ekleAdi = "Button7",
+                                .silAdi = "Button8",
+                                .kapatAdi = "Button9",
+                                .bosAd = "BOŞ BIRAKMAYIN!",
+                                .ekleSorusu = "YENİ GİDER TÜRÜ EKLEMEK İSTİYOR MUSUNUZ?",
+                                .silinecekYok = "SİLİNECEK İŞLEM BULUNAMADI!",
+                                .silinecekYokBasligi = "UYARI!"},
+                               this);
         secim = new QComboBox(this);
         connect(cerceve, &TanimCercevesi::Yuklendi, secim,
                 [this](const QStringList &adlar) { SecimleriDoldur(secim, adlar, false); });
@@ -158,8 +153,8 @@ class TanimTesti : public QObject {
         QCOMPARE(f->objectName(), t.pencere);
         QCOMPARE(TestOrtam::Bul<QLineEdit>(f, t.kutu), f->AdKutusu);
         QCOMPARE(f->focusWidget(), f->AdKutusu);
-        QVERIFY(TestOrtam::Bul<QTreeWidget>(f, "ListView2"));
-        QCOMPARE(f->ListView2->columnCount(), t.pencere == "Form5" ? 2 : 1);
+        QVERIFY(TestOrtam::Bul<ListView>(f, "ListView2"));
+        QCOMPARE(f->ListView2->SutunSayisi(), t.pencere == "Form5" ? 2 : 1);
         QCOMPARE(f->ListView2->columnWidth(0), 200);
         QCOMPARE(f->Label16->text(), t.pencere == "Form12" ? QString("KAYITLI GRUPLAR") : f->windowTitle());
         QCOMPARE(TestOrtam::Bul<QLineEdit>(f, "fiyat") != nullptr, t.pencere == "Form5");
@@ -349,12 +344,12 @@ class TanimTesti : public QObject {
         QVERIFY(SonMesaj().soruMu);
         QCOMPARE(Adlar(t), QStringList({"ŞEBNEM", "ZEYNEP", "ÖZGE"}));
 
-        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(1));
-        QCOMPARE(f->ListView2->currentItem()->text(0), QString("ŞEBNEM"));
+        f->ListView2->SeciliSatiriYap(1);
+        QCOMPARE(f->ListView2->Metin(f->ListView2->SeciliSatir()), QString("ŞEBNEM"));
         test.cevaplar = {false};
         f->Button11->click();
         QCOMPARE(Adlar(t).size(), 3);
-        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(1));
+        f->ListView2->SeciliSatiriYap(1);
         test.cevaplar = {true};
         f->Button11->click();
         QCOMPARE(Adlar(t), QStringList({"ZEYNEP", "ÖZGE"}));
@@ -386,8 +381,8 @@ class TanimTesti : public QObject {
         Servis::Test().cevaplar = {true};
         f->Button10->click();
         QVERIFY(kutu->findText("ÇİFTÇİ") >= 0);
-        f->ListView2->setCurrentItem(f->ListView2->topLevelItem(0));
-        QCOMPARE(f->ListView2->currentItem()->text(0), QString("ÇİFTÇİ"));
+        f->ListView2->SeciliSatiriYap(0);
+        QCOMPARE(f->ListView2->Metin(f->ListView2->SeciliSatir()), QString("ÇİFTÇİ"));
         Servis::Test().cevaplar = {true};
         f->Button11->click();
         QCOMPARE(kutu->findText("ÇİFTÇİ"), -1);
@@ -440,7 +435,7 @@ class TanimTesti : public QObject {
         Servis::Test().cevaplar = {true};
         f->Button10->click();
         QCOMPARE(Baglanti("tanimlar.db").Deger("select uygulama_fiyati from UYGULAMALAR"), saklanan);
-        QCOMPARE(f->ListView2->topLevelItem(0)->text(1), ayrilinca);
+        QCOMPARE(f->ListView2->Metin(0, 1), ayrilinca);
     }
 
     // The small list editor placed inside a window: the add's check and
@@ -512,9 +507,9 @@ class TanimTesti : public QObject {
             Baglanti("gelirgider.db").Calistir("insert into GID_KAT(gider_turu) values(?)", {QString(ad)});
         CerceveEvi ev;
         QCOMPARE(ListeMetinleri(ev.cerceve->Liste), QStringList({"ŞEBNEM", "ÇAĞLA", "ZEYNEP", "ÇAĞLA"}));
-        QCOMPARE(ev.cerceve->Liste->currentItem(), ev.cerceve->Liste->topLevelItem(0));
+        QCOMPARE(ev.cerceve->Liste->SeciliSatir(), 0);
         test.mesajlar.clear();
-        ev.cerceve->Liste->setCurrentItem(ev.cerceve->Liste->topLevelItem(3));
+        ev.cerceve->Liste->SeciliSatiriYap(3);
         ev.cerceve->SilDugmesi->click();
         QVERIFY(test.mesajlar.isEmpty());
         QCOMPARE(GiderTurleri(), QStringList({"ŞEBNEM", "ÇAĞLA", "ZEYNEP"}));

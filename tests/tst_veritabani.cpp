@@ -81,6 +81,54 @@ private slots:
         QCOMPARE(b.Deger("select count(*) from KAYITLAR where adisoyadi = 'AYŞE'"), QString("1"));
     }
 
+    // The statements' order (over the stored UTF-8) is the program's own
+    // Turkish order, pair by pair.
+    void turkceSiraUtf8_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        const QStringList metinler{"",
+                                   "A",
+                                   "a",
+                                   "AB",
+                                   "Ç",
+                                   "ç",
+                                   "Ğ",
+                                   "ı",
+                                   "I",
+                                   "İ",
+                                   "i",
+                                   "Ö",
+                                   "Ş",
+                                   "Ü",
+                                   "Z",
+                                   "1",
+                                   "10",
+                                   "9",
+                                   "%20",
+                                   "_",
+                                   "-",
+                                   "é",
+                                   "€",
+                                   "😀",
+                                   "ŞAMPUAN 100 ML",
+                                   "ŞAMPUAN 50 ML",
+                                   "şampuan 50 ml",
+                                   "GÜLSU",
+                                   "GULSU"};
+        for (const QString &a : metinler)
+            for (const QString &b : metinler)
+                QTest::addRow("%s|%s", qPrintable(a), qPrintable(b)) << a << b;
+    }
+    void turkceSiraUtf8() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+        const int beklenen = TurkceKarsilastir(a, b);
+        const int bulunan =
+            TurkceKarsilastirUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
+        QCOMPARE((bulunan > 0) - (bulunan < 0), (beklenen > 0) - (beklenen < 0));
+    }
+
     void erisimIslevleri_data() {
         QTest::addColumn<QString>("ifade");
         QTest::addColumn<QString>("beklenen");
@@ -93,6 +141,12 @@ private slots:
         QTest::newRow("like turkish") << "'Ayşe Işık' LIKE '%IŞIK%'" << "1";
         QTest::newRow("year") << "YEAR('05.03.1990')" << "1990";
         QTest::newRow("datevalue drops time") << "DATEVALUE('02.01.2024 23:59:59') = DATEVALUE('02.01.2024')" << "1";
+        QTest::newRow("cdate keeps time") << "CDATE('02.01.2024 12:00:00') - DATEVALUE('02.01.2024')" << "0.5";
+        QTest::newRow("datevalue blanks around") << "DATEVALUE('  02.01.2024 ') = DATEVALUE('02.01.2024')" << "1";
+        QTest::newRow("datevalue long text")
+            << "DATEVALUE('02.01.2024' || printf('%80s', '')) = DATEVALUE('02.01.2024')" << "1";
+        QTest::newRow("datevalue turkish letters") << "ifnull(DATEVALUE('02.01.2024 öğle'), 'null')" << "null";
+        QTest::newRow("datevalue no date") << "ifnull(DATEVALUE('31.02.2024'), 'null')" << "null";
         QTest::newRow("ucase") << "UCASE('iğdır')" << QString::fromUtf8("İĞDIR");
     }
     void erisimIslevleri() {
@@ -109,6 +163,28 @@ private slots:
         const QString ad = "O'NEIL \"X\"; DROP TABLE KAYITLAR; --";
         b.Calistir("insert into KAYITLAR(adisoyadi, manuel_kod) values(?, ?)", {ad, "007"});
         QCOMPARE(b.Deger("select adisoyadi from KAYITLAR where manuel_kod = ?", {"007"}), ad);
+    }
+
+    // The walk refills one row per record: rows the caller keeps must keep
+    // their own values, and every storage class reads as its text.
+    void satirlarKendiDegerleriniTutar() {
+        TestOrtam ortam;
+        Baglanti b("FRData.db");
+        b.Calistir("create table T(a, b)");
+        b.Calistir("insert into T values('ŞÜKRÜ ığdır', null), ('', 12), (-3.5, x'41'), ('son', 'ç')");
+        QList<Satir> tutulan;
+        b.Gez("select a, b from T order by rowid", {}, [&](const Satir &s) { tutulan.append(s); });
+        QCOMPARE(tutulan.size(), 4);
+        const QList<Satir> secilen = b.Sec("select a, b from T order by rowid");
+        const QList<QStringList> beklenen = {
+            {"ŞÜKRÜ ığdır", QString()}, {"", "12"}, {"-3.5", "A"}, {"son", "ç"}};
+        for (int i = 0; i < 4; ++i) {
+            for (const QList<Satir> *l : {&std::as_const(tutulan), &secilen}) {
+                QCOMPARE((*l)[i].degerler(), beklenen[i]);
+                QVERIFY(!(*l)[i].bosMu("a")); // '' is empty, not null
+            }
+        }
+        QVERIFY(tutulan[0].bosMu("B"));
     }
 
     void eksikDosyaMesajVerirProgramSurer() {

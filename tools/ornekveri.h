@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cmath>
 
 namespace OrnekVeri {
 
@@ -28,10 +29,16 @@ struct Secenekler {
     // the members over the half-year either side of today (instead of one or
     // two for about a third of the members within a month either side).
     int randevuSayisi = 0;
+    // Reminder notes and referrals shared out among the members (-1: a share
+    // of the member count); the member with buyukUyeSatiri rows also gets
+    // buyukUyeNotu notes and as many laser-chart rows.
+    int notSayisi = -1;
+    int referansSayisi = -1;
+    int buyukUyeNotu = 50;
 };
 
 struct Ozet {
-    int uye = 0, cari = 0, randevu = 0, satis = 0;
+    int uye = 0, cari = 0, randevu = 0, satis = 0, not_ = 0, referans = 0, cetvel = 0;
     QString buyukUyeKodu; // the key of the member with buyukUyeSatiri rows
 };
 
@@ -174,6 +181,91 @@ inline void tanimDoldur(Baglanti &t, const QString &tablo, const QString &sutun,
 }
 
 } // namespace ayrinti
+
+// Reminder notes, referrals and laser-chart rows of the members written so far.
+inline void NotlariUret(const Secenekler &s, ayrinti::Zar &z, Ozet &ozet) {
+    using namespace ayrinti;
+    struct Kisi {
+        QString kodu, manuel, ad, cep, adres;
+    };
+    QList<Kisi> kisiler;
+    Baglanti(QStringLiteral("musteriler.db"))
+        .Gez(QStringLiteral("select kodu, manuel_kod, adisoyadi, ceptel, adres from KAYITLAR"), {},
+             [&](const Satir &r) { kisiler.append({r.deger(0), r.deger(1), r.deger(2), r.deger(3), r.deger(4)}); });
+    if (kisiler.isEmpty())
+        return;
+    const int uye = int(kisiler.size());
+    const int notSayisi = s.notSayisi >= 0 ? s.notSayisi : uye * 2 / 5;
+    const int referansSayisi = s.referansSayisi >= 0 ? s.referansSayisi : uye / 5;
+    const QDate bugun = QDate::currentDate();
+    const QStringList notlar{"KONTROL RANDEVUSU İÇİN ARANACAK", "KAMPANYA BİLGİSİ VERİLECEK",
+                             "PAKET BİTİMİ HATIRLATILACAK", "DOĞUM GÜNÜ İNDİRİMİ", "ÖDEME HATIRLATMASI",
+                             "CİLT BAKIMI ÖNERİLECEK"};
+    auto an = [&](const QDate &gun) {
+        return Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                       .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
+                                       .arg(z.arasi(0, 59), 2, 10, QLatin1Char('0'));
+    };
+    Baglanti n(QStringLiteral("uye_notlar.db"));
+    n.Islem([&] {
+        if (s.temizle) {
+            n.Calistir(QStringLiteral("delete from DATA"));
+            n.Calistir(QStringLiteral("delete from REFERANSLAR"));
+        }
+        HazirDeyim notEkle(n, QStringLiteral("insert into DATA(kisi_kodu, aciklama, tarih, manuel_kodu, adisoyadi, "
+                                             "kullanicisi) values(?,?,?,?,?,?)"));
+        auto notYaz = [&](const Kisi &k) {
+            notEkle.Calistir({k.kodu, z.sec(notlar), an(bugun.addDays(z.arasi(-365, 60))), k.manuel, k.ad,
+                              QStringLiteral("ADMIN")});
+            ++ozet.not_;
+        };
+        for (int i = 0; i < notSayisi; ++i)
+            notYaz(kisiler[z.arasi(0, uye - 1)]);
+        if (!ozet.buyukUyeKodu.isEmpty())
+            for (const Kisi &k : kisiler)
+                if (k.kodu == ozet.buyukUyeKodu)
+                    for (int i = 0; i < s.buyukUyeNotu; ++i)
+                        notYaz(k);
+        HazirDeyim refEkle(n, QStringLiteral("insert into REFERANSLAR(kisi_kodu, aciklama, tarih, manuel_kodu, "
+                                             "adisoyadi, kullanicisi, refadi, refcep, refpuan) "
+                                             "values(?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < referansSayisi; ++i) {
+            const Kisi &k = kisiler[z.arasi(0, uye - 1)];
+            const QString getirilen = z.sec(kadinAdlari()) + QLatin1Char(' ') + z.sec(soyadlari());
+            refEkle.Calistir({k.kodu, z.olasilik(0.5) ? QStringLiteral("ARKADAŞI") : QString(),
+                              an(bugun.addDays(-z.arasi(0, 730))), k.manuel, k.ad, QStringLiteral("ADMIN"),
+                              getirilen, QStringLiteral("053") + z.rakamlar(8),
+                              z.olasilik(0.3) ? QStringLiteral("%1,5").arg(z.arasi(1, 20))
+                                              : QString::number(z.arasi(1, 50))});
+            ++ozet.referans;
+        }
+    });
+    if (ozet.buyukUyeKodu.isEmpty())
+        return;
+    Baglanti d(QStringLiteral("data.db"));
+    d.Islem([&] {
+        if (s.temizle)
+            d.Calistir(QStringLiteral("delete from LAZERCETVEL"));
+        const Kisi *k = nullptr;
+        for (const Kisi &x : kisiler)
+            if (x.kodu == ozet.buyukUyeKodu)
+                k = &x;
+        HazirDeyim ekle(d, QStringLiteral("insert into LAZERCETVEL(access_kodu, dosyano, adisoyadi, cinsiyet, adres, "
+                                          "uygbolgesi, uygadi, deritipi, uygdalgaboyu, uygyapkod, tarih, tededalan, "
+                                          "tedavituru, atisgns, spotgns, jcm2, atisno, eknotlar) "
+                                          "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < s.buyukUyeNotu && k; ++i) {
+            ekle.Calistir({k->kodu, QStringLiteral("L-") + k->manuel, TurkceBuyukHarf(k->ad), QStringLiteral("BAYAN"),
+                           TurkceBuyukHarf(k->adres), z.sec(bolgeler()), QStringLiteral("LAZER EPİLASYON"),
+                           QStringLiteral("III"), z.olasilik(0.5) ? QStringLiteral("755 NM") : QStringLiteral("1064 NM"),
+                           QStringLiteral("D-1"), Bicim::Tarih(bugun.addDays(-21 * (s.buyukUyeNotu - i))),
+                           z.sec(bolgeler()), QStringLiteral("TAM"), QString::number(z.arasi(10, 20)),
+                           QString::number(z.arasi(8, 18)), QString::number(z.arasi(10, 40)),
+                           QString::number(z.arasi(200, 1500)), QStringLiteral("SORUNSUZ")});
+            ++ozet.cetvel;
+        }
+    });
+}
 
 inline Ozet Uret(const Secenekler &s) {
     using namespace ayrinti;
@@ -390,7 +482,165 @@ inline Ozet Uret(const Secenekler &s) {
             }
         });
     });
+    if (s.hareketler)
+        NotlariUret(s, z, ozet);
     return ozet;
+}
+
+// ---- staff -----------------------------------------------------------------
+
+// Staff for the staff windows: records with statuses and departments, money
+// transactions shared out among them over the last two years, of which the
+// first staff member gets `buyukPersonelIslemi` within the last year, and a
+// few notes each.
+struct PersonelSecenekleri {
+    int personel = 200;
+    int islem = 100000;
+    int buyukPersonelIslemi = 2000;
+    int notSayisi = 5; // per staff member
+    quint32 tohum = 2024;
+};
+
+struct PersonelOzeti {
+    int personel = 0, islem = 0, not_ = 0;
+    QString buyukPersonelKodu; // the key of the staff member with buyukPersonelIslemi rows
+};
+
+namespace ayrinti {
+inline const QStringList &statuler() {
+    static const QStringList l = {"STAJYER", "KALFA", "USTA", "UZMAN", "MÜDÜR"};
+    return l;
+}
+inline const QStringList &departmanlar() {
+    static const QStringList l = {"CİLT BAKIMI", "LAZER EPİLASYON", "KUAFÖR", "MANİKÜR PEDİKÜR", "RESEPSİYON",
+                                  "MASAJ"};
+    return l;
+}
+inline const QStringList &islemTurleri() {
+    static const QStringList l = {"MAAŞ", "AVANS", "PRİM", "YEMEK", "YOL", "MESAİ"};
+    return l;
+}
+inline const QStringList &personelNotlari() {
+    static const QStringList l = {"YILLIK İZNİNİ KULLANDI.", "SERTİFİKA EĞİTİMİNE KATILDI.",
+                                  "MÜŞTERİDEN TEŞEKKÜR ALDI.", "RAPORLU, İKİ GÜN GELMEDİ.",
+                                  "YENİ CİHAZ EĞİTİMİ VERİLDİ.", "ÇALIŞMA SAATLERİ DEĞİŞTİ."};
+    return l;
+}
+} // namespace ayrinti
+
+inline PersonelOzeti PersonelUret(const PersonelSecenekleri &s) {
+    using namespace ayrinti;
+    Zar z(s.tohum);
+    PersonelOzeti ozet;
+    const QDate bugun = QDate::currentDate();
+    Baglanti p(QStringLiteral("personel.db"));
+    Baglanti v(QStringLiteral("personeldata.db"));
+    v.Islem([&] {
+        tanimDoldur(v, QStringLiteral("STATU"), QStringLiteral("statuler"), statuler());
+        tanimDoldur(v, QStringLiteral("DEPARTMAN"), QStringLiteral("departmanlar"), departmanlar());
+        tanimDoldur(v, QStringLiteral("ISLEMTURU"), QStringLiteral("islem_turleri"), islemTurleri());
+    });
+    struct Kisi {
+        QString kod, ad;
+    };
+    QList<Kisi> kisiler;
+    p.Islem([&] {
+        for (int i = 0; i < s.personel; ++i) {
+            const bool kadin = z.olasilik(0.8);
+            const QString ad = TurkceBuyukHarf(z.sec(kadin ? kadinAdlari() : erkekAdlari()) + QLatin1Char(' ') +
+                                               z.sec(soyadlari()));
+            const QString maas = QString::number(17000 + 500 * z.arasi(0, 30));
+            p.Calistir(QStringLiteral("insert into DATA(giristarihi, adisoyadi, tckimlik, evtelefonu, ceptelefonu, "
+                                      "email, sigorta, statu, departman, maas, ogrenim, medeni, adres) "
+                                      "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                       {Bicim::Tarih(bugun.addDays(-z.arasi(30, 10 * 365))), ad,
+                        QString::number(z.arasi(1, 9)) + z.rakamlar(10), QString(),
+                        QStringLiteral("05%1 %2 %3 %4")
+                            .arg(z.sec({"30", "32", "42", "55"}))
+                            .arg(z.rakamlar(3), z.rakamlar(2), z.rakamlar(2)),
+                        ePostaParcasi(ad.section(' ', 0, 0)) + QStringLiteral("@salon.com"),
+                        QStringLiteral("SGK ") + z.rakamlar(8), z.sec(statuler()), z.sec(departmanlar()), maas,
+                        z.sec({"LİSE", "ÖN LİSANS", "LİSANS"}), z.sec({"EVLİ", "BEKAR"}),
+                        TurkceBuyukHarf(QStringLiteral("%1 Mah. %2 Sok. %3")
+                                            .arg(z.sec(mahalleler()), z.sec(sokaklar()), z.sec(ilceler())))});
+            kisiler.append({QString::number(p.SonEklenenKod()), ad});
+            ++ozet.personel;
+        }
+    });
+    if (kisiler.isEmpty())
+        return ozet;
+    v.Islem([&] {
+        const auto islemYaz = [&](const Kisi &k, int gunOnce) {
+            const QString tur = z.sec(islemTurleri());
+            const double tutar = tur == QLatin1String("MAAŞ") ? 17000 + 500 * z.arasi(0, 30)
+                                                              : 50.0 * z.arasi(1, 80) + (z.olasilik(0.3) ? 0.5 : 0);
+            const QString an = Bicim::Tarih(bugun.addDays(-gunOnce)) +
+                               QStringLiteral(" %1:%2:%3")
+                                   .arg(z.arasi(8, 20), 2, 10, QLatin1Char('0'))
+                                   .arg(z.arasi(0, 59), 2, 10, QLatin1Char('0'))
+                                   .arg(z.arasi(0, 59), 2, 10, QLatin1Char('0'));
+            v.Calistir(QStringLiteral("insert into DATA(perkodu, islemtarihi, islemturu, aciklama, tutar, "
+                                      "personeladi, islemid) values(?,?,?,?,?,?,'8899')"),
+                       {k.kod, an, tur, tur + QStringLiteral(" ÖDEMESİ"), Bicim::SayiMetni(tutar), k.ad});
+            ++ozet.islem;
+        };
+        const int buyuk = qMin(s.buyukPersonelIslemi, s.islem);
+        if (buyuk > 0) {
+            ozet.buyukPersonelKodu = kisiler.first().kod;
+            for (int j = 0; j < buyuk; ++j)
+                islemYaz(kisiler.first(), z.arasi(0, 364));
+        }
+        const int digerleri = s.islem - buyuk;
+        const int ilk = buyuk > 0 && kisiler.size() > 1 ? 1 : 0;
+        for (int j = 0; j < digerleri; ++j)
+            islemYaz(kisiler.at(ilk + j % int(kisiler.size() - ilk)), z.arasi(0, 2 * 365));
+        for (const Kisi &k : kisiler)
+            for (int j = 0; j < s.notSayisi; ++j) {
+                v.Calistir(QStringLiteral("insert into NOTLAR(personelkodu, personelnotu, islemtarihi) values(?,?,?)"),
+                           {k.kod, z.sec(personelNotlari()),
+                            Bicim::Tarih(bugun.addDays(-z.arasi(0, 700))) + QStringLiteral(" 10:00:00")});
+                ++ozet.not_;
+            }
+    });
+    return ozet;
+}
+
+// The salon's products and units: `sayi` products with 13-digit codes, names
+// of brand and kind, prices, stock and critical levels (about one in six
+// below its level), in urunler.db. Returns how many were written.
+inline int UrunleriUret(int sayi, quint32 tohum = 2024, bool temizle = false) {
+    using namespace ayrinti;
+    static const QStringList markalar = {"GÜLSU",  "İPEKÇE", "LAVİN", "ÇAĞLA", "ÖZLEM", "NAZENİN",
+                                         "ŞEBNEM", "DORUK",  "ERVA",  "IŞIK",  "SEDEF", "ÜMRAN"};
+    static const QStringList cinsler = {"ŞAMPUAN",       "SAÇ KREMİ",    "YÜZ KREMİ",   "EL KREMİ",
+                                        "VÜCUT LOSYONU", "TONİK",        "MAKYAJ SÜTÜ", "PEELING JEL",
+                                        "GÜNEŞ KREMİ",   "SERUM",        "MASKE",       "OJE",
+                                        "ASETON",        "AĞDA BONCUĞU", "MASAJ YAĞI",  "KOLONYA"};
+    static const QStringList boylar = {"50 ML", "100 ML", "150 ML", "250 ML", "500 ML", "1 LT"};
+    static const QStringList birimler = {"ADET", "ŞİŞE", "KUTU", "PAKET", "TÜP", "LİTRE"};
+    Zar z(tohum);
+    Baglanti u(QStringLiteral("urunler.db"));
+    int yazilan = 0;
+    u.Islem([&] {
+        if (temizle)
+            u.Calistir(QStringLiteral("delete from URUNLER"));
+        tanimDoldur(u, QStringLiteral("URUN_BIRIMLER"), QStringLiteral("birimler"), birimler);
+        for (int i = 0; i < sayi; ++i) {
+            const double alis = z.arasi(150, 90000) / 100.0;
+            const double satis = alis * (1.2 + z.arasi(0, 80) / 100.0);
+            const int uyari = z.arasi(0, 10);
+            const int stok = z.olasilik(0.17) ? z.arasi(0, qMax(0, uyari - 1)) : z.arasi(uyari, uyari + 60);
+            u.Calistir(
+                QStringLiteral("insert into URUNLER(kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, "
+                               "urun_stok, stok_uyari) values(?,?,?,?,?,?,?)"),
+                {QStringLiteral("869") + z.rakamlar(10),
+                 z.sec(markalar) + QLatin1Char(' ') + z.sec(cinsler) + QLatin1Char(' ') + z.sec(boylar),
+                 z.sec(birimler), Bicim::SayiMetni(alis), Bicim::SayiMetni(std::round(satis * 100) / 100),
+                 QString::number(stok), QString::number(uyari)});
+            ++yazilan;
+        }
+    });
+    return yazilan;
 }
 
 } // namespace OrnekVeri

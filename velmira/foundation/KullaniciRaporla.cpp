@@ -24,14 +24,6 @@
 namespace {
 const QString kParola = QStringLiteral("parola.db");
 const QString kUyari = QStringLiteral("UYARI");
-
-QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad) {
-    auto *t = new QDateEdit(ebeveyn);
-    t->setObjectName(QLatin1String(ad));
-    t->setCalendarPopup(true);
-    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return t;
-}
 } // namespace
 
 KullaniciRaporla::KullaniciRaporla() {

@@ -6,8 +6,11 @@
 #include "cekirdek/TurkceMetin.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
@@ -121,4 +124,21 @@ void SifreKutusu(QLineEdit *kutu) {
     kutu->setEchoMode(QLineEdit::Password);
     kutu->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     OdaktaTumunuSec(kutu);
+}
+
+QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad) {
+    auto *t = new QDateEdit(ebeveyn);
+    t->setObjectName(QLatin1String(ad));
+    t->setCalendarPopup(true);
+    t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return t;
+}
+
+void FormSatiri(QGridLayout *izgara, const QString &etiket, QWidget *kutu, QWidget *yan) {
+    // An empty grid still counts one row.
+    const int satir = izgara->count() == 0 ? 0 : izgara->rowCount();
+    izgara->addWidget(new QLabel(etiket), satir, 0);
+    izgara->addWidget(kutu, satir, 1);
+    if (yan)
+        izgara->addWidget(yan, satir, 2);
 }

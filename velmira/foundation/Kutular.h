@@ -3,8 +3,11 @@
 #include <QStringList>
 
 class QComboBox;
+class QGridLayout;
 class TanimTablosu;
 class QLineEdit;
+class QString;
+class QWidget;
 
 // Accepts as typed keys only the digits, back space, and a comma while the box
 // holds none (no comma at all without `virgul`). Other keys (arrows, Enter,
@@ -37,3 +40,14 @@ void SecimYaz(QComboBox *kutu, const QString &metin, bool yoksaEkle = false);
 // A password box: each character shown as "*", its text selected when it
 // takes the focus.
 void SifreKutusu(QLineEdit *kutu);
+
+class QDateEdit;
+class QWidget;
+
+// A date picker as the windows place them: "dd.MM.yyyy" with a calendar
+// pop-up, named `ad` on `ebeveyn`.
+QDateEdit *TarihKutusu(QWidget *ebeveyn, const char *ad);
+
+// One row of a window's form, under the rows before it: the caption, the box
+// and, beside the box, an optional button.
+void FormSatiri(QGridLayout *izgara, const QString &etiket, QWidget *kutu, QWidget *yan = nullptr);

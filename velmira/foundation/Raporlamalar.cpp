@@ -5,6 +5,11 @@
 #include "appointments/Rand_ListTumu.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "staff/PersonelTum.h"
+#include "finance/CariAraligi.h"
+#include "finance/GunlukKasa.h"
+#include "finance/TumBorcluUyeler.h"
+#include "account/referanslistesifrm.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -49,4 +54,16 @@ Raporlamalar::Raporlamalar() {
     });
     connect(Button20, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
+    connect(Button18, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<PersonelTum>()); });
+
+    // The cash book, the debtors and the two date-range lists.
+    connect(Button1, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<TumBorcluUyeler>()); });
+    connect(Button2, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<GunlukUygulamalar>()); });
+    connect(Button4, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<GunlukKasa>()); });
+    connect(Button6, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Tahsilatlar>()); });
+    connect(Button5, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<referanslistesifrm>()); });
 }

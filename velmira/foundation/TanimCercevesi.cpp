@@ -1,46 +1,42 @@
 #include "TanimCercevesi.h"
 
+#include "ListView.h"
 #include "Servis.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-QStringList TanimListesiniDoldur(QTreeWidget *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
-                                 const std::function<void(QTreeWidgetItem *, const Satir &)> &satirEkle) {
-    liste->clear();
+QStringList TanimListesiniDoldur(ListView *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
+                                 const std::function<void(ListeSatiri &, const Satir &)> &satirEkle) {
     QStringList adlar;
-    QList<QTreeWidgetItem *> ogeler;
+    QList<ListeSatiri> satirlar;
     Servis::Veri([&] {
         tablo.Gez(sira, [&](const Satir &s) {
-            auto *oge = new QTreeWidgetItem;
-            oge->setText(0, s[tablo.AdSutunu()]);
-            oge->setData(0, Qt::UserRole, s[tablo.AnahtarSutunu()]);
+            ListeSatiri satir({s[tablo.AdSutunu()]}, s[tablo.AnahtarSutunu()]);
             if (satirEkle)
-                satirEkle(oge, s);
-            ogeler << oge;
-            adlar << oge->text(0);
+                satirEkle(satir, s);
+            adlar << satir.metinler.value(0);
+            satirlar << std::move(satir);
         });
     });
-    liste->addTopLevelItems(ogeler);
-    if (liste->topLevelItemCount() > 0)
-        liste->setCurrentItem(liste->topLevelItem(0));
+    liste->Doldur(std::move(satirlar));
+    if (liste->SatirSayisi() > 0)
+        liste->SeciliSatiriYap(0);
     return adlar;
 }
 
-QString SeciliAnahtar(QTreeWidget *liste) {
-    QTreeWidgetItem *secili = liste->currentItem();
-    if (!secili)
-        secili = liste->topLevelItem(0);
-    return secili ? secili->data(0, Qt::UserRole).toString() : QString();
+QString SeciliAnahtar(const ListView *liste) {
+    if (liste->SatirSayisi() == 0)
+        return {};
+    const int secili = liste->SeciliSatir();
+    return liste->Etiket(secili < 0 ? 0 : secili).toString();
 }
 
 TanimCercevesi::TanimCercevesi(const CerceveAyari &ayar, QWidget *ebeveyn)
-    : QFrame(ebeveyn), ayar_(ayar), tablo_(ayar.dosya, ayar.tablo, ayar.adSutunu, ayar.anahtarSutunu) {
+    : QFrame(ebeveyn), ayar_(ayar), tablo_(ayar.tablo) {
     setObjectName(QLatin1String(ayar_.cerceveAdi));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -58,13 +54,8 @@ TanimCercevesi::TanimCercevesi(const CerceveAyari &ayar, QWidget *ebeveyn)
         Baslik->setFont(kalin);
         d->addWidget(Baslik);
     }
-    Liste = yap(new QTreeWidget, ayar_.listeAdi);
-    Liste->setRootIsDecorated(false);
-    Liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Liste->setAllColumnsShowFocus(true);
-    Liste->setHeaderLabels({ayar_.sutunBasligi});
+    Liste = yap(new ListView, ayar_.listeAdi);
+    Liste->Basliklar({ayar_.sutunBasligi});
     d->addWidget(Liste);
     if (ayar_.etiketAdi) {
         Etiket = yap(new QLabel(ayar_.etiket), ayar_.etiketAdi);
@@ -132,7 +123,7 @@ void TanimCercevesi::EkleTiklandi() {
 }
 
 void TanimCercevesi::SilTiklandi() {
-    if (Liste->topLevelItemCount() == 0) {
+    if (Liste->SatirSayisi() == 0) {
         Servis::Mesaj(ayar_.silinecekYok, ayar_.silinecekYokBasligi, Servis::Simge::Dur);
         return;
     }

@@ -4,17 +4,17 @@
 #include <QFrame>
 #include <QStringList>
 
+class ListView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+struct ListeSatiri;
 
 // What tells one small list editor from another: its table, the design names
 // and captions of its controls, and its messages.
 struct CerceveAyari {
+    TanimTablosu tablo;       // the list's table
     const char *cerceveAdi{}; // design name of the frame
-    QString dosya{}, tablo{}, adSutunu{};
-    QString anahtarSutunu = QStringLiteral("otokod");
     const char *listeAdi{}; // the list of stored names
     QString sutunBasligi{}; // its one column's header
     const char *kutuAdi{};  // the new name's box
@@ -58,7 +58,7 @@ class TanimCercevesi : public QFrame {
     const TanimTablosu &Tablo() const { return tablo_; }
 
     QLabel *Baslik = nullptr, *Etiket = nullptr;
-    QTreeWidget *Liste;
+    ListView *Liste;
     QLineEdit *Kutu;
     QPushButton *EkleDugmesi, *SilDugmesi, *KapatDugmesi;
 
@@ -74,15 +74,13 @@ class TanimCercevesi : public QFrame {
     TanimTablosu tablo_;
 };
 
-class QTreeWidgetItem;
-
 // Fills the list of a definition editor from its table: row text = name,
 // tag = key, `satirEkle` for further cells; the first row is selected, as the
 // list control does after every fill. A failed read is shown; the rows read
 // before it stay. Returns the names read, in the list's order.
-QStringList TanimListesiniDoldur(QTreeWidget *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
-                                 const std::function<void(QTreeWidgetItem *, const Satir &)> &satirEkle = {});
+QStringList TanimListesiniDoldur(ListView *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
+                                 const std::function<void(ListeSatiri &, const Satir &)> &satirEkle = {});
 
 // The key of the row a delete acts on: the selected row, or the first one.
 // Empty when the list has no rows.
-QString SeciliAnahtar(QTreeWidget *liste);
+QString SeciliAnahtar(const ListView *liste);

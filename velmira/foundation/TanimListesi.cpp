@@ -1,5 +1,6 @@
 #include "TanimListesi.h"
 
+#include "ListView.h"
 #include "TanimCercevesi.h"
 
 #include "Form88.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +37,7 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
     Label19 = Yap(new QLabel(ayar_.adEtiketi), "Label19");
     AdKutusu = Yap(new QLineEdit, ayar_.adKutusuAdi);
     Label16 = Yap(new QLabel(ayar_.listeBasligi), "Label16");
-    ListView2 = Yap(new QTreeWidget, "ListView2");
+    ListView2 = Yap(new ListView, "ListView2");
     Button10 = Yap(new QPushButton(QStringLiteral("Ekle")), "Button10");
     Button11 = Yap(new QPushButton(QStringLiteral("Sil")), "Button11");
     Button12 = Yap(new QPushButton(QStringLiteral("Kapat")), "Button12");
@@ -46,20 +46,14 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
     kalin.setBold(true);
     Label16->setFont(kalin);
 
-    ListView2->setRootIsDecorated(false);
-    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView2->setAllColumnsShowFocus(true);
     if (ayar_.fiyatli) {
-        ListView2->setHeaderLabels({ayar_.sutunBasligi, QStringLiteral("FİYATI")});
-        ListView2->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        ListView2->Basliklar({ayar_.sutunBasligi, QStringLiteral("FİYATI")},
+                             {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter});
         ListView2->setColumnWidth(1, 96);
     } else {
-        ListView2->setHeaderLabels({ayar_.sutunBasligi});
+        ListView2->Basliklar({ayar_.sutunBasligi});
     }
     ListView2->setColumnWidth(0, 200);
-    ListView2->header()->setStretchLastSection(false);
 
     auto *kutular = new QGridLayout;
     kutular->addWidget(Label19, 0, 0);
@@ -106,13 +100,10 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
 void TanimListesi::Yukle() {
     // The list control selects its first item whenever it is filled, so a
     // delete without a choice acts on the first entry in name order.
-    TanimListesiniDoldur(ListView2, tablo_, TanimTablosu::Sira::Ad,
-                         [&](QTreeWidgetItem *oge, const Satir &s) {
-                             if (!fiyat)
-                                 return;
-                             oge->setText(1, Bicim::TutarGoster(s[QStringLiteral("uygulama_fiyati")]));
-                             oge->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-                         });
+    TanimListesiniDoldur(ListView2, tablo_, TanimTablosu::Sira::Ad, [&](ListeSatiri &satir, const Satir &s) {
+        if (fiyat)
+            satir.metinler << Bicim::TutarGoster(s[QStringLiteral("uygulama_fiyati")]);
+    });
 }
 
 void TanimListesi::Button10_Click() {
@@ -152,7 +143,7 @@ bool TanimListesi::Ekle() {
 }
 
 void TanimListesi::Button11_Click() {
-    if (ListView2->topLevelItemCount() == 0) {
+    if (ListView2->SatirSayisi() == 0) {
         Servis::Mesaj(ayar_.silinecekYok, kUyari, Servis::Simge::Dur);
         return;
     }

@@ -5,7 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+class ListView;
 
 // What tells one definition-list editor from another: its table, the name
 // column, the captions and the messages. Everything else is the same window.
@@ -45,7 +45,7 @@ class TanimListesi : public Pencere {
     QLabel *Label1 = nullptr; // price label (treatment catalogue only)
     QLineEdit *AdKutusu;      // the name box, under its own design name
     QLineEdit *fiyat = nullptr;
-    QTreeWidget *ListView2;
+    ListView *ListView2;
     QPushButton *Button10, *Button11, *Button12;
 
   protected:

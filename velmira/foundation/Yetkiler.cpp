@@ -59,7 +59,7 @@ const QList<YetkiSatiri> &YetkiTablosu() {
         {"araclar", {"Form1.Button13", "Form1.aracs"}},
         {"smsgonder",
          {"Form1.Button2", "Form3.Button14", "Form1.smsgonder11", "TumBorcluUyeler.Button2", "TumBorcluUyeler.Button11"}},
-        {"epostagonder", {"Form1.Button6", "Form3.Button15", "Form1.epostagonder11"}},
+        {"epostagonder", {"Form1.Button6", "Form3.Button15", "Form1.epostagonder11", "TumBorcluUyeler.Button11"}},
         {"superadmin", {"Form1.superadmins"}},
         {"randsilme", {"Rand_Listesi_Uye.Button7"}},
         {"randupdate", {"Rand_Listesi_Uye.Button8", "Rand_Listesi_Uye.ListView1"}},

@@ -18,8 +18,22 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "appointments/Rand_ListTumu.h"
+#include "finance/CariAraligi.h"
+#include "finance/Form16.h"
+#include "finance/GunlukKasa.h"
+#include "finance/TumBorcluUyeler.h"
 #include "members/Form2.h"
 #include "members/UyesilFrm.h"
+#include "staff/Form62.h"
+#include "staff/PersonelTum.h"
+#include "products/Form21.h"
+#include "messaging/SMSAYARI.h"
+#include "messaging/SmsGonder.h"
+#include "messaging/Form44.h"
+#include "messaging/TopluMail.h"
+#include "ListView.h"
+#include "account/Form45.h"
+#include "account/referanslistesifrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -517,6 +531,33 @@ void Form1::DigerPencereleriBagla() {
 
     // Users and permissions.
     connect(superadmins, &QAction::triggered, this, yetkiyleAc<SuperAdmin>("superadmin"));
+
+    // Staff: the staff list (pers1 follows Button10) and the staff payments report.
+    connect(Button10, &QPushButton::clicked, this, yetkiyleAc<Form62>("personel"));
+    connect(persodemeler, &QAction::triggered, this, yetkiyleAc<PersonelTum>("raporlar"));
+    // Expenses, the cash book, the debtors and the two date-range lists.
+    connect(Button12, &QPushButton::clicked, this, yetkiyleAc<Form16>("gidertakip"));
+    connect(kasa1, &QAction::triggered, this, yetkiyleAc<GunlukKasa>("raporlar"));
+    connect(tumborclular1, &QAction::triggered, this, yetkiyleAc<TumBorcluUyeler>("raporlar"));
+    connect(guygulamalar, &QAction::triggered, this, yetkiyleAc<GunlukUygulamalar>("raporlar"));
+    connect(tahsilatlar1, &QAction::triggered, this, yetkiyleAc<Tahsilatlar>("raporlar"));
+    // Products and stock.
+    connect(Button16, &QPushButton::clicked, this, yetkiyleAc<Form21>("stoklar"));
+    // SMS: the composer under its flag, the provider settings for everyone.
+    connect(Button2, &QPushButton::clicked, this, yetkiyleAc<SmsGonder>("smsgonder"));
+    connect(smsayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
+    // E-mail: the composer under its flag, the SMTP settings for everyone.
+    connect(Button6, &QPushButton::clicked, this, yetkiyleAc<TopluMail>("epostagonder"));
+    connect(epostaayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
+    // Member reminders and referrals. The start-up check loads the reminders
+    // hidden (which stops Timer4) and shows them only when today has notes.
+    connect(uyehatirlatma, &QAction::triggered, this, yetkiyleAc<Form45>("raporlar"));
+    connect(tumreferanslar, &QAction::triggered, this, yetkiyleAc<referanslistesifrm>("raporlar"));
+    connect(Timer4, &QTimer::timeout, this, [] {
+        Form45 *hatirlatmalar = Pencereler::Pencere<Form45>();
+        if (hatirlatmalar->ListView1->SatirSayisi() > 0)
+            Servis::ModalGoster(hatirlatmalar);
+    });
 }
 
 void Form1::OtomatikYedekle() {

@@ -52,6 +52,13 @@ QIcon Temiz() {
     });
 }
 
+QIcon BilgiIsareti(const QColor &renk) {
+    return daire(renk, [](QPainter &c) {
+        c.drawLine(QPointF(8, 7.5), QPointF(8, 11.5));
+        c.drawPoint(QPointF(8, 4.5));
+    });
+}
+
 QPixmap Gosterge(const QColor &renk, int boyut) {
     QPixmap p = bos(boyut, boyut);
     QPainter c(&p);

@@ -13,6 +13,10 @@ QIcon Borclu();
 QIcon Alacakli();
 QIcon Temiz();
 
+// An information sign ("i" on a disc) of the given colour: the product
+// list's green and red row icons.
+QIcon BilgiIsareti(const QColor &renk);
+
 // The appointment (red) and birthday (blue) indicators and their fixed icons.
 QPixmap Gosterge(const QColor &renk, int boyut);
 QPixmap Takvim(int boyut);

@@ -1,14 +1,8 @@
 #pragma once
-#include "Pencere.h"
-
-#include <QTimer>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ParolaOnayi.h"
 
 // Asks the signed-in user's own password before a member is deleted.
-class UyesilFrm : public Pencere {
+class UyesilFrm : public ParolaOnayi {
     Q_OBJECT
 public:
     UyesilFrm();
@@ -17,17 +11,7 @@ public:
     // this window modally.
     static void Ac();
 
-    void Parola_Al();
+    void Parola_Al() override;
 
-    QLabel *Label2, *Label3, *Label4;
-    QLineEdit *Text1;
-    QPushButton *Button1, *Button2;
-    QTimer Timer1;
-
-protected:
-    void showEvent(QShowEvent *olay) override;
-    void changeEvent(QEvent *olay) override;
-
-private:
-    void Etkinlesti();
+    QLabel *Label4; // the heading
 };

@@ -231,6 +231,17 @@ bool GunAyAyniMi(const QString &saklanan, const QDate &gun) {
 }
 
 bool TarihAraligindaMi(const QString &saklanan, const QDate &ilk, const QDate &son) {
-    const QDate d = QDate::fromString(saklanan.left(10), QStringLiteral("dd.MM.yyyy"));
+    // The stored form "dd.mm.yyyy" is read by hand: lists run this on every
+    // row of a large table, and the general parser is many times slower.
+    // Anything else goes through the general parser as before.
+    const QStringView m = QStringView(saklanan).left(10);
+    auto r = [&](int i) { return int(m[i].unicode()) - '0'; };
+    auto rakamMi = [&](int i) { return m[i] >= QLatin1Char('0') && m[i] <= QLatin1Char('9'); };
+    QDate d;
+    if (m.size() == 10 && m[2] == QLatin1Char('.') && m[5] == QLatin1Char('.') && rakamMi(0) && rakamMi(1) &&
+        rakamMi(3) && rakamMi(4) && rakamMi(6) && rakamMi(7) && rakamMi(8) && rakamMi(9))
+        d = QDate(r(6) * 1000 + r(7) * 100 + r(8) * 10 + r(9), r(3) * 10 + r(4), r(0) * 10 + r(1));
+    else
+        d = QDate::fromString(m.toString(), QStringLiteral("dd.MM.yyyy"));
     return d.isValid() && ilk <= d && d <= son;
 }

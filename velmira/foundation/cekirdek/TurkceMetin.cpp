@@ -104,7 +104,7 @@ void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin) { anahtarEk
 
 char *TurkceSiraAnahtariYaz(char *hedef, QStringView metin) { return anahtarYaz(hedef, metin); }
 
-int TurkceKarsilastir(const QString &a, const QString &b) {
+int TurkceKarsilastir(QStringView a, QStringView b) {
     const qsizetype n = qMin(a.size(), b.size());
     const QChar *pa = a.constData(), *pb = b.constData();
     for (qsizetype i = 0; i < n; ++i) {
@@ -114,6 +114,47 @@ int TurkceKarsilastir(const QString &a, const QString &b) {
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
+}
+
+namespace {
+// The next code point of a UTF-8 text; a broken sequence gives its lead byte.
+char32_t sonrakiKod(const unsigned char *&p, const unsigned char *son) {
+    const unsigned char c = *p++;
+    int devam = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t kod = devam == 3 ? c & 0x07 : devam == 2 ? c & 0x0F : devam == 1 ? c & 0x1F : c;
+    if (son - p < devam)
+        return c;
+    for (int i = 0; i < devam; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return c;
+        kod = (kod << 6) | (p[i] & 0x3F);
+    }
+    p += devam;
+    return kod;
+}
+} // namespace
+
+int TurkceKarsilastirUtf8(const char *a, int na, const char *b, int nb) {
+    auto pa = reinterpret_cast<const unsigned char *>(a), pb = reinterpret_cast<const unsigned char *>(b);
+    const unsigned char *sa = pa + na, *sb = pb + nb;
+    while (pa < sa && pb < sb) {
+        // Equal ASCII bytes need no decoding.
+        if (*pa == *pb && *pa < 0x80) {
+            ++pa;
+            ++pb;
+            continue;
+        }
+        const char32_t ka = sonrakiKod(pa, sa), kb = sonrakiKod(pb, sb);
+        if (ka == kb)
+            continue;
+        const uint da = ka < 0x10000 ? anahtar(QChar(char16_t(ka))) : 0x10000u + ka;
+        const uint db = kb < 0x10000 ? anahtar(QChar(char16_t(kb))) : 0x10000u + kb;
+        if (da != db)
+            return da < db ? -1 : 1;
+    }
+    if (pa == sa && pb == sb)
+        return 0;
+    return pa == sa ? -1 : 1;
 }
 
 qsizetype TurkceBul(const QString &metin, const QString &aranan, qsizetype baslangic) {

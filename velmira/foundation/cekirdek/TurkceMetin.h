@@ -10,7 +10,10 @@ QString TurkceBuyukHarf(const QString &metin);
 
 // Compares two texts by the Turkish alphabet without regard to case
 // (A B C Ç D E F G Ğ H I İ J ... Ö ... Ş ... Ü ...). Returns <0, 0, >0.
-int TurkceKarsilastir(const QString &a, const QString &b);
+int TurkceKarsilastir(QStringView a, QStringView b);
+// The same order over UTF-8 bytes as the database keeps its texts, so that a
+// sort in a statement needs no conversion.
+int TurkceKarsilastirUtf8(const char *a, int na, const char *b, int nb);
 
 // A text's sort key in that order: two keys compared byte by byte (shorter
 // first when one starts the other, as QByteArray and std::string compare)

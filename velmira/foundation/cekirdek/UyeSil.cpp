@@ -6,18 +6,7 @@
 void UyeyiSil(const QString &kodu, const QString &uyeKodu) {
     {
         Baglanti b(QStringLiteral("musteriler.db"));
-        b.Ekle(QStringLiteral("data.db"), QStringLiteral("data"));
-        // The handle is shared by later opens of the file: never leave it attached.
-        struct Ayirici {
-            Baglanti &b;
-            ~Ayirici() {
-                try {
-                    b.Ayir(QStringLiteral("data"));
-                } catch (const VeriHatasi &) {
-                }
-            }
-        } ayirici{b};
-        b.Islem([&] {
+        b.EkliIslem(QStringLiteral("data.db"), QStringLiteral("data"), [&] {
             b.Calistir(QStringLiteral("delete from KAYITLAR where kodu = ?"), {kodu});
             b.Calistir(QStringLiteral("delete from data.CARIKART where access_kodu = ?"), {kodu});
             b.Calistir(QStringLiteral("delete from data.RANDEVULAR where access_kodu = ?"), {kodu});

@@ -36,11 +36,28 @@ std::optional<double> tarihSeriNo(sqlite3_value *v) {
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
     // Read in place and without a QDateTime: a statement may read every row's
-    // date, and a local date-time looks up the time zone each time.
-    const auto *p = reinterpret_cast<const char16_t *>(sqlite3_value_text16(v));
-    if (!p) return std::nullopt;
+    // date, and a local date-time looks up the time zone each time. A short
+    // text of plain ASCII (every stored date) is widened on the stack instead
+    // of asking the engine for a converted copy.
+    char16_t yerel[64];
+    QStringView gorunum;
+    const auto *u8 = sqlite3_value_text(v);
+    const int uzunluk = sqlite3_value_bytes(v);
+    if (!u8) return std::nullopt;
+    bool ascii = uzunluk <= int(std::size(yerel));
+    for (int i = 0; ascii && i < uzunluk; ++i) {
+        if (u8[i] >= 0x80) ascii = false;
+        else yerel[i] = char16_t(u8[i]);
+    }
+    if (ascii) {
+        gorunum = QStringView(yerel, uzunluk);
+    } else {
+        const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(v));
+        if (!p) return std::nullopt;
+        gorunum = QStringView(p, sqlite3_value_bytes16(v) / 2);
+    }
     QTime saat;
-    const QDate gun = Bicim::GunOku(QStringView(p, sqlite3_value_bytes16(v) / 2), &saat);
+    const QDate gun = Bicim::GunOku(gorunum, &saat);
     if (!gun.isValid()) return std::nullopt;
     return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
 }
@@ -135,10 +152,10 @@ void fLike(sqlite3_context *c, int, sqlite3_value **a) {
                                  m.constData() + m.size()));
 }
 
+// A sort calls it for every pair it compares: it reads the database's own
+// UTF-8 buffers, with no conversion.
 int trKarsilastir(void *, int n1, const void *p1, int n2, const void *p2) {
-    const QString a = QString::fromUtf16(static_cast<const char16_t *>(p1), n1 / 2);
-    const QString b = QString::fromUtf16(static_cast<const char16_t *>(p2), n2 / 2);
-    return TurkceKarsilastir(a, b);
+    return TurkceKarsilastirUtf8(static_cast<const char *>(p1), n1, static_cast<const char *>(p2), n2);
 }
 
 [[noreturn]] void hataAt(sqlite3 *db, int kod) {
@@ -201,7 +218,7 @@ QString Baglanti::AnahtarFor(const QString &dosya) {
 
 void Baglanti::FonksiyonlariKaydet(sqlite3 *db) {
     const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_collation(db, "TR", SQLITE_UTF16_ALIGNED, nullptr, trKarsilastir);
+    sqlite3_create_collation(db, "TR", SQLITE_UTF8, nullptr, trKarsilastir);
     sqlite3_create_function(db, "CDATE", 1, f, nullptr, fCdate, nullptr, nullptr);
     sqlite3_create_function(db, "DATEVALUE", 1, f, nullptr, fDatevalue, nullptr, nullptr);
     sqlite3_create_function(db, "CDBL", 1, f, nullptr, fCdbl, nullptr, nullptr);
@@ -417,6 +434,21 @@ void Baglanti::Ekle(const QString &dosya, const QString &ad) {
 }
 
 void Baglanti::Ayir(const QString &ad) { Calistir(QStringLiteral("DETACH DATABASE \"%1\"").arg(ad)); }
+
+void Baglanti::EkliIslem(const QString &dosya, const QString &ad, const std::function<void()> &islev) {
+    Ekle(dosya, ad);
+    struct Ayirici {
+        Baglanti &b;
+        const QString &ad;
+        ~Ayirici() {
+            try {
+                b.Ayir(ad);
+            } catch (const VeriHatasi &) {
+            }
+        }
+    } ayirici{*this, ad};
+    Islem(islev);
+}
 
 bool Baglanti::TabloVarMi(const QString &tablo) {
     return Deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),

@@ -90,6 +90,11 @@ public:
     // Attaches another database file of the program folder under `ad`, with its key.
     void Ekle(const QString &dosya, const QString &ad);
     void Ayir(const QString &ad);
+    // Runs `islev` inside one transaction with another database file of the
+    // program folder attached under `ad` (a cascade over two files: all of it
+    // or none of it). The file is detached again whatever happens, since later
+    // opens of this file share the handle.
+    void EkliIslem(const QString &dosya, const QString &ad, const std::function<void()> &islev);
 
     bool TabloVarMi(const QString &tablo);
     QString DosyaYolu() const { return yol_; }

@@ -19,6 +19,11 @@ CREATE TABLE CARIKART (
     islem_id         TEXT
 );
 CREATE INDEX CARIKART_access_kodu ON CARIKART (access_kodu);
+-- The day of a row, for the lists, sums and charts over a date range: the
+-- stored text is no sortable date, DATEVALUE reads it (the data layer
+-- registers it on every connection). The kind, date and amount ride along,
+-- so the sums and charts read the index alone.
+CREATE INDEX CARIKART_gun ON CARIKART (DATEVALUE(tarih), islem_id, tarih, fiyat);
 
 -- Appointments: one booked treatment of a member with its begin and end
 -- date-time, price and status name.
@@ -83,6 +88,7 @@ CREATE TABLE SATISLAR (
     islem_id     TEXT
 );
 CREATE INDEX SATISLAR_accesskodu ON SATISLAR (accesskodu);
+CREATE INDEX SATISLAR_gun ON SATISLAR (DATEVALUE(tarih), islem_id, tarih, toplamtutar);
 
 -- Widths of the member card's ledger list columns, in twips, shared by every
 -- card. Exactly one row, only ever updated; empty texts mean the design widths.

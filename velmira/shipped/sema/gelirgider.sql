@@ -15,3 +15,7 @@ CREATE TABLE GID_KAT (
     gider_id    INTEGER PRIMARY KEY AUTOINCREMENT,
     gider_turu  TEXT COLLATE TR
 );
+
+-- The expense list comes in date order: the index spares it the sorting
+-- (CDATE is the data layer's, registered on every connection).
+CREATE INDEX DATA_an ON DATA (CDATE(tarih));

@@ -1,0 +1,107 @@
+#include "Finans.h"
+
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TurkceMetin.h"
+#include "cekirdek/Veritabani.h"
+
+namespace Finans {
+
+double Topla(const QStringList &tutarlar) {
+    double toplam = 0;
+    for (const QString &t : tutarlar)
+        toplam += Bicim::TutarDegeri(t).value_or(0);
+    return toplam;
+}
+
+const TanimTablosu &GiderTurleri() {
+    static const TanimTablosu t(kGiderDosyasi, QStringLiteral("GID_KAT"), QStringLiteral("gider_turu"),
+                                QStringLiteral("gider_id"));
+    return t;
+}
+
+std::optional<QString> TutarSakla(const QString &yazilan) {
+    const auto d = Bicim::TutarDegeri(yazilan);
+    if (!d)
+        return std::nullopt;
+    return Bicim::SayiMetni(*d);
+}
+
+QString GiderTarihi(const QDateTime &an) {
+    return an.time() == QTime(0, 0) ? Bicim::Tarih(an.date()) : Bicim::TarihSaat(an);
+}
+
+QList<ListeSatiri> GiderListesi(const QDate &ilk, const QDate &son) {
+    QList<ListeSatiri> satirlar;
+    double toplam = 0;
+    // Rows of one moment keep the order they were stored in.
+    Baglanti(kGiderDosyasi)
+        .Gez(QStringLiteral("select otokod, islemi_yapan, tutar, aciklama, tarih from DATA "
+                            "where CDBL(islem_id) = 4646 order by CDATE(tarih) ASC, otokod ASC"),
+             {}, [&](const Satir &s) {
+                 const QString tarih = s.deger(4);
+                 if (!TarihAraligindaMi(tarih, ilk, son))
+                     return;
+                 const QString tutar = s.deger(2);
+                 toplam += Bicim::TutarDegeri(tutar).value_or(0);
+                 satirlar.append(ListeSatiri(
+                     {s.deger(1), Bicim::TutarGoster(tutar), s.deger(3), tarih, Bicim::Tutar(toplam)},
+                     s.deger(0)));
+             });
+    return satirlar;
+}
+
+void GiderEkle(const QString &tur, const QString &tutar, const QString &aciklama, const QDate &gun,
+               const QTime &saat) {
+    Baglanti(kGiderDosyasi)
+        .Calistir(QStringLiteral("insert into DATA(islemi_yapan, tutar, aciklama, tarih, islem_id) "
+                                 "values(?,?,?,?,?)"),
+                  {tur, tutar, TurkceBuyukHarf(aciklama), Bicim::TarihSaat(QDateTime(gun, saat)), kGiderKodu});
+}
+
+int GiderGuncelle(const QString &otokod, const QString &tur, const QString &tutar, const QString &aciklama,
+                  const QDateTime &an) {
+    return Baglanti(kGiderDosyasi)
+        .Calistir(QStringLiteral("update DATA set islemi_yapan = ?, tutar = ?, aciklama = ?, tarih = ? "
+                                 "where otokod = ?"),
+                  {TurkceBuyukHarf(tur), tutar, aciklama.toUpper(), GiderTarihi(an), otokod});
+}
+
+int GiderSil(const QString &otokod) {
+    return Baglanti(kGiderDosyasi).Calistir(QStringLiteral("delete from DATA where otokod = ?"), {otokod});
+}
+
+QList<ListeSatiri> BorcluListesi() {
+    QList<ListeSatiri> satirlar;
+    Baglanti(QStringLiteral("musteriler.db"))
+        .Gez(QStringLiteral("select manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, email, kayit_tarihi, "
+                            "dogum_tarihi, grup, meslek, adres, son_bakiye from KAYITLAR "
+                            "where (cdbl(son_bakiye) > 0) order by adisoyadi ASC, kodu ASC"),
+             {}, [&](const Satir &s) { satirlar.append(ListeSatiri(s.degerler())); });
+    return satirlar;
+}
+
+QList<ListeSatiri> CariAraligi(const QString &kod, double carpan, const QDate &ilk, const QDate &son,
+                               double *toplam) {
+    QList<ListeSatiri> satirlar;
+    double t = 0;
+    Baglanti(QStringLiteral("data.db"))
+        .Gez(QStringLiteral("select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
+                            "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi from CARIKART "
+                            "where islem_id = ? and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
+                            "order by CDATE(tarih) ASC, otokod ASC"),
+             {kod, Bicim::Tarih(ilk), Bicim::Tarih(son)}, [&](const Satir &s) {
+                 const QString fiyat = s.deger(7);
+                 const auto d = Bicim::TutarDegeri(fiyat);
+                 if (d)
+                     t += *d * carpan;
+                 satirlar.append(ListeSatiri({s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5),
+                                              s.deger(6), d ? Bicim::Tutar(*d * carpan) : fiyat, s.deger(8),
+                                              s.deger(9), s.deger(10)},
+                                             s.deger(0)));
+             });
+    if (toplam)
+        *toplam = t;
+    return satirlar;
+}
+
+} // namespace Finans
