@@ -20,6 +20,7 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
+#include "messaging/SmsGonder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -120,8 +121,8 @@ class RandevuTesti : public QObject {
         QTest::keyClick(d->randevu, Qt::Key_Return);
         auto adlar = [d] {
             QStringList a;
-            for (int i = 0; i < d->ListView2->topLevelItemCount(); ++i)
-                a << d->ListView2->topLevelItem(i)->text(0);
+            for (int i = 0; i < d->ListView2->SatirSayisi(); ++i)
+                a << d->ListView2->Metin(i);
             return a;
         };
         QCOMPARE(adlar(), QStringList({"BEKLİYOR", "GELDİ", "İPTAL ISLAK"}));
@@ -139,7 +140,7 @@ class RandevuTesti : public QObject {
         QVERIFY(d->isVisible());
         // Both GELDİ rows go; the appointment keeps its status.
         for (int n = 0; n < 2; ++n) {
-            d->ListView2->setCurrentItem(d->ListView2->topLevelItem(1));
+            d->ListView2->SeciliSatiriYap(1);
             Servis::Test().cevaplar = {true};
             d->Button11->click();
         }
@@ -473,6 +474,17 @@ class RandevuTesti : public QObject {
         sonra[0][13] = once[0][13];
         QCOMPARE(sonra[0], once[0]);
         QCOMPARE(t->ListView1->SeciliSatir(), 0);
+        // A row with a phone goes to the SMS window as one more recipient.
+        const QString cep = t->ListView1->Metin(0, Randevu::CepTelefonu);
+        QVERIFY(!cep.isEmpty());
+        t->Button14->click();
+        auto *sms = qobject_cast<SmsGonder *>(Servis::Test().modalGosterilenler.last());
+        QVERIFY(sms);
+        QCOMPARE(sms->ListView4->SatirSayisi(), 1);
+        QCOMPARE(sms->ListView4->Metin(0, 0), cep);
+        QCOMPARE(sms->ListView4->Metin(0, 1), t->ListView1->Metin(0, Randevu::UyeAdi));
+        QCOMPARE(sms->ListView4->Metin(0, 2), t->ListView1->Metin(0, Randevu::Tutar));
+        delete sms;
         // Another day, out of the range: the list lets it go.
         t->tarih_box->setDate(kBugun.addDays(3));
         t->Button17->click();

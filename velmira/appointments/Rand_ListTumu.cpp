@@ -9,6 +9,7 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "messaging/SmsGonder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -326,8 +327,10 @@ void Rand_ListTumu::SmsGonder() {
         Servis::Mesaj(QStringLiteral("ÜYENİN CEP TELEFONU GİRİLMEMİŞ!"), QStringLiteral("BİLGİ"), Servis::Simge::Dur);
         return;
     }
-    // The SMS window takes the number, the name and the price from here once
-    // it is part of the program.
+    // One more recipient for the SMS window: the number, the member's name
+    // and the appointment's amount.
+    ::SmsGonder::TekAliciAktar(ListView1->Metin(satir, Randevu::CepTelefonu), ListView1->Metin(satir, Randevu::UyeAdi),
+                               ListView1->Metin(satir, Randevu::Tutar));
 }
 
 void Rand_ListTumu::DokumAl() {
