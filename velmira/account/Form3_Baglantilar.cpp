@@ -2,6 +2,11 @@
 #include "Form3.h"
 
 #include "ListView.h"
+#include "Pencereler.h"
+#include "Yetkiler.h"
+#include "members/Form1.h"
+#include "products/Form17.h"
+#include "products/Form33.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -30,4 +35,28 @@ void Form3::DigerPencereleriBagla() {
     connect(Button6, &QPushButton::clicked, this, &Form3::TahsilatGirisiYap);
     connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
     connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
+
+    // The product sale: the member's name goes into the sale's heading.
+    connect(Button10, &QPushButton::clicked, this, [this] {
+        if (!YetkiVarMi(QStringLiteral("satisyap")))
+            return;
+        Form33 *f = Pencereler::Pencere<Form33>();
+        f->Label14->setText(uye_adi->text());
+        PencereAc(f);
+    });
+    // The member's sales: the button and both sales icons open the list.
+    const auto satislariAc = [this] { PencereAc(Pencereler::Pencere<Form17>()); };
+    connect(Button19, &QPushButton::clicked, this, satislariAc);
+    connect(gritop, &TiklanirEtiket::tiklandi, this, satislariAc);
+    connect(kirtop, &TiklanirEtiket::tiklandi, this, satislariAc);
+    // Each activation reloads the member's sales, loading the list unseen.
+    connect(this, &Form3::KartYuklendi, this, [] { Pencereler::Pencere<Form17>()->SatisYukle(); });
+    // The red sales icon blinks while the member has sales.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        const Form17 *f = Pencereler::VarsaPencere<Form17>();
+        if (f && f->ListView2->SatirSayisi() > 0)
+            kirtop->setVisible(!kirtop->isVisible());
+        else
+            kirtop->hide();
+    });
 }

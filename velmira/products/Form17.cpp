@@ -1,0 +1,147 @@
+#include "Form17.h"
+
+#include "Araclar.h"
+#include "Form3.h"
+#include "Form88.h"
+#include "Fr_raport_module.h"
+#include "ListView.h"
+#include "Pencereler.h"
+#include "Servis.h"
+#include "Yetkiler.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/Veritabani.h"
+#include "products/cekirdek/Satislar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Sutun { Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod, SutunSayisi };
+
+} // namespace
+
+Form17::Form17() {
+    setObjectName(QStringLiteral("Form17"));
+    setWindowTitle(QStringLiteral("ÜYE İÇİN YAPILMIŞ ÜRÜN SATIŞLARI"));
+    baslik = Yap(new QLabel(QStringLiteral("ÜYE İÇİN YAPILMIŞ ÜRÜN SATIŞLARI")), "baslik");
+    QFont kalin = font();
+    kalin.setBold(true);
+    baslik->setFont(kalin);
+    baslik->setAlignment(Qt::AlignCenter);
+    ListView2 = Yap(new ListView, "ListView2");
+    ListView2->Basliklar({QStringLiteral("Satış Türü"), QStringLiteral("Açıklama"), QStringLiteral("Miktar"),
+                          QStringLiteral("Birim"), QStringLiteral("Fiyat"), QStringLiteral("Toplam Tutar"),
+                          QStringLiteral("İşlem Tarihi"), QStringLiteral("Ürün Kodu")},
+                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
+                          Qt::AlignLeft, Qt::AlignLeft});
+    ListView2->IsaretKutulari(true);
+    Label2 = Yap(new QLabel(QStringLiteral("0")), "Label2");
+    Label4 = Yap(new QLabel(QStringLiteral("0,00")), "Label4");
+    for (QLabel *l : {Label2, Label4})
+        l->setFont(kalin);
+    Button4 = Yap(new QPushButton(QStringLiteral("İP&TAL ET")), "Button4");
+    Button12 = Yap(new QPushButton(QStringLiteral("&DÖKÜM AL")), "Button12");
+    Button2 = Yap(new QPushButton(QStringLiteral("VAZGEÇ -ESC-")), "Button2");
+    for (QPushButton *b : {Button4, Button12, Button2})
+        b->setAutoDefault(false);
+    IptalDugmesi(Button2);
+
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(new QLabel(QStringLiteral("Satış Sayısı")));
+    alt->addWidget(Label2);
+    alt->addSpacing(16);
+    alt->addWidget(new QLabel(QStringLiteral("Satış Toplamı")));
+    alt->addWidget(Label4);
+    alt->addStretch();
+    alt->addWidget(Button4);
+    alt->addWidget(Button12);
+    alt->addWidget(Button2);
+    auto *d = new QVBoxLayout(this);
+    d->addWidget(baslik);
+    d->addWidget(ListView2, 1);
+    d->addLayout(alt);
+    resize(1000, 520);
+
+    connect(Button4, &QPushButton::clicked, this, &Form17::SatisIptal);
+    connect(Button12, &QPushButton::clicked, this, &Form17::DokumAl);
+    connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+    SatisYukle();
+}
+
+void Form17::SatisYukle() {
+    // A user without the cancel right keeps the button off, also in a copy
+    // the card loaded again without showing it.
+    YetkileriUygula(this);
+    const Form3 *kart = Pencereler::VarsaPencere<Form3>();
+    Satislar::Liste l;
+    // A failing read leaves the list empty, the count 0 and the total 0,00.
+    try {
+        if (kart)
+            l = Satislar::UyeSatislari(kart->access_kodu->text());
+    } catch (const VeriHatasi &) {
+        l = {};
+    }
+    QList<ListeSatiri> satirlar;
+    satirlar.reserve(l.satislar.size());
+    for (const Satislar::Satis &s : l.satislar)
+        satirlar << ListeSatiri({s.islem_turu, s.aciklama, s.miktar, s.birim, s.fiyat, s.toplamtutar, s.tarih,
+                                 s.urunkodu},
+                                s.otokod);
+    ListView2->Doldur(std::move(satirlar));
+    if (ListView2->SatirSayisi() > 0)
+        ListView2->SeciliSatiriYap(0);
+    Label4->setText(Bicim::Tutar(l.toplam));
+    Label2->setText(QString::number(ListView2->SatirSayisi()));
+    SutunlariSigdir(ListView2);
+}
+
+void Form17::SatisIptal() {
+    const int satir = ListView2->SeciliSatir();
+    if (ListView2->SatirSayisi() == 0 || satir < 0) {
+        Servis::Mesaj(QStringLiteral("SİLİNECEK İŞLEM YOK!"), QStringLiteral("UYARI"), Servis::Simge::Dur);
+        return;
+    }
+    bool geriYuklendi = false;
+    // Stock and sale change together or not at all.
+    if (Servis::Veri([&] {
+            geriYuklendi = Satislar::SatisIptal(ListView2->Etiket(satir).toString(), ListView2->Metin(satir, Kod),
+                                                ListView2->Metin(satir, Miktar));
+        }) &&
+        geriYuklendi)
+        Servis::Mesaj(QStringLiteral("SEÇİLEN SATIŞ İPTAL EDİLECEK VE STOKLARA GERİ YÜKLENECEK."),
+                      QStringLiteral("UYARI"), Servis::Simge::Bilgi);
+    SatisYukle();
+}
+
+void Form17::DokumAl() {
+    if (ListView2->SatirSayisi() == 0) {
+        Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), QStringLiteral("BİLGİ"), Servis::Simge::Bilgi);
+        return;
+    }
+    namespace fr = Fr_raport_module;
+    const QString tablo = QStringLiteral("tablo_glr");
+    fr::TabloOlustur(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/"));
+    for (const int i : ListView2->IsaretliSatirlar()) {
+        for (int c = 0; c < SutunSayisi; ++c)
+            fr::AlanEkle(QStringLiteral("S%1").arg(c + 1), ListView2->Metin(i, c), c == 0);
+        fr::KayitEkle(tablo);
+    }
+    fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("uye_satis.fr3")), QStringLiteral("Page1"));
+    fr::BantBagla(QStringLiteral("MasterData1"), tablo);
+    const QList<QPair<const char *, const char *>> memolar{{"Memo1", "s1"},  {"Memo2", "s2"},  {"Memo3", "s3"},
+                                                           {"Memo21", "s4"}, {"Memo22", "s5"}, {"Memo23", "s6"},
+                                                           {"Memo24", "s7"}, {"Memo25", "s8"}};
+    for (const auto &[memo, alan] : memolar)
+        fr::AlanBagla(QLatin1String(memo), tablo, QLatin1String(alan));
+    const Form3 *kart = Pencereler::VarsaPencere<Form3>();
+    fr::MemoYaz(QStringLiteral("Memo30"), kart ? kart->uye_kodu->text() : QString());
+    fr::MemoYaz(QStringLiteral("Memo32"), kart ? kart->uye_adi->text() : QString());
+    fr::MemoYaz(QStringLiteral("Memo33"), Label4->text());
+    fr::MemoYaz(QStringLiteral("Memo17"), Label2->text());
+    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::RaporGoster();
+}
