@@ -50,7 +50,12 @@ void Form3::DigerPencereleriBagla() {
     connect(gritop, &TiklanirEtiket::tiklandi, this, satislariAc);
     connect(kirtop, &TiklanirEtiket::tiklandi, this, satislariAc);
     // Each activation reloads the member's sales, loading the list unseen.
-    connect(this, &Form3::KartYuklendi, this, [] { Pencereler::Pencere<Form17>()->SatisYukle(); });
+    connect(this, &Form3::KartYuklendi, this, [] {
+        if (Form17 *f = Pencereler::VarsaPencere<Form17>())
+            f->SatisYukle();
+        else
+            Pencereler::Pencere<Form17>(); // loading fills the list
+    });
     // The red sales icon blinks while the member has sales.
     connect(Timer1, &QTimer::timeout, this, [this] {
         const Form17 *f = Pencereler::VarsaPencere<Form17>();
