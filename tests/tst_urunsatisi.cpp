@@ -3,6 +3,7 @@
 // rows in data.db, a failure part-way, and the member's sales list with its
 // cancellation, reload and permission.
 #include "CariGirisTesti.h"
+#include "HazirRapor.h"
 #include "KartTesti.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -282,6 +283,27 @@ class UrunSatisiTesti : public QObject {
         KartTesti::pencereAcKapat(k);
         QTRY_VERIFY(Pencereler::VarsaPencere<Form17>());
         QVERIFY(!Pencereler::VarsaPencere<Form17>()->Button4->isEnabled());
+    }
+
+    // The print of the ticked sale, with the member and the whole list's count and total.
+    void dokum() {
+        TestOrtam ortam;
+        const QString uye = UyeKarti::UyeEkle();
+        const Satislar::Uye u{uye, "AYŞE YILMAZ"};
+        Satislar::SatisYap(u, {{"ŞAMPUAN", "2", "ADET", "12,50", "25,00", "111", "1"}}, "01.03.2025 10:00:00", false);
+        Satislar::SatisYap(u, {{"KREM", "1", "ADET", "5,00", "5,00", "222", "2"}}, "02.03.2025 10:00:00", false);
+        Form3 *k = KartTesti::kartAc(uye);
+        QVERIFY(k);
+        QTest::mouseClick(k->gritop, Qt::LeftButton);
+        Form17 *f = Pencereler::VarsaPencere<Form17>();
+        QCOMPARE(Servis::Test().modalGosterilenler.value(Servis::Test().modalGosterilenler.size() - 1),
+                 static_cast<QWidget *>(f));
+        f->ListView2->Isaretle(1, true);
+        f->Button12->click();
+        const QString metin = HazirRaporMetni(ortam);
+        QVERIFY2(metin.contains("ŞAMPUAN") && !metin.contains("KREM"), qPrintable(metin));
+        for (const char *parca : {"AYŞE YILMAZ", "30,00", "01.03.2025 10:00:00", "ÜYE İÇİN YAPILMIŞ ÜRÜN SATIŞLARI"})
+            QVERIFY2(metin.contains(QString::fromUtf8(parca)), parca);
     }
 };
 
