@@ -1,14 +1,13 @@
 #include "Form17.h"
 
 #include "Araclar.h"
+#include "finance/FinansOrtak.h"
 #include "Form3.h"
 #include "Form88.h"
-#include "Fr_raport_module.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
-#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "products/cekirdek/Satislar.h"
@@ -20,7 +19,7 @@
 
 namespace {
 
-enum Sutun { Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod, SutunSayisi };
+enum Sutun { Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod };
 
 } // namespace
 
@@ -118,30 +117,21 @@ void Form17::SatisIptal() {
 }
 
 void Form17::DokumAl() {
-    if (ListView2->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("DÖKÜM ALINACAK İŞLEM YOK!"), QStringLiteral("BİLGİ"), Servis::Simge::Bilgi);
-        return;
-    }
-    namespace fr = Fr_raport_module;
-    const QString tablo = QStringLiteral("tablo_glr");
-    fr::TabloOlustur(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/"));
-    for (const int i : ListView2->IsaretliSatirlar()) {
-        for (int c = 0; c < SutunSayisi; ++c)
-            fr::AlanEkle(QStringLiteral("S%1").arg(c + 1), ListView2->Metin(i, c), c == 0);
-        fr::KayitEkle(tablo);
-    }
-    fr::RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("uye_satis.fr3")), QStringLiteral("Page1"));
-    fr::BantBagla(QStringLiteral("MasterData1"), tablo);
-    const QList<QPair<const char *, const char *>> memolar{{"Memo1", "s1"},  {"Memo2", "s2"},  {"Memo3", "s3"},
-                                                           {"Memo21", "s4"}, {"Memo22", "s5"}, {"Memo23", "s6"},
-                                                           {"Memo24", "s7"}, {"Memo25", "s8"}};
-    for (const auto &[memo, alan] : memolar)
-        fr::AlanBagla(QLatin1String(memo), tablo, QLatin1String(alan));
     const Form3 *kart = Pencereler::VarsaPencere<Form3>();
-    fr::MemoYaz(QStringLiteral("Memo30"), kart ? kart->uye_kodu->text() : QString());
-    fr::MemoYaz(QStringLiteral("Memo32"), kart ? kart->uye_adi->text() : QString());
-    fr::MemoYaz(QStringLiteral("Memo33"), Label4->text());
-    fr::MemoYaz(QStringLiteral("Memo17"), Label2->text());
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
-    fr::RaporGoster();
+    FinansOrtak::ListeyiBas(ListView2, {QStringLiteral("uye_satis.fr3"),
+                                        13,
+                                        {Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod},
+                                        {{QStringLiteral("Memo1"), QStringLiteral("s1")},
+                                         {QStringLiteral("Memo2"), QStringLiteral("s2")},
+                                         {QStringLiteral("Memo3"), QStringLiteral("s3")},
+                                         {QStringLiteral("Memo21"), QStringLiteral("s4")},
+                                         {QStringLiteral("Memo22"), QStringLiteral("s5")},
+                                         {QStringLiteral("Memo23"), QStringLiteral("s6")},
+                                         {QStringLiteral("Memo24"), QStringLiteral("s7")},
+                                         {QStringLiteral("Memo25"), QStringLiteral("s8")}},
+                                        {{QStringLiteral("Memo30"), kart ? kart->uye_kodu->text() : QString()},
+                                         {QStringLiteral("Memo32"), kart ? kart->uye_adi->text() : QString()},
+                                         {QStringLiteral("Memo33"), Label4->text()},
+                                         {QStringLiteral("Memo17"), Label2->text()},
+                                         {QStringLiteral("Memo8"), Form88::firma}}});
 }

@@ -62,18 +62,33 @@ std::optional<QString> SatisYap(const Uye &uye, const QList<SepetSatiri> &sepet,
     return eksik;
 }
 
-Liste UyeSatislari(const QString &accesskodu) {
+namespace {
+
+// The sales a statement selects, in its order, with the total of the
+// product-sale rows; a total that is no number adds nothing.
+Liste oku(const QString &kosul, const QVariantList &parametreler) {
     Liste l;
     Baglanti(kData).Gez(QStringLiteral("select otokod, islem_turu, aciklama, miktar, birim, fiyat, toplamtutar, tarih, "
-                                       "urunkodu, islem_id from SATISLAR where accesskodu = ? "
-                                       "order by CDATE(tarih) DESC, otokod DESC"),
-                        {accesskodu}, [&](const Satir &s) {
+                                       "urunkodu, uyeadi, islem_id from SATISLAR ") + kosul,
+                        parametreler, [&](const Satir &s) {
                             l.satislar.append({s.deger(0), s.deger(1), s.deger(2), s.deger(3), s.deger(4),
-                                               s.deger(5), s.deger(6), s.deger(7), s.deger(8)});
-                            if (s.deger(9) == kUrunSatisi)
+                                               s.deger(5), s.deger(6), s.deger(7), s.deger(8), s.deger(9)});
+                            if (s.deger(10) == kUrunSatisi)
                                 l.toplam += Bicim::TutarDegeri(s.deger(6)).value_or(0);
                         });
     return l;
+}
+
+} // namespace
+
+Liste UyeSatislari(const QString &accesskodu) {
+    return oku(QStringLiteral("where accesskodu = ? order by CDATE(tarih) DESC, otokod DESC"), {accesskodu});
+}
+
+Liste Aralik(const QDate &ilk, const QDate &son) {
+    return oku(QStringLiteral("where DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
+                              "order by CDATE(tarih) ASC, otokod ASC"),
+               {Bicim::Tarih(ilk), Bicim::Tarih(son)});
 }
 
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar) {

@@ -51,7 +51,7 @@ std::optional<QString> SatisYap(const Uye &uye, const QList<SepetSatiri> &sepet,
 
 // One stored sale, every value as stored.
 struct Satis {
-    QString otokod, islem_turu, aciklama, miktar, birim, fiyat, toplamtutar, tarih, urunkodu;
+    QString otokod, islem_turu, aciklama, miktar, birim, fiyat, toplamtutar, tarih, urunkodu, uyeadi;
 };
 // The member's sales, newest first, and the total of the product-sale rows.
 struct Liste {
@@ -59,6 +59,9 @@ struct Liste {
     double toplam = 0;
 };
 Liste UyeSatislari(const QString &accesskodu);
+// Every member's sales whose date lies in [ilk, son], oldest first, and the
+// total of the product-sale rows.
+Liste Aralik(const QDate &ilk, const QDate &son);
 
 // Cancels a sale: gives its quantity back to the product with its code (the
 // lowest key when codes repeat) and deletes the sale row, in one
