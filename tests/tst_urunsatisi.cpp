@@ -3,7 +3,9 @@
 // rows in data.db, a failure part-way, and the member's sales list with its
 // cancellation, reload and permission.
 #include "CariGirisTesti.h"
+#include "FinansOrnek.h"
 #include "HazirRapor.h"
+#include "Raporlamalar.h"
 #include "KartTesti.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -15,6 +17,7 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "products/Form17.h"
+#include "products/Form19.h"
 #include "products/Form33.h"
 #include "products/cekirdek/Satislar.h"
 
@@ -304,6 +307,51 @@ class UrunSatisiTesti : public QObject {
         QVERIFY2(metin.contains("ŞAMPUAN") && !metin.contains("KREM"), qPrintable(metin));
         for (const char *parca : {"AYŞE YILMAZ", "30,00", "01.03.2025 10:00:00", "ÜYE İÇİN YAPILMIŞ ÜRÜN SATIŞLARI"})
             QVERIFY2(metin.contains(QString::fromUtf8(parca)), parca);
+    }
+    // The sales list by dates from the reports menu: one day includes
+    // 23:59:59, oldest first, only product-sale rows totalled; two of five
+    // ticked print two rows with the whole list's count and total.
+    void tariheGore() {
+        TestOrtam ortam;
+        Bicim::SaatiKur(QDateTime(QDate(2025, 3, 2), QTime(12, 0)));
+        const Satislar::Uye u{"1", "AYŞE YILMAZ"};
+        const auto sat = [&](const QString &ad, const QString &tutar, const QString &an) {
+            Satislar::SatisYap(u, {{ad, "1", "ADET", tutar, tutar, "111", "1"}}, an, false);
+        };
+        sat("C", "3,00", "02.03.2025 23:59:59");
+        sat("A", "1,00", "02.03.2025 00:00:00");
+        sat("B", "2,00", "02.03.2025 10:00:00");
+        sat("D", "4,00", "02.03.2025 11:00:00");
+        sat("ÖNCEKİ", "9,00", "01.03.2025 23:59:59");
+        Baglanti("data.db").Calistir("update SATISLAR set islem_id = '1' where aciklama = 'D'");
+        sat("E", "5,00", "02.03.2025 12:00:00");
+        Form19 *f = FinansOrnek::Ac<Form19>([](Form1 *ana) {
+            ana->Button8->click();
+            Pencereler::Pencere<Raporlamalar>()->Button3->click();
+        });
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->SutunMetinleri(1), QStringList({"A", "B", "D", "E", "C"}));
+        QCOMPARE(f->Label2->text(), QString("5"));
+        QCOMPARE(f->Label4->text(), QString("11,00"));
+        f->ListView1->Isaretle(1, true);
+        f->ListView1->Isaretle(4, true);
+        f->Button7->click();
+        const QString metin = HazirRaporMetni(ortam);
+        QVERIFY2(metin.contains("23:59:59") && metin.contains("10:00:00") && !metin.contains("11:00:00"),
+                 qPrintable(metin));
+        QVERIFY2(metin.contains("11,00") && metin.contains("02.03.2025"), qPrintable(metin));
+    }
+
+    // An unreadable data.db ends the load with an empty list and says so once.
+    void tariheGoreOkunamaz() {
+        TestOrtam ortam;
+        Satislar::SatisYap({"1", "A"}, {{"A", "1", "ADET", "1,00", "1,00", "111", "1"}},
+                           Bicim::TarihSaat(Bicim::SimdikiAn()), false);
+        Baglanti("data.db").Calistir("alter table SATISLAR rename to ESKI");
+        Form19 *f = Pencereler::Pencere<Form19>();
+        QCOMPARE(f->ListView1->SatirSayisi(), 0);
+        QCOMPARE(f->Label4->text(), QString("0,00"));
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
     }
 };
 
