@@ -23,6 +23,27 @@ enum Sutun { Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod };
 
 } // namespace
 
+void SatisSutunlari(ListView *liste, bool uyeAdi) {
+    QStringList basliklar{QStringLiteral("Satış Türü"),   QStringLiteral("Açıklama"),     QStringLiteral("Miktar"),
+                          QStringLiteral("Birim"),        QStringLiteral("Fiyat"),        QStringLiteral("Toplam Tutar"),
+                          QStringLiteral("İşlem Tarihi"), QStringLiteral("Ürün Kodu")};
+    QList<Qt::Alignment> hizalar{Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignRight, Qt::AlignLeft,
+                                 Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft,  Qt::AlignLeft};
+    if (uyeAdi) {
+        basliklar << QStringLiteral("Üye Adı");
+        hizalar << Qt::AlignLeft;
+    }
+    liste->Basliklar(basliklar, hizalar);
+}
+
+QList<QPair<QString, QString>> SatisAlanlari(bool uyeAdi) {
+    QList<QPair<QString, QString>> alanlar;
+    const QStringList memolar{"Memo1", "Memo2", "Memo3", "Memo21", "Memo22", "Memo23", "Memo24", "Memo25", "Memo17"};
+    for (int i = 0; i < (uyeAdi ? 9 : 8); ++i)
+        alanlar.append({memolar[i], QStringLiteral("S%1").arg(i + 1)});
+    return alanlar;
+}
+
 Form17::Form17() {
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("ÜYE İÇİN YAPILMIŞ ÜRÜN SATIŞLARI"));
@@ -32,11 +53,7 @@ Form17::Form17() {
     baslik->setFont(kalin);
     baslik->setAlignment(Qt::AlignCenter);
     ListView2 = Yap(new ListView, "ListView2");
-    ListView2->Basliklar({QStringLiteral("Satış Türü"), QStringLiteral("Açıklama"), QStringLiteral("Miktar"),
-                          QStringLiteral("Birim"), QStringLiteral("Fiyat"), QStringLiteral("Toplam Tutar"),
-                          QStringLiteral("İşlem Tarihi"), QStringLiteral("Ürün Kodu")},
-                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
-                          Qt::AlignLeft, Qt::AlignLeft});
+    SatisSutunlari(ListView2, false);
     ListView2->IsaretKutulari(true);
     Label2 = Yap(new QLabel(QStringLiteral("0")), "Label2");
     Label4 = Yap(new QLabel(QStringLiteral("0,00")), "Label4");
@@ -121,14 +138,7 @@ void Form17::DokumAl() {
     FinansOrtak::ListeyiBas(ListView2, {QStringLiteral("uye_satis.fr3"),
                                         13,
                                         {Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod},
-                                        {{QStringLiteral("Memo1"), QStringLiteral("S1")},
-                                         {QStringLiteral("Memo2"), QStringLiteral("S2")},
-                                         {QStringLiteral("Memo3"), QStringLiteral("S3")},
-                                         {QStringLiteral("Memo21"), QStringLiteral("S4")},
-                                         {QStringLiteral("Memo22"), QStringLiteral("S5")},
-                                         {QStringLiteral("Memo23"), QStringLiteral("S6")},
-                                         {QStringLiteral("Memo24"), QStringLiteral("S7")},
-                                         {QStringLiteral("Memo25"), QStringLiteral("S8")}},
+                                        SatisAlanlari(false),
                                         {{QStringLiteral("Memo30"), kart ? kart->uye_kodu->text() : QString()},
                                          {QStringLiteral("Memo32"), kart ? kart->uye_adi->text() : QString()},
                                          {QStringLiteral("Memo33"), Label4->text()},

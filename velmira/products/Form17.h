@@ -1,6 +1,10 @@
 #pragma once
 #include "Pencere.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
+
 class QLabel;
 class QPushButton;
 class ListView;
@@ -22,3 +26,10 @@ class Form17 : public Pencere {
     ListView *ListView2;
     QPushButton *Button4, *Button12, *Button2;
 };
+
+// The columns of a list of sales (the basket, a member's sales, the sales by
+// dates), with the member's name last where `uyeAdi`.
+void SatisSutunlari(ListView *liste, bool uyeAdi);
+// The print's memos bound to the report table's fields, column by column of
+// SatisSutunlari.
+QList<QPair<QString, QString>> SatisAlanlari(bool uyeAdi);

@@ -1,6 +1,7 @@
 #include "Form19.h"
 
 #include "Araclar.h"
+#include "Form17.h"
 #include "Form88.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -41,11 +42,7 @@ Form19::Form19() {
     ustDuzen->addStretch();
 
     ListView1 = Yap(new ListView, "ListView1");
-    ListView1->Basliklar({QStringLiteral("Satış Türü"), QStringLiteral("Açıklama"), QStringLiteral("Miktar"),
-                          QStringLiteral("Birim"), QStringLiteral("Fiyat"), QStringLiteral("Toplam Tutar"),
-                          QStringLiteral("İşlem Tarihi"), QStringLiteral("Ürün Kodu"), QStringLiteral("Üye Adı")},
-                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
-                          Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
+    SatisSutunlari(ListView1, true);
     ListView1->IsaretKutulari(true);
 
     Label2 = Etiket(alt_, QStringLiteral("0"), "Label2", true);
@@ -85,15 +82,7 @@ Form19::Form19() {
         FinansOrtak::ListeyiBas(ListView1, {QStringLiteral("satislar.fr3"),
                                             13,
                                             {0, 1, 2, 3, 4, 5, 6, 7, 8},
-                                            {{QStringLiteral("Memo1"), QStringLiteral("S1")},
-                                             {QStringLiteral("Memo2"), QStringLiteral("S2")},
-                                             {QStringLiteral("Memo3"), QStringLiteral("S3")},
-                                             {QStringLiteral("Memo21"), QStringLiteral("S4")},
-                                             {QStringLiteral("Memo22"), QStringLiteral("S5")},
-                                             {QStringLiteral("Memo23"), QStringLiteral("S6")},
-                                             {QStringLiteral("Memo24"), QStringLiteral("S7")},
-                                             {QStringLiteral("Memo25"), QStringLiteral("S8")},
-                                             {QStringLiteral("Memo17"), QStringLiteral("S9")}},
+                                            SatisAlanlari(true),
                                             {{QStringLiteral("Memo26"), Label2->text()},
                                              {QStringLiteral("Memo30"), Label4->text()},
                                              {QStringLiteral("Memo27"), Bicim::Tarih(DTPicker1->date())},

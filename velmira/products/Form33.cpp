@@ -1,6 +1,7 @@
 #include "Form33.h"
 
 #include "Araclar.h"
+#include "Form17.h"
 #include "Form21.h"
 #include "Form3.h"
 #include "Kutular.h"
@@ -114,11 +115,7 @@ Form33::Form33() {
     auto *sepet = new QGroupBox(QStringLiteral("MÜŞTERİ SEPETİ"));
     auto *s = new QVBoxLayout(sepet);
     ListView2 = Yap(new ListView, "ListView2");
-    ListView2->Basliklar({QStringLiteral("Satış Türü"), QStringLiteral("Açıklama"), QStringLiteral("Miktar"),
-                          QStringLiteral("Birim"), QStringLiteral("Fiyat"), QStringLiteral("Toplam Tutar"),
-                          QStringLiteral("İşlem Tarihi"), QStringLiteral("Ürün Kodu")},
-                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
-                          Qt::AlignLeft, Qt::AlignLeft});
+    SatisSutunlari(ListView2, false);
     s->addWidget(ListView2);
     Label19 = Yap(new QLabel(QStringLiteral("0")), "Label19");
     Label20 = Yap(new QLabel(QStringLiteral("0,00")), "Label20");
