@@ -149,6 +149,8 @@ class UrunSatisiTesti : public QObject {
         ekle(f, "KREM", "1");
         QCOMPARE(f->Label19->text(), QString("2"));
         QCOMPARE(f->Label20->text(), QString("3.703,50"));
+        if (const QString klasor = qEnvironmentVariable("VELMIRA_EKRAN"); !klasor.isEmpty())
+            f->grab().save(klasor + QStringLiteral("/form33.png"));
         f->DTPicker1->setDate(QDate(2025, 5, 20));
         Servis::Test().cevaplar = {false};
         f->MyButton2->click();
@@ -333,6 +335,8 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(f->ListView1->SutunMetinleri(1), QStringList({"A", "B", "D", "E", "C"}));
         QCOMPARE(f->Label2->text(), QString("5"));
         QCOMPARE(f->Label4->text(), QString("11,00"));
+        if (const QString klasor = qEnvironmentVariable("VELMIRA_EKRAN"); !klasor.isEmpty())
+            f->grab().save(klasor + QStringLiteral("/form19.png"));
         f->ListView1->Isaretle(1, true);
         f->ListView1->Isaretle(4, true);
         f->Button7->click();
