@@ -1,6 +1,7 @@
-// SMS: the "Tüm Üyelere" loader over a generated salon of 50,000 members, and
-// a 1,000-recipient send through each provider to an HTTPS server on loopback
-// (the test server: Python's http.server with ssl, one connection a request).
+// SMS: the "Tüm Üyelere" loader and the composer's button over a generated
+// salon of 50,000 members, and a 1,000-recipient send through each provider
+// to an HTTPS server on loopback (the test server: Python's http.server with
+// ssl, one connection a request).
 #include "../tools/ornekveri.h"
 #include "HttpsSunucu.h"
 #include "TestOrtam.h"
@@ -8,8 +9,13 @@
 #include "messaging/cekirdek/MobildevSms.h"
 #include "messaging/cekirdek/MutluCellSms.h"
 #include "messaging/cekirdek/SmsAlicilar.h"
+#include "messaging/SmsGonder.h"
+#include "ListView.h"
+#include "Pencereler.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -37,6 +43,23 @@ static void Yukle_TumUyeler(benchmark::State &durum) {
     durum.counters["satir"] = double(satir);
 }
 BENCHMARK(Yukle_TumUyeler)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The click as the user sees it: the loader, the list filled and its columns
+// fitted, the count written, the window painted.
+static void Pencere_TumUyeler(benchmark::State &durum) {
+    SmsGonder *f = Pencereler::Pencere<SmsGonder>();
+    f->resize(1100, 560);
+    f->show();
+    QApplication::processEvents();
+    for (auto _ : durum) {
+        f->Button8->click();
+        f->repaint();
+    }
+    durum.counters["satir"] = f->ListView4->SatirSayisi();
+    durum.counters["etiket"] = f->Label38->text().toDouble();
+    f->close();
+}
+BENCHMARK(Pencere_TumUyeler)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 static void Gonder_MutluCell_1000(benchmark::State &durum) {
     const QList<SmsAlici> l = binAlici();

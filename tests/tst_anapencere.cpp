@@ -4,6 +4,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "account/Form45.h"
 #include "UyeKarti.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -231,6 +232,9 @@ class AnaPencereTesti : public QObject {
         for (const QString &r : randevular)
             randevuEkle(r);
         Form1 *f = oturumAc();
+        // The start-up reminder check (the reminders window loaded hidden)
+        // is done before the blinking is timed.
+        QTRY_VERIFY(Pencereler::YukluMu<Form45>());
         etkinlestir(f);
         QCOMPARE(f->Timer2->isActive(), mavi);
         QCOMPARE(f->Timer1->isActive(), kirmizi);

@@ -13,6 +13,8 @@
 #include "finance/GunlukKasa.h"
 #include "finance/TumBorcluUyeler.h"
 #include "finance/YillikGrafikPenceresi.h"
+#include "messaging/SmsGonder.h"
+#include "messaging/TopluMail.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -247,6 +249,19 @@ class FinansListeleriTesti : public QObject {
         auto *f = MenudenAc<TumBorcluUyeler>(&Form1::tumborclular1);
         QCOMPARE(f->Button2->isEnabled(), smsAcik);
         QCOMPARE(f->Button11->isEnabled(), epostaAcik);
+
+        // A click opens the composer only under its flags; nothing is handed over.
+        Servis::Test().modalGosterilenler.clear();
+        f->Button2->click();
+        QCOMPARE(Servis::Test().modalGosterilenler.size(), smsAcik ? 1 : 0);
+        if (smsAcik)
+            QVERIFY(qobject_cast<SmsGonder *>(Servis::Test().modalGosterilenler.first()));
+        Servis::Test().modalGosterilenler.clear();
+        f->Button11->click();
+        QCOMPARE(Servis::Test().modalGosterilenler.size(), epostaAcik ? 1 : 0);
+        if (epostaAcik)
+            QVERIFY(qobject_cast<TopluMail *>(Servis::Test().modalGosterilenler.first()));
+        Servis::Test().modalGosterilenler.clear();
     }
 
     // ---- treatments and collections in a date range ----

@@ -18,14 +18,6 @@ namespace {
 
 const QString TurkceHarfler = QStringLiteral("ĞÜŞİÖÇğüşıöç");
 
-QString dosyaYaz(const QString &yol, const QByteArray &icerik) {
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(icerik);
-    return yol;
-}
-
 QString sha256(const QString &yol) {
     QFile f(yol);
     f.open(QIODevice::ReadOnly);
@@ -164,13 +156,13 @@ class MailModuleTesti : public QObject {
     // Which files a message carries, in which order, and what its body says.
     void gidecekEkler() {
         QTemporaryDir d;
-        const QString logo = dosyaYaz(d.filePath("logo.jpg"), "L");
-        const QString baska = dosyaYaz(d.filePath("baska.jpg"), "B");
-        const QString ampersan = dosyaYaz(d.filePath("a&b.png"), "A");
-        const QString ek1 = dosyaYaz(d.filePath("fiyat.pdf"), "1");
-        const QString ek2 = dosyaYaz(d.filePath("liste.xlsx"), "2");
-        const QString gizli = dosyaYaz(d.filePath(".gizli.txt"), "G");
-        const QString silinen = dosyaYaz(d.filePath("silinen.txt"), "S");
+        const QString logo = DosyaYaz(d.filePath("logo.jpg"), "L");
+        const QString baska = DosyaYaz(d.filePath("baska.jpg"), "B");
+        const QString ampersan = DosyaYaz(d.filePath("a&b.png"), "A");
+        const QString ek1 = DosyaYaz(d.filePath("fiyat.pdf"), "1");
+        const QString ek2 = DosyaYaz(d.filePath("liste.xlsx"), "2");
+        const QString gizli = DosyaYaz(d.filePath(".gizli.txt"), "G");
+        const QString silinen = DosyaYaz(d.filePath("silinen.txt"), "S");
         QFile::remove(silinen);
         const QString eksikResim = d.filePath("yok.png");
 
@@ -318,10 +310,10 @@ class MailModuleTesti : public QObject {
         QVERIFY2(s.Baslat(SmtpSunucusu::Kip::StartTls), qPrintable(s.Hata()));
         sunucuyaYonelt(s);
         QTemporaryDir d;
-        const QString resim = dosyaYaz(d.filePath("logo.jpg"), QByteArray(3000, 'R'));
-        const QString yapistirilan = dosyaYaz(d.filePath("gizli-belge.jpg"), "P");
-        const QString ek1 = dosyaYaz(d.filePath("Fiyat Listesi Ğ.pdf"), QByteArray(5000, 'F'));
-        const QString ek2 = dosyaYaz(d.filePath("kampanya.txt"), "satır\n");
+        const QString resim = DosyaYaz(d.filePath("logo.jpg"), QByteArray(3000, 'R'));
+        const QString yapistirilan = DosyaYaz(d.filePath("gizli-belge.jpg"), "P");
+        const QString ek1 = DosyaYaz(d.filePath("Fiyat Listesi Ğ.pdf"), QByteArray(5000, 'F'));
+        const QString ek2 = DosyaYaz(d.filePath("kampanya.txt"), "satır\n");
 
         TopluMailIcerigi m;
         for (int i = 1; i <= 40; ++i)

@@ -36,12 +36,6 @@ QByteArray DosyaIcerigi(const QString &yol) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void DosyaYaz(const QString &yol, const QByteArray &icerik) {
-    QFile f(yol);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(icerik);
-}
-
 QStringList Iletiler_() {
     QStringList out;
     for (const auto &i : Iletiler::Test().iletiler)
@@ -359,7 +353,7 @@ class OrdelinTesti : public QObject {
     void programAdiGeriVerilince() {
         TestOrtam ortam;
         const QString yol = ortam.Dosya(kSablon);
-        DosyaYaz(yol, DosyaIcerigi(yol).replace("Name=\"Memo7\"", "Name=\"Kullanici\""));
+        QVERIFY(!DosyaYaz(yol, DosyaIcerigi(yol).replace("Name=\"Memo7\"", "Name=\"Kullanici\"")).isEmpty());
         auto p = Tasarimci(yol);
         AgactaSec(*p, QStringLiteral("Kullanici"));
         auto *ad = p->findChild<QLineEdit *>(QStringLiteral("Ad"));
@@ -440,7 +434,7 @@ class OrdelinTesti : public QObject {
         QFETCH(QString, beklenen);
         TestOrtam ortam;
         const QString bozuk = ortam.Dosya(QStringLiteral("bozuk.fr3"));
-        DosyaYaz(bozuk, DosyaIcerigi(ortam.Dosya(kSablon)).replace(eski, yeni));
+        QVERIFY(!DosyaYaz(bozuk, DosyaIcerigi(ortam.Dosya(kSablon)).replace(eski, yeni)).isEmpty());
         const QByteArray icerik = DosyaIcerigi(bozuk);
         const QDateTime zaman = QFileInfo(bozuk).lastModified();
 

@@ -165,6 +165,28 @@ private slots:
         QCOMPARE(b.Deger("select adisoyadi from KAYITLAR where manuel_kod = ?", {"007"}), ad);
     }
 
+    // The walk refills one row per record: rows the caller keeps must keep
+    // their own values, and every storage class reads as its text.
+    void satirlarKendiDegerleriniTutar() {
+        TestOrtam ortam;
+        Baglanti b("FRData.db");
+        b.Calistir("create table T(a, b)");
+        b.Calistir("insert into T values('ŞÜKRÜ ığdır', null), ('', 12), (-3.5, x'41'), ('son', 'ç')");
+        QList<Satir> tutulan;
+        b.Gez("select a, b from T order by rowid", {}, [&](const Satir &s) { tutulan.append(s); });
+        QCOMPARE(tutulan.size(), 4);
+        const QList<Satir> secilen = b.Sec("select a, b from T order by rowid");
+        const QList<QStringList> beklenen = {
+            {"ŞÜKRÜ ığdır", QString()}, {"", "12"}, {"-3.5", "A"}, {"son", "ç"}};
+        for (int i = 0; i < 4; ++i) {
+            for (const QList<Satir> *l : {&std::as_const(tutulan), &secilen}) {
+                QCOMPARE((*l)[i].degerler(), beklenen[i]);
+                QVERIFY(!(*l)[i].bosMu("a")); // '' is empty, not null
+            }
+        }
+        QVERIFY(tutulan[0].bosMu("B"));
+    }
+
     void eksikDosyaMesajVerirProgramSurer() {
         TestOrtam ortam;
         const bool tamam = Servis::Veri([] { Baglanti b("yok.db"); });

@@ -1,5 +1,6 @@
-// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--urun N] [--satis N] [--gider N] [--tohum S]
-//                   [--temizle] [--sadece-uyeler] [--personel N] [--personel-islem N] [program folder]
+// velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] [--referans N] [--urun N] [--satis N]
+//                   [--gider N] [--tohum S] [--temizle] [--sadece-uyeler] [--personel N]
+//                   [--personel-islem N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 #include "ornekveri_finans.h"
@@ -31,6 +32,10 @@ int main(int argc, char **argv) {
             satisSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--gider") && i + 1 < args.size())
             giderSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--not") && i + 1 < args.size())
+            s.notSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--referans") && i + 1 < args.size())
+            s.referansSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--tohum") && i + 1 < args.size())
             s.tohum = args.at(++i).toUInt();
         else if (a == QLatin1String("--personel") && i + 1 < args.size())
@@ -44,9 +49,9 @@ int main(int argc, char **argv) {
         else if (!a.startsWith(QLatin1String("--")))
             qputenv("VELMIRA_KLASOR", QFile::encodeName(QDir(a).absolutePath()));
         else {
-            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--urun N] "
-                                 "[--satis N] [--gider N] [--tohum S] [--temizle] [--sadece-uyeler] "
-                                 "[--personel N] [--personel-islem N] [program klasörü]\n");
+            std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] "
+                                 "[--referans N] [--urun N] [--satis N] [--gider N] [--tohum S] [--temizle] "
+                                 "[--sadece-uyeler] [--personel N] [--personel-islem N] [program klasörü]\n");
             return 2;
         }
     }
@@ -55,8 +60,10 @@ int main(int argc, char **argv) {
         sure.start();
         const OrnekVeri::Ozet o = OrnekVeri::Uret(s);
         const int urun = urunSayisi > 0 ? OrnekVeri::UrunleriUret(urunSayisi, s.tohum, s.temizle) : 0;
-        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı, %d ürün yazıldı (%lld ms)\n", o.uye,
-                    o.cari, o.randevu, o.satis, urun, static_cast<long long>(sure.elapsed()));
+        std::printf("%d üye, %d cari satırı, %d randevu, %d ürün satışı, %d not, %d referans, %d cetvel satırı, "
+                    "%d ürün yazıldı (%lld ms)\n",
+                    o.uye, o.cari, o.randevu, o.satis, o.not_, o.referans, o.cetvel, urun,
+                    static_cast<long long>(sure.elapsed()));
         if (!o.buyukUyeKodu.isEmpty())
             std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
         if (ps.personel > 0) {

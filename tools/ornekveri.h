@@ -25,10 +25,16 @@ struct Secenekler {
     // product sales.
     int cariSatiri = 0;
     int buyukUyeSatiri = 0;
+    // Reminder notes and referrals shared out among the members (-1: a share
+    // of the member count); the member with buyukUyeSatiri rows also gets
+    // buyukUyeNotu notes and as many laser-chart rows.
+    int notSayisi = -1;
+    int referansSayisi = -1;
+    int buyukUyeNotu = 50;
 };
 
 struct Ozet {
-    int uye = 0, cari = 0, randevu = 0, satis = 0;
+    int uye = 0, cari = 0, randevu = 0, satis = 0, not_ = 0, referans = 0, cetvel = 0;
     QString buyukUyeKodu; // the key of the member with buyukUyeSatiri rows
 };
 
@@ -171,6 +177,91 @@ inline void tanimDoldur(Baglanti &t, const QString &tablo, const QString &sutun,
 }
 
 } // namespace ayrinti
+
+// Reminder notes, referrals and laser-chart rows of the members written so far.
+inline void NotlariUret(const Secenekler &s, ayrinti::Zar &z, Ozet &ozet) {
+    using namespace ayrinti;
+    struct Kisi {
+        QString kodu, manuel, ad, cep, adres;
+    };
+    QList<Kisi> kisiler;
+    Baglanti(QStringLiteral("musteriler.db"))
+        .Gez(QStringLiteral("select kodu, manuel_kod, adisoyadi, ceptel, adres from KAYITLAR"), {},
+             [&](const Satir &r) { kisiler.append({r.deger(0), r.deger(1), r.deger(2), r.deger(3), r.deger(4)}); });
+    if (kisiler.isEmpty())
+        return;
+    const int uye = int(kisiler.size());
+    const int notSayisi = s.notSayisi >= 0 ? s.notSayisi : uye * 2 / 5;
+    const int referansSayisi = s.referansSayisi >= 0 ? s.referansSayisi : uye / 5;
+    const QDate bugun = QDate::currentDate();
+    const QStringList notlar{"KONTROL RANDEVUSU İÇİN ARANACAK", "KAMPANYA BİLGİSİ VERİLECEK",
+                             "PAKET BİTİMİ HATIRLATILACAK", "DOĞUM GÜNÜ İNDİRİMİ", "ÖDEME HATIRLATMASI",
+                             "CİLT BAKIMI ÖNERİLECEK"};
+    auto an = [&](const QDate &gun) {
+        return Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
+                                       .arg(z.arasi(9, 19), 2, 10, QLatin1Char('0'))
+                                       .arg(z.arasi(0, 59), 2, 10, QLatin1Char('0'));
+    };
+    Baglanti n(QStringLiteral("uye_notlar.db"));
+    n.Islem([&] {
+        if (s.temizle) {
+            n.Calistir(QStringLiteral("delete from DATA"));
+            n.Calistir(QStringLiteral("delete from REFERANSLAR"));
+        }
+        HazirDeyim notEkle(n, QStringLiteral("insert into DATA(kisi_kodu, aciklama, tarih, manuel_kodu, adisoyadi, "
+                                             "kullanicisi) values(?,?,?,?,?,?)"));
+        auto notYaz = [&](const Kisi &k) {
+            notEkle.Calistir({k.kodu, z.sec(notlar), an(bugun.addDays(z.arasi(-365, 60))), k.manuel, k.ad,
+                              QStringLiteral("ADMIN")});
+            ++ozet.not_;
+        };
+        for (int i = 0; i < notSayisi; ++i)
+            notYaz(kisiler[z.arasi(0, uye - 1)]);
+        if (!ozet.buyukUyeKodu.isEmpty())
+            for (const Kisi &k : kisiler)
+                if (k.kodu == ozet.buyukUyeKodu)
+                    for (int i = 0; i < s.buyukUyeNotu; ++i)
+                        notYaz(k);
+        HazirDeyim refEkle(n, QStringLiteral("insert into REFERANSLAR(kisi_kodu, aciklama, tarih, manuel_kodu, "
+                                             "adisoyadi, kullanicisi, refadi, refcep, refpuan) "
+                                             "values(?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < referansSayisi; ++i) {
+            const Kisi &k = kisiler[z.arasi(0, uye - 1)];
+            const QString getirilen = z.sec(kadinAdlari()) + QLatin1Char(' ') + z.sec(soyadlari());
+            refEkle.Calistir({k.kodu, z.olasilik(0.5) ? QStringLiteral("ARKADAŞI") : QString(),
+                              an(bugun.addDays(-z.arasi(0, 730))), k.manuel, k.ad, QStringLiteral("ADMIN"),
+                              getirilen, QStringLiteral("053") + z.rakamlar(8),
+                              z.olasilik(0.3) ? QStringLiteral("%1,5").arg(z.arasi(1, 20))
+                                              : QString::number(z.arasi(1, 50))});
+            ++ozet.referans;
+        }
+    });
+    if (ozet.buyukUyeKodu.isEmpty())
+        return;
+    Baglanti d(QStringLiteral("data.db"));
+    d.Islem([&] {
+        if (s.temizle)
+            d.Calistir(QStringLiteral("delete from LAZERCETVEL"));
+        const Kisi *k = nullptr;
+        for (const Kisi &x : kisiler)
+            if (x.kodu == ozet.buyukUyeKodu)
+                k = &x;
+        HazirDeyim ekle(d, QStringLiteral("insert into LAZERCETVEL(access_kodu, dosyano, adisoyadi, cinsiyet, adres, "
+                                          "uygbolgesi, uygadi, deritipi, uygdalgaboyu, uygyapkod, tarih, tededalan, "
+                                          "tedavituru, atisgns, spotgns, jcm2, atisno, eknotlar) "
+                                          "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < s.buyukUyeNotu && k; ++i) {
+            ekle.Calistir({k->kodu, QStringLiteral("L-") + k->manuel, TurkceBuyukHarf(k->ad), QStringLiteral("BAYAN"),
+                           TurkceBuyukHarf(k->adres), z.sec(bolgeler()), QStringLiteral("LAZER EPİLASYON"),
+                           QStringLiteral("III"), z.olasilik(0.5) ? QStringLiteral("755 NM") : QStringLiteral("1064 NM"),
+                           QStringLiteral("D-1"), Bicim::Tarih(bugun.addDays(-21 * (s.buyukUyeNotu - i))),
+                           z.sec(bolgeler()), QStringLiteral("TAM"), QString::number(z.arasi(10, 20)),
+                           QString::number(z.arasi(8, 18)), QString::number(z.arasi(10, 40)),
+                           QString::number(z.arasi(200, 1500)), QStringLiteral("SORUNSUZ")});
+            ++ozet.cetvel;
+        }
+    });
+}
 
 inline Ozet Uret(const Secenekler &s) {
     using namespace ayrinti;
@@ -380,6 +471,8 @@ inline Ozet Uret(const Secenekler &s) {
             }
         });
     });
+    if (s.hareketler)
+        NotlariUret(s, z, ozet);
     return ozet;
 }
 

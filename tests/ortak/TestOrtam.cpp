@@ -9,6 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+QString DosyaYaz(const QString &yol, const QByteArray &icerik) {
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+        return {};
+    return yol;
+}
+
 void ProgramKlasoruKopyala(const QString &hedef) {
     QDir kaynak(QStringLiteral(VELMIRA_PROGRAM_DIR));
     const auto dosyalar = kaynak.entryInfoList(QDir::Files);

@@ -26,6 +26,9 @@ private:
 // Copies the built program folder into `hedef` (files only, no executables).
 void ProgramKlasoruKopyala(const QString &hedef);
 
+// Writes `icerik` to the file `yol` and returns the path (empty if it cannot be written).
+QString DosyaYaz(const QString &yol, const QByteArray &icerik);
+
 #include <QWidget>
 template <class T> T *TestOrtam::Bul(QWidget *pencere, const QString &ad) {
     return pencere ? pencere->findChild<T *>(ad) : nullptr;

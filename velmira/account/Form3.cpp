@@ -609,7 +609,7 @@ void Form3::DokumAl() {
     fr::RaporGoster();
 }
 
-QString Form3::SeciliUye(int sutun) const {
+QString Form3::SeciliUye(int sutun) {
     const Form1 *ana = Pencereler::VarsaPencere<Form1>();
     return ana ? ana->ListView1->Metin(ana->ListView1->SeciliSatir(), sutun) : QString();
 }

@@ -66,6 +66,10 @@ class Form3 : public Pencere {
     // current (the list took the focus) is no selection.
     int SeciliSatir() const;
 
+    // A cell of the main window's selected member row, which is the card's
+    // member while the card is open.
+    static QString SeciliUye(int sutun);
+
     // The member's product-sales total, as SatislariTopla last read it.
     double ToplamSatislar = 0;
 
@@ -122,7 +126,5 @@ class Form3 : public Pencere {
     void ListeyiDoldur(QList<ListeSatiri> satirlar);
     bool SuzgecliYukle(const CariHesap::Suzgec &suzgec);
     bool AktarimYapilabilir(const QString &bayrak, const QString &deger, const QString &eksikMesaji);
-    // A cell of the main window's selected member row.
-    QString SeciliUye(int sutun) const;
     QWidget *UstAlan;
 };

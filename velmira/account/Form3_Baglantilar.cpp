@@ -1,15 +1,32 @@
 // Where the windows of the other subsystems are connected to the member card.
 #include "Form3.h"
 
+#include "Form14.h"
+#include "Form15.h"
+#include "Form68.h"
 #include "ListView.h"
 #include "Pencereler.h"
-#include "Yetkiler.h"
 #include "members/Form1.h"
+#include "messaging/SmsGonder.h"
+#include "messaging/TopluMail.h"
+#include "referansfrm.h"
+#include "Yetkiler.h"
 #include "products/Form17.h"
 #include "products/Form33.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+// The notes window, loaded hidden when it is not; null while it is being
+// deleted (its closing activates the card, which must not touch it then).
+Form68 *NotPenceresi() {
+    QWidget *w = Pencereler::Yuva(typeid(Form68)).data();
+    return w ? qobject_cast<Form68 *>(w) : Pencereler::Pencere<Form68>();
+}
+} // namespace
 
 void Form3::DigerPencereleriBagla() {
     // ==== Windows the card opens ============================================
@@ -36,6 +53,46 @@ void Form3::DigerPencereleriBagla() {
     connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
     connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
 
+    // The SMS hand-over: the member's number, name and balance join the composer's list.
+    connect(this, &Form3::SmsAktarimi, this,
+            [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text()); });
+    // The e-mail composer with the member's address as one more row; the
+    // composer's count is left as it was.
+    connect(this, &Form3::EPostaAktarimi, this, [this] {
+        TopluMail *t = Pencereler::Pencere<TopluMail>();
+        t->AdresEkle(epostasi->text(), false);
+        PencereAc(t);
+    });
+
+    // Reminder notes: loaded hidden at each activation (a new window's load
+    // reads them itself), shown from the notes button and the red icon, which
+    // blinks while the member has notes.
+    connect(this, &Form3::KartYuklendi, this, [] {
+        const bool yuklu = Pencereler::YukluMu<Form68>();
+        if (Form68 *n = NotPenceresi(); n && yuklu)
+            n->NotYukle();
+    });
+    connect(Button18, &QPushButton::clicked, this, [this] { PencereAc(Pencereler::Pencere<Form68>()); });
+    connect(kirmizi, &TiklanirEtiket::tiklandi, Button18, &QPushButton::click);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        const Form68 *n = NotPenceresi();
+        if (!n || n->ListView1->SatirSayisi() == 0)
+            kirmizi->hide();
+        else
+            kirmizi->setVisible(kirmizi->isHidden());
+    });
+
+    // Laser-epilation chart: the member's name and address start the entry
+    // window's first new entry of this visit.
+    connect(Button17, &QPushButton::clicked, this, [this] {
+        Form15 *giris = Pencereler::Pencere<Form15>();
+        giris->Text1->setText(uye_adi->text());
+        giris->xpText1->setText(SeciliUye(11));
+        PencereAc(Pencereler::Pencere<Form14>());
+    });
+
+    // Referrals.
+    connect(Button2, &QPushButton::clicked, this, [this] { PencereAc(Pencereler::Pencere<referansfrm>()); });
     // The product sale: the member's name goes into the sale's heading.
     connect(Button10, &QPushButton::clicked, this, [this] {
         if (!YetkiVarMi(QStringLiteral("satisyap")))

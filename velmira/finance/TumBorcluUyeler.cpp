@@ -4,10 +4,13 @@
 #include "FinansOrtak.h"
 #include "Form88.h"
 #include "ListView.h"
+#include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
 #include "cekirdek/Bicim.h"
 #include "finance/cekirdek/Finans.h"
+#include "messaging/SmsGonder.h"
+#include "messaging/TopluMail.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -83,16 +86,14 @@ TumBorcluUyeler::TumBorcluUyeler() {
     connect(Button8, &QPushButton::clicked, this, [this] { ListView1->HepsiniIsaretle(true); });
     connect(Button10, &QPushButton::clicked, this, [this] { ListView1->HepsiniIsaretle(false); });
     // The bulk messaging windows fill their recipients with their own
-    // loaders; nothing is handed over. The e-mail needs both flags. The
-    // windows themselves (SmsGonder, TopluMail) are shown from here once the
-    // messaging side provides them.
+    // loaders; nothing is handed over. The e-mail needs both flags.
     connect(Button2, &QPushButton::clicked, this, [] {
-        if (!YetkiVarMi(QStringLiteral("smsgonder")))
-            return;
+        if (YetkiVarMi(QStringLiteral("smsgonder")))
+            Servis::ModalGoster(Pencereler::Pencere<SmsGonder>());
     });
     connect(Button11, &QPushButton::clicked, this, [] {
-        if (!YetkiVarMi(QStringLiteral("smsgonder")) || !YetkiVarMi(QStringLiteral("epostagonder")))
-            return;
+        if (YetkiVarMi(QStringLiteral("smsgonder")) && YetkiVarMi(QStringLiteral("epostagonder")))
+            Servis::ModalGoster(Pencereler::Pencere<TopluMail>());
     });
 
     TumBorcluBul();

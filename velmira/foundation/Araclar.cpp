@@ -6,9 +6,12 @@
 
 #include "ListView.h"
 #include "Pencereler.h"
+#include "Servis.h"
+#include "account/cekirdek/ListeDokumu.h"
 #include "members/Form1.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -23,6 +26,8 @@
 #include <vector>
 
 std::function<QString(const QString &, const QString &)> KlasorSecici;
+std::function<QString(const QString &, const QString &)> DosyaSecici;
+std::function<QColor(const QColor &)> RenkSecici;
 
 // ---- column widths ----------------------------------------------------------
 
@@ -220,4 +225,50 @@ QString KlasorSec(const QString &baslangic) {
         return {};
     QString yol = QDir::cleanPath(bilgi.absoluteFilePath());
     return yol;
+}
+
+// ---- file and colour choice -------------------------------------------------
+
+QString DosyaSec(const QString &baslik, const QString &suzgec) {
+    const QString secilen = DosyaSecici ? DosyaSecici(baslik, suzgec)
+                                        : QFileDialog::getOpenFileName(QApplication::activeWindow(), baslik,
+                                                                       QString(), suzgec);
+    if (secilen.isEmpty())
+        return {};
+    return QFileInfo(secilen).absoluteFilePath();
+}
+
+QColor RenkSec(const QColor &baslangic) {
+    if (RenkSecici)
+        return RenkSecici(baslangic);
+    return QColorDialog::getColor(baslangic, QApplication::activeWindow());
+}
+
+// ---- list export ------------------------------------------------------------
+
+bool ListeyiAktar(ListView *liste, const ListeAktarimi &a) {
+    const QString klasor = KlasorSec(QString());
+    if (klasor.isEmpty()) {
+        Servis::Mesaj(QStringLiteral("İŞLEM İPTAL EDİLDİ"), a.baslik, Servis::Simge::Bilgi);
+        return false;
+    }
+    QString yol = klasor + QLatin1Char('/') + a.dosyaAdi;
+    yol.replace(QStringLiteral("//"), QStringLiteral("/"));
+    if (a.bekleme)
+        a.bekleme(true);
+    QStringList basliklar;
+    for (int c = 0; c < liste->SutunSayisi(); ++c)
+        basliklar << liste->Baslik(c);
+    QString hata;
+    const bool yazildi = ListeDokumu::XlsxYaz(yol, basliklar, liste->SatirSayisi(),
+                                              [liste](int r, int c) { return liste->Metin(r, c); }, &hata);
+    if (a.bekleme)
+        a.bekleme(false);
+    if (!yazildi) {
+        Servis::Mesaj(a.hataMetni + QLatin1Char('\n') + hata, a.hataBasligi, Servis::Simge::Dur);
+        return false;
+    }
+    Servis::Mesaj(QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol) + a.tamamSonu,
+                  a.baslik, Servis::Simge::Bilgi);
+    return true;
 }

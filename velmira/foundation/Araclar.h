@@ -7,6 +7,7 @@
 
 class ListView;
 class QAction;
+class QColor;
 class QMenu;
 class QMenuBar;
 class QTreeView;
@@ -41,3 +42,34 @@ QString KlasorSec(const QString &baslangic = {});
 // Answers the folder dialog in place of a person (tests). Gets the title and
 // the start folder; returns what the user would have chosen.
 extern std::function<QString(const QString &baslik, const QString &baslangic)> KlasorSecici;
+
+// The file dialog of an "add a file" command: no folder or filter is forced
+// unless given. Returns the chosen file's full path, or an empty text when
+// the user cancels.
+QString DosyaSec(const QString &baslik = {}, const QString &suzgec = {});
+// Answers the file dialog in place of a person (tests).
+extern std::function<QString(const QString &baslik, const QString &suzgec)> DosyaSecici;
+
+// The colour dialog, preset to `baslangic`. Returns the chosen colour, or an
+// invalid one when the user cancels.
+QColor RenkSec(const QColor &baslangic);
+// Answers the colour dialog in place of a person (tests).
+extern std::function<QColor(const QColor &baslangic)> RenkSecici;
+
+// How one list window words its export (ListeyiAktar).
+struct ListeAktarimi {
+    QString dosyaAdi;              // written into the chosen folder
+    QString baslik;                // title of the cancel and completion messages ("" = the program's)
+    QString tamamSonu;             // appended to the completion text
+    QString hataMetni = QStringLiteral("EXCEL YÜKLÜ DEĞİL YADA YENİDEN YÜKLENMESİ GEREKEBİLİR.");
+    QString hataBasligi = QStringLiteral("UYARI");
+    // Shows (true) and hides (false) a wait panel around the writing.
+    std::function<void(bool)> bekleme;
+};
+
+// Exports a list, every column and row as shown, to a spreadsheet in a folder
+// the user picks (KlasorSec): the header row, then one row per list row, on
+// the sheet "Sayfa1"; an older file of that name is replaced. A cancel says
+// "İŞLEM İPTAL EDİLDİ"; a failure gives the failure text followed by its
+// reason. True when the file was written.
+bool ListeyiAktar(ListView *liste, const ListeAktarimi &aktarim);

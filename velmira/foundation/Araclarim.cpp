@@ -6,6 +6,8 @@
 #include "VeritabaniSikistir.h"
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
+#include "messaging/SMSAYARI.h"
+#include "messaging/Form44.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -62,6 +64,8 @@ Araclarim::Araclarim() {
     connect(Button4, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<Yedek_Al_2012>()); });
     connect(Button8, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SuperAdmin>()); });
+    connect(Button7, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
+    connect(Button3, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
     connect(Button5, &QPushButton::clicked, this, [] {
         const QString adres = UzakDestekAdresi();
         if (!adres.isEmpty()) Servis::AdresAc(adres);

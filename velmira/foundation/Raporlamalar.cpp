@@ -8,6 +8,7 @@
 #include "finance/GunlukKasa.h"
 #include "finance/TumBorcluUyeler.h"
 #include "products/Form19.h"
+#include "account/referanslistesifrm.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -60,4 +61,6 @@ Raporlamalar::Raporlamalar() {
     connect(Button6, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Tahsilatlar>()); });
     // The salon's product sales by dates.
     connect(Button3, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form19>()); });
+    connect(Button5, &QPushButton::clicked, this,
+            [] { Servis::ModalGoster(Pencereler::Pencere<referanslistesifrm>()); });
 }

@@ -36,8 +36,14 @@ namespace {
 class DosyaKaynagi : public VeriKaynagi {
 public:
     // No create flag: a missing file is a failed connect, never a new file.
-    DosyaKaynagi(const QString &yol, const QString &anahtar) : db_(Baglanti::DosyaAc(yol, anahtar)) {}
-    ~DosyaKaynagi() override { sqlite3_close_v2(db_); }
+    // A file opened with the program's own key for it shares the program's
+    // open handle, so a connection does not derive the key again.
+    DosyaKaynagi(const QString &yol, const QString &anahtar)
+        : ortak_(anahtar == Baglanti::AnahtarFor(yol)),
+          db_(ortak_ ? Baglanti(yol).tutamac() : Baglanti::DosyaAc(yol, anahtar)) {}
+    ~DosyaKaynagi() override {
+        if (!ortak_) sqlite3_close_v2(db_);
+    }
 
     Sonuc Calistir(const QString &sql, const QVariantList &degerler) override {
         sqlite3_stmt *st = nullptr;
@@ -107,6 +113,7 @@ private:
     [[noreturn]] void hata() {
         throw VeriHatasi(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
     }
+    bool ortak_;
     sqlite3 *db_ = nullptr;
 };
 
@@ -480,7 +487,7 @@ short VeriBaglanti::BaglantiyiKes() {
     return sonuc;
 }
 
-short VeriBaglanti::KayitDizisiOLUSTUR(const QString &SQL_KOMUT) {
+short VeriBaglanti::KayitDizisiOLUSTUR(const QString &SQL_KOMUT, const QVariantList &degerler) {
     Kayit_Sayisi = 0;
     kayitlar_.reset();
     if (!kaynak_) {
@@ -489,7 +496,7 @@ short VeriBaglanti::KayitDizisiOLUSTUR(const QString &SQL_KOMUT) {
         return 1;
     }
     try {
-        KayitDizisi k{kaynak_->Calistir(SQL_KOMUT), 0};
+        KayitDizisi k{kaynak_->Calistir(SQL_KOMUT, degerler), 0};
         Kayit_Sayisi = double(k.sonuc.satirlar.size());
         kayitlar_ = std::move(k);
         return 0;

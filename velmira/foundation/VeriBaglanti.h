@@ -77,7 +77,8 @@ public:
     // ---- operations ---------------------------------------------------------
     short VeriTabaninaBaglan();
     short BaglantiyiKes();
-    short KayitDizisiOLUSTUR(const QString &SQL_KOMUT);
+    // The statement's values are bound in order (`?`).
+    short KayitDizisiOLUSTUR(const QString &SQL_KOMUT, const QVariantList &degerler = {});
     QString VeriOku(const QString &FieldAdi);
     void SonrakiKayidiOku();
     short KayitDizisiKAPAT();

@@ -26,6 +26,13 @@
 #include "staff/Form62.h"
 #include "staff/PersonelTum.h"
 #include "products/Form21.h"
+#include "messaging/SMSAYARI.h"
+#include "messaging/SmsGonder.h"
+#include "messaging/Form44.h"
+#include "messaging/TopluMail.h"
+#include "ListView.h"
+#include "account/Form45.h"
+#include "account/referanslistesifrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -531,6 +538,21 @@ void Form1::DigerPencereleriBagla() {
     connect(tahsilatlar1, &QAction::triggered, this, yetkiyleAc<Tahsilatlar>("raporlar"));
     // Products and stock.
     connect(Button16, &QPushButton::clicked, this, yetkiyleAc<Form21>("stoklar"));
+    // SMS: the composer under its flag, the provider settings for everyone.
+    connect(Button2, &QPushButton::clicked, this, yetkiyleAc<SmsGonder>("smsgonder"));
+    connect(smsayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
+    // E-mail: the composer under its flag, the SMTP settings for everyone.
+    connect(Button6, &QPushButton::clicked, this, yetkiyleAc<TopluMail>("epostagonder"));
+    connect(epostaayars, &QAction::triggered, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
+    // Member reminders and referrals. The start-up check loads the reminders
+    // hidden (which stops Timer4) and shows them only when today has notes.
+    connect(uyehatirlatma, &QAction::triggered, this, yetkiyleAc<Form45>("raporlar"));
+    connect(tumreferanslar, &QAction::triggered, this, yetkiyleAc<referanslistesifrm>("raporlar"));
+    connect(Timer4, &QTimer::timeout, this, [] {
+        Form45 *hatirlatmalar = Pencereler::Pencere<Form45>();
+        if (hatirlatmalar->ListView1->SatirSayisi() > 0)
+            Servis::ModalGoster(hatirlatmalar);
+    });
 }
 
 void Form1::OtomatikYedekle() {

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -128,51 +127,9 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
 // ---- export --------------------------------------------------------------------------------
 
 void Form1::ExceleAktar() {
-    const QString klasor = KlasorSec(QString());
-    if (klasor.isEmpty()) {
-        Servis::Mesaj(QStringLiteral("İŞLEM İPTAL EDİLDİ"), QString(), Servis::Simge::Bilgi);
-        return;
-    }
-    QString yol = klasor + QStringLiteral("/ExcelDokum.xlsx");
-    yol.replace(QStringLiteral("//"), QStringLiteral("/"));
-    if (QFile::exists(yol))
-        QFile::remove(yol);
-
-    // Every cell is written as text, exactly as the list shows it: a leading
-    // "=" stays text and phone numbers keep their leading zero.
-    const QByteArray dosya = QFile::encodeName(yol);
-    const QByteArray gecici = QFile::encodeName(QDir::tempPath());
-    lxw_workbook_options secenek{};
-    secenek.constant_memory = LXW_TRUE;
-    secenek.tmpdir = const_cast<char *>(gecici.constData());
-    lxw_workbook *kitap = workbook_new_opt(dosya.constData(), &secenek);
-    QString hata;
-    if (!kitap) {
-        hata = QStringLiteral("Dosya oluşturulamadı.");
-    } else {
-        lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
-        const int sutunSayisi = ListView1->SutunSayisi();
-        for (int c = 0; c < sutunSayisi; ++c)
-            worksheet_write_string(sayfa, 0, lxw_col_t(c), ListView1->Baslik(c).toUtf8().constData(), nullptr);
-        const int n = ListView1->SatirSayisi();
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < sutunSayisi; ++c) {
-                const QString metin = ListView1->Metin(r, c);
-                if (metin.isEmpty())
-                    continue;
-                worksheet_write_string(sayfa, lxw_row_t(r + 1), lxw_col_t(c), metin.toUtf8().constData(),
-                                       nullptr);
-            }
-        }
-        const lxw_error sonuc = workbook_close(kitap);
-        if (sonuc != LXW_NO_ERROR)
-            hata = QString::fromUtf8(lxw_strerror(sonuc));
-    }
-    if (!hata.isEmpty()) {
-        Servis::Mesaj(QStringLiteral("AKTARIM YAPILAMADI!\n") + hata, QStringLiteral("HATA"),
-                      Servis::Simge::Dur);
-        return;
-    }
-    Servis::Mesaj(QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol),
-                  QString(), Servis::Simge::Bilgi);
+    ListeAktarimi a;
+    a.dosyaAdi = QStringLiteral("ExcelDokum.xlsx");
+    a.hataMetni = QStringLiteral("AKTARIM YAPILAMADI!");
+    a.hataBasligi = QStringLiteral("HATA");
+    ListeyiAktar(ListView1, a);
 }

@@ -5,6 +5,10 @@
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun) {
     // Only the column the loader tests is read beside the address: a large
     // register turns every read column of every member into text.
@@ -39,8 +43,9 @@ QStringList MailAlicilariYukle(MailYukleyici yukleyici, const QDate &bugun) {
 QList<MailCari> MailCariYukle(const QString &anahtarKelime) {
     const QString aranan = TurkceBuyukHarf(anahtarKelime);
     QList<MailCari> cariler;
+    std::vector<QByteArray> anahtarlar;
     Baglanti b(QStringLiteral("musteriler.db"));
-    b.Gez(QStringLiteral("select manuel_kod, adisoyadi, email from KAYITLAR order by adisoyadi ASC"), {},
+    b.Gez(QStringLiteral("select manuel_kod, adisoyadi, email from KAYITLAR order by kodu"), {},
           [&](const Satir &s) {
               MailCari c{s.deger(0), s.deger(1), s.deger(2)};
               const bool tut = aranan.isEmpty()
@@ -48,8 +53,21 @@ QList<MailCari> MailCariYukle(const QString &anahtarKelime) {
                                    : TurkceBuyukHarf(c.email).contains(aranan) ||
                                          TurkceBuyukHarf(c.ad).contains(aranan) ||
                                          TurkceBuyukHarf(c.manuelKod).contains(aranan);
-              if (tut)
-                  cariler << std::move(c);
+              if (!tut)
+                  return;
+              anahtarlar.push_back(TurkceSiraAnahtari(c.ad));
+              cariler << std::move(c);
           });
-    return cariler;
+    // By name in the Turkish order, as the statement's collation would sort
+    // them, but with each name's key worked out once: a sort of a large
+    // register that compares names pair by pair takes a second.
+    std::vector<int> sira(size_t(cariler.size()));
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(),
+                     [&](int a, int b) { return anahtarlar[size_t(a)] < anahtarlar[size_t(b)]; });
+    QList<MailCari> sirali;
+    sirali.reserve(cariler.size());
+    for (int i : sira)
+        sirali << std::move(cariler[i]);
+    return sirali;
 }

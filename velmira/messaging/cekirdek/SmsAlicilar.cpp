@@ -47,6 +47,11 @@ class BakiyeBicimi {
 
 QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun) {
     QList<SmsAlici> alicilar;
+    SmsAlicilariGez(yukleyici, bugun, [&](SmsAlici &&a) { alicilar.append(std::move(a)); });
+    return alicilar;
+}
+
+void SmsAlicilariGez(SmsYukleyici yukleyici, const QDate &bugun, const std::function<void(SmsAlici &&)> &islev) {
     if (yukleyici == SmsYukleyici::BugunRandevusuOlanlar) {
         Baglanti b(QStringLiteral("data.db"));
         // Dated today, year included: a date that does not read matches nothing.
@@ -55,9 +60,9 @@ QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun) {
               {Bicim::Tarih(bugun)}, [&](const Satir &s) {
                   const QString numara = s.deger(2);
                   if (GecerliCepNumarasiMi(numara))
-                      alicilar.append({numara, s.deger(3), QString(), s.deger(0)});
+                      islev({numara, s.deger(3), QString(), s.deger(0)});
               });
-        return alicilar;
+        return;
     }
 
     QString kosul;
@@ -73,15 +78,16 @@ QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun) {
     }
     BakiyeBicimi bakiyeBicimle;
     Baglanti b(QStringLiteral("musteriler.db"));
-    // Born on this day and month, any year: the first five characters of the stored date.
+    // Born on this day and month, any year. Only that loader reads the date:
+    // every column read costs a text per member.
     const bool dogumGunu = yukleyici == SmsYukleyici::BugunDoganlar;
-    b.Gez(QStringLiteral("select kodu, ceptel, adisoyadi, son_bakiye, dogum_tarihi from KAYITLAR") + kosul,
+    b.Gez(QStringLiteral("select kodu, ceptel, adisoyadi, son_bakiye") +
+              (dogumGunu ? QStringLiteral(", dogum_tarihi") : QString()) + QStringLiteral(" from KAYITLAR") + kosul,
           {}, [&](const Satir &s) {
               const QString numara = s.deger(1);
               if (GecerliCepNumarasiMi(numara) && (!dogumGunu || GunAyAyniMi(s.deger(4), bugun)))
-                  alicilar.append({numara, s.deger(2), bakiyeBicimle(s.deger(3)), s.deger(0)});
+                  islev({numara, s.deger(2), bakiyeBicimle(s.deger(3)), s.deger(0)});
           });
-    return alicilar;
 }
 
 QList<SmsCari> SmsCariYukle(const QString &anahtarKelime) {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The recipients of a bulk SMS and the rules that build them: which numbers
 // count as mobile numbers, the five loaders over the members and today's
@@ -45,6 +46,9 @@ enum class SmsYukleyici {
 // matching record. A balance or date that does not read leaves its row out of
 // the loaders that test it. Throws VeriHatasi when the file or query fails.
 QList<SmsAlici> SmsAlicilariYukle(SmsYukleyici yukleyici, const QDate &bugun = Bicim::BugununTarihi());
+// The same rows handed one by one to `islev`, for a caller that builds rows of
+// its own from them (the composer's list) without a list in between.
+void SmsAlicilariGez(SmsYukleyici yukleyici, const QDate &bugun, const std::function<void(SmsAlici &&)> &islev);
 
 // One member row of the picker: code, name, mobile number and balance as stored.
 struct SmsCari {

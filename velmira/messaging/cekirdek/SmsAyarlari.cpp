@@ -45,3 +45,35 @@ SmsAyarlari SmsAyarlari::Oku() {
     a.ag.zamanAsimiSn = sayi && sure > 0 ? sure : 30;
     return a;
 }
+
+namespace {
+
+// " (value)" after a word the value belongs to, nothing when it is not set.
+QString parantezli(const QString &anahtar) {
+    const QString deger = Ayarlar::Oku(anahtar).toString().trimmed();
+    return deger.isEmpty() ? QString() : QStringLiteral(" (") + deger + QLatin1Char(')');
+}
+
+} // namespace
+
+QString SmsSaglayiciUyarisi(SmsSaglayici saglayici) {
+    if (saglayici == SmsSaglayici::Mobildev)
+        return QStringLiteral("SAYIN KULLANICIMIZ, PROGRAMDAN SMS GÖNDEREBİLMENİZ İÇİN MOBİLDEV ÇAĞRI "
+                              "MERKEZİNİ%1 ARAYARAK BAYİ KODUMUZU%2 BİLDİRMENİZ GEREKMEKTEDİR. AKSİ "
+                              "TAKDİRDE PROGRAMDAN SMS GÖNDERİLEMEZ.")
+            .arg(parantezli(SmsAyarAnahtari::MobildevCagriMerkezi), parantezli(SmsAyarAnahtari::BayiKodu));
+    return QStringLiteral("PROGRAMDAN SMS GÖNDEREBİLMENİZ İÇİN MUTLUCELL ÇAĞRI MERKEZİNİ%1 ARAYARAK "
+                          "KULLANICI ADI VE PAROLA ALMANIZ GEREKMEKTEDİR. AKSİ TAKDİRDE PROGRAMDAN SMS "
+                          "GÖNDERİLEMEZ.")
+        .arg(parantezli(SmsAyarAnahtari::MutluCellCagriMerkezi));
+}
+
+QString SmsSaglayiciSayfasi(SmsSaglayici saglayici) {
+    return saglayici == SmsSaglayici::Mobildev
+               ? Ayarlar::Oku(SmsAyarAnahtari::MobildevSayfasi, QStringLiteral("https://www.mobildev.com"))
+                     .toString()
+                     .trimmed()
+               : Ayarlar::Oku(SmsAyarAnahtari::MutluCellSayfasi, QStringLiteral("https://www.mutlucell.com.tr"))
+                     .toString()
+                     .trimmed();
+}

@@ -48,4 +48,15 @@ inline const QString BayiKodu = QStringLiteral("sms/bayi_kodu");
 inline const QString MobildevIslem = QStringLiteral("sms/mobildev_islem");
 inline const QString CaDosyasi = QStringLiteral("sms/ca_dosyasi");
 inline const QString ZamanAsimi = QStringLiteral("sms/zaman_asimi");
+inline const QString MobildevCagriMerkezi = QStringLiteral("sms/mobildev_cagri_merkezi");
+inline const QString MutluCellCagriMerkezi = QStringLiteral("sms/mutlucell_cagri_merkezi");
+inline const QString MobildevSayfasi = QStringLiteral("sms/mobildev_sayfasi");
+inline const QString MutluCellSayfasi = QStringLiteral("sms/mutlucell_sayfasi");
 } // namespace SmsAyarAnahtari
+
+// The notice shown before a provider's account is saved and before its web
+// page opens: how to get an account that sends. The call-centre number and the
+// dealer code come from the settings; a number or code not set is left out.
+QString SmsSaglayiciUyarisi(SmsSaglayici saglayici);
+// The provider's web page (a setting); empty when it was cleared.
+QString SmsSaglayiciSayfasi(SmsSaglayici saglayici);

@@ -1,0 +1,16 @@
+#pragma once
+// A list written to a spreadsheet file: the sheet "Sayfa1", the header row,
+// then one row per list row, every cell a text exactly as the list shows it.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ListeDokumu {
+
+// Writes `yol` (an existing file is replaced). `hucre(satir, sutun)` gives the
+// cell texts of `satirSayisi` rows. False with the reason in `hata` when the
+// file could not be written.
+bool XlsxYaz(const QString &yol, const QStringList &basliklar, int satirSayisi,
+             const std::function<QString(int, int)> &hucre, QString *hata);
+
+} // namespace ListeDokumu
