@@ -179,12 +179,8 @@ Form16::Form16() {
     giderpanel->adjustSize();
 
     // ---- the expense types' editor, hidden until asked for ----
-    CerceveAyari ayar;
+    CerceveAyari ayar{Finans::GiderTurleri()};
     ayar.cerceveAdi = "Frame2";
-    ayar.dosya = Finans::kGiderDosyasi;
-    ayar.tablo = QStringLiteral("GID_KAT");
-    ayar.adSutunu = QStringLiteral("gider_turu");
-    ayar.anahtarSutunu = QStringLiteral("gider_id");
     ayar.listeAdi = "ListView2";
     ayar.sutunBasligi = QStringLiteral("GİDER TÜRÜ");
     ayar.kutuAdi = "Text7";

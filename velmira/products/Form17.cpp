@@ -2,7 +2,7 @@
 
 #include "Araclar.h"
 #include "finance/FinansOrtak.h"
-#include "Form3.h"
+#include "account/Form3.h"
 #include "Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"

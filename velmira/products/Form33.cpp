@@ -3,7 +3,7 @@
 #include "Araclar.h"
 #include "Form17.h"
 #include "Form21.h"
-#include "Form3.h"
+#include "account/Form3.h"
 #include "Kutular.h"
 #include "ListView.h"
 #include "Pencereler.h"

@@ -82,10 +82,8 @@ Form65::Form65() {
     Label3->hide();
 
     // ---- the type panel ----
-    Frame4 = new TanimCercevesi({.cerceveAdi = "Frame4",
-                                 .dosya = QStringLiteral("personeldata.db"),
-                                 .tablo = QStringLiteral("ISLEMTURU"),
-                                 .adSutunu = QStringLiteral("islem_turleri"),
+    Frame4 = new TanimCercevesi({.tablo = TanimTablosu(QStringLiteral("personeldata.db"), QStringLiteral("ISLEMTURU"), QStringLiteral("islem_turleri")),
+                                 .cerceveAdi = "Frame4",
                                  .listeAdi = "ListView1",
                                  .sutunBasligi = QStringLiteral("İŞLEM TÜRÜ"),
                                  .kutuAdi = "islemturutext",

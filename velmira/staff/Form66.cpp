@@ -11,10 +11,8 @@ Form66::Form66() {
     KapanirkenHareketYaz(true);
 
     const QString ekle = QStringLiteral("Ekle"), sil = QStringLiteral("Sil"), kapat = QStringLiteral("Kapat");
-    Frame5 = new TanimCercevesi({.cerceveAdi = "Frame5",
-                                 .dosya = QStringLiteral("personeldata.db"),
-                                 .tablo = QStringLiteral("STATU"),
-                                 .adSutunu = QStringLiteral("statuler"),
+    Frame5 = new TanimCercevesi({.tablo = TanimTablosu(QStringLiteral("personeldata.db"), QStringLiteral("STATU"), QStringLiteral("statuler")),
+                                 .cerceveAdi = "Frame5",
                                  .listeAdi = "ListView1",
                                  .sutunBasligi = QStringLiteral("STATÜLER"),
                                  .kutuAdi = "Text1",
@@ -31,10 +29,8 @@ Form66::Form66() {
                                  .silinecekYok = QStringLiteral("SİLİNECEL STATÜ YOK"),
                                  .kapatGizler = false},
                                 this);
-    Frame4 = new TanimCercevesi({.cerceveAdi = "Frame4",
-                                 .dosya = QStringLiteral("personeldata.db"),
-                                 .tablo = QStringLiteral("DEPARTMAN"),
-                                 .adSutunu = QStringLiteral("departmanlar"),
+    Frame4 = new TanimCercevesi({.tablo = TanimTablosu(QStringLiteral("personeldata.db"), QStringLiteral("DEPARTMAN"), QStringLiteral("departmanlar")),
+                                 .cerceveAdi = "Frame4",
                                  .listeAdi = "ListView2",
                                  .sutunBasligi = QStringLiteral("DEPARTMANLAR"),
                                  .kutuAdi = "Text2",
