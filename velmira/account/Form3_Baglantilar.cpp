@@ -26,6 +26,12 @@ Form68 *NotPenceresi() {
     QWidget *w = Pencereler::Yuva(typeid(Form68)).data();
     return w ? qobject_cast<Form68 *>(w) : Pencereler::Pencere<Form68>();
 }
+// The member's sales list as the card uses it: loaded (without showing it)
+// when it is not, and null while it is being destroyed.
+Form17 *SatisPenceresi() {
+    QWidget *w = Pencereler::Yuva(typeid(Form17)).data();
+    return w ? qobject_cast<Form17 *>(w) : Pencereler::Pencere<Form17>();
+}
 } // namespace
 
 void Form3::DigerPencereleriBagla() {
@@ -108,14 +114,13 @@ void Form3::DigerPencereleriBagla() {
     connect(kirtop, &TiklanirEtiket::tiklandi, this, satislariAc);
     // Each activation reloads the member's sales, loading the list unseen.
     connect(this, &Form3::KartYuklendi, this, [] {
-        if (Form17 *f = Pencereler::VarsaPencere<Form17>())
-            f->SatisYukle();
-        else
-            Pencereler::Pencere<Form17>(); // loading fills the list
+        const bool yuklu = Pencereler::YukluMu<Form17>();
+        if (Form17 *f = SatisPenceresi(); f && yuklu)
+            f->SatisYukle(); // a new window's load fills the list itself
     });
     // The red sales icon blinks while the member has sales.
     connect(Timer1, &QTimer::timeout, this, [this] {
-        const Form17 *f = Pencereler::VarsaPencere<Form17>();
+        const Form17 *f = qobject_cast<Form17 *>(Pencereler::Yuva(typeid(Form17)).data());
         if (f && f->ListView2->SatirSayisi() > 0)
             kirtop->setVisible(!kirtop->isVisible());
         else
