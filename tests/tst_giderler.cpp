@@ -136,7 +136,7 @@ class GiderTesti : public QObject {
         f->Frame2->EkleDugmesi->click();
         QCOMPARE(Turler(), sonra);
         QCOMPARE(Secenekler(f->Combo1), sonra);
-        QCOMPARE(f->Frame2->Liste->topLevelItemCount(), int(sonra.size()));
+        QCOMPARE(f->Frame2->Liste->SatirSayisi(), int(sonra.size()));
         const auto &m = Servis::Test().mesajlar;
         QCOMPARE(m.size(), 1);
         if (mesaj.isEmpty()) {
@@ -165,7 +165,7 @@ class GiderTesti : public QObject {
         Gider("SU", "40", "01.03.2024 09:00:00");
         f = Ac();
         f->Button6->click();
-        f->Frame2->Liste->setCurrentItem(f->Frame2->Liste->topLevelItem(1));
+        f->Frame2->Liste->SeciliSatiriYap(1);
         const int mesajlar = int(Servis::Test().mesajlar.size());
         f->Frame2->SilDugmesi->click();
         QCOMPARE(Servis::Test().mesajlar.size(), mesajlar);

@@ -2,6 +2,7 @@
 // the shared small list editor of its window: reached as a user reaches them
 // after a real sign-in, read back from personeldata.db, with the choice list
 // of the window that uses them following every change.
+#include "ListView.h"
 #include "Pencereler.h"
 #include "Personel.h"
 #include "Servis.h"
@@ -150,7 +151,7 @@ class PersonelTanimTesti : public QObject {
             }
         }
         QCOMPARE(Adlar(z.tablo, z.sutun), sonra);
-        QCOMPARE(cerceve->Liste->topLevelItemCount(), sonra.size());
+        QCOMPARE(cerceve->Liste->SatirSayisi(), int(sonra.size()));
         // The choice list follows the change at once, with nothing chosen.
         const bool degisti = mesaj != z.bosAd && mesaj != z.silinecekYok;
         QCOMPARE(Secimler(secim), degisti ? sonra : once);
@@ -187,7 +188,7 @@ class PersonelTanimTesti : public QObject {
         f->Button4->click();
         Form66 *lst = Pencereler::VarsaPencere<Form66>();
         Personel::GoruntuKaydet(lst, "Form66");
-        lst->Frame5->Liste->setCurrentItem(lst->Frame5->Liste->topLevelItem(0));
+        lst->Frame5->Liste->SeciliSatiriYap(0);
         lst->Frame5->SilDugmesi->click();
         QCOMPARE(Secimler(f->Combo1), QStringList({"USTA"}));
         QCOMPARE(Baglanti("personel.db").Deger("select statu from DATA where otokod = ?", {kod}), QString("KALFA"));

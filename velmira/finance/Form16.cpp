@@ -179,7 +179,8 @@ Form16::Form16() {
     giderpanel->adjustSize();
 
     // ---- the expense types' editor, hidden until asked for ----
-    CerceveAyari ayar{Finans::GiderTurleri()};
+    CerceveAyari ayar{TanimTablosu(Finans::kGiderDosyasi, QStringLiteral("GID_KAT"), QStringLiteral("gider_turu"),
+                                   QStringLiteral("gider_id"))};
     ayar.cerceveAdi = "Frame2";
     ayar.listeAdi = "ListView2";
     ayar.sutunBasligi = QStringLiteral("GİDER TÜRÜ");
