@@ -119,8 +119,10 @@ Form33::Form33() {
     s->addWidget(ListView2);
     Label19 = Yap(new QLabel(QStringLiteral("0")), "Label19");
     Label20 = Yap(new QLabel(QStringLiteral("0,00")), "Label20");
-    for (QLabel *l : {Label19, Label20})
+    for (QLabel *l : {Label19, Label20}) {
         l->setFont(kalin);
+        l->setMinimumWidth(QFontMetrics(kalin).horizontalAdvance(QStringLiteral("99.999.999,99")) + 8);
+    }
     MyButton1 = dugme("MyButton1", QStringLiteral("&Sepetten Çıkart"));
     StokDusDusme = Yap(new QCheckBox(QStringLiteral("Satılan Ürünler Stoklardan Düşsün")), "StokDusDusme");
     StokDusDusme->setChecked(true);
