@@ -1,6 +1,6 @@
 // velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] [--referans N] [--urun N] [--satis N]
 //                   [--gider N] [--tohum S] [--temizle] [--sadece-uyeler] [--personel N]
-//                   [--personel-islem N] [program folder]
+//                   [--personel-islem N] [--randevu N] [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 #include "ornekveri_finans.h"
@@ -28,6 +28,8 @@ int main(int argc, char **argv) {
             s.cariSatiri = args.at(++i).toInt();
         else if (a == QLatin1String("--buyuk-uye") && i + 1 < args.size())
             s.buyukUyeSatiri = args.at(++i).toInt();
+        else if (a == QLatin1String("--randevu") && i + 1 < args.size())
+            s.randevuSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--satis") && i + 1 < args.size())
             satisSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--gider") && i + 1 < args.size())
@@ -51,7 +53,7 @@ int main(int argc, char **argv) {
         else {
             std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] "
                                  "[--referans N] [--urun N] [--satis N] [--gider N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [--personel N] [--personel-islem N] [program klasörü]\n");
+                                 "[--sadece-uyeler] [--personel N] [--personel-islem N] [--randevu N] [program klasörü]\n");
             return 2;
         }
     }

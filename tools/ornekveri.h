@@ -25,6 +25,10 @@ struct Secenekler {
     // product sales.
     int cariSatiri = 0;
     int buyukUyeSatiri = 0;
+    // With randevuSayisi set, exactly that many appointments shared out among
+    // the members over the half-year either side of today (instead of one or
+    // two for about a third of the members within a month either side).
+    int randevuSayisi = 0;
     // Reminder notes and referrals shared out among the members (-1: a share
     // of the member count); the member with buyukUyeSatiri rows also gets
     // buyukUyeNotu notes and as many laser-chart rows.
@@ -445,9 +449,16 @@ inline Ozet Uret(const Secenekler &s) {
                            {Bicim::Tutar(bakiye), kodu});
 
                 // Appointments within two months around today.
-                const int randevuSayisi = s.hareketler && z.olasilik(0.3) ? z.arasi(1, 2) : 0;
+                const qint64 uyeler = qMax(1, s.uyeSayisi);
+                const int randevuSayisi =
+                    !s.hareketler              ? 0
+                    : s.randevuSayisi > 0      ? int((i + 1) * qint64(s.randevuSayisi) / uyeler -
+                                                     i * qint64(s.randevuSayisi) / uyeler)
+                    : z.olasilik(0.3)          ? z.arasi(1, 2)
+                                               : 0;
+                const int yayilim = s.randevuSayisi > 0 ? 182 : 30;
                 for (int j = 0; j < randevuSayisi; ++j) {
-                    const QDate gun = bugun.addDays(z.arasi(-30, 30));
+                    const QDate gun = bugun.addDays(z.arasi(-yayilim, yayilim));
                     const int saat = z.arasi(9, 19), dakika = z.arasi(0, 3) * 15;
                     const QString bas = Bicim::Tarih(gun) + QStringLiteral(" %1:%2:00")
                                                                 .arg(saat, 2, 10, QLatin1Char('0'))
@@ -462,7 +473,7 @@ inline Ozet Uret(const Secenekler &s) {
                                    "seans_adi, estetisyen_adi, fiyat, tarih, uye_kodu, uye_adi, islem_id, "
                                    "randevu_durumu, randbitistarihi, ceptelefonu) "
                                    "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                               {kodu, QStringLiteral("RANDEVU"), z.sec(uygulamalar()), z.sec(bolgeler()),
+                               {kodu, QStringLiteral("UYGULAMA"), z.sec(uygulamalar()), z.sec(bolgeler()),
                                 z.sec(seanslar()), z.sec(estetisyenler()),
                                 Bicim::Tutar(50.0 * z.arasi(2, 30)), bas, manuel, adSoyad,
                                 QStringLiteral("1001"), durum, bit, cep});

@@ -6,6 +6,12 @@
 #include "Form68.h"
 #include "ListView.h"
 #include "Pencereler.h"
+#include "appointments/Rand_Listesi_Uye.h"
+#include "appointments/Randevu_Ekle.h"
+#include "cekirdek/Bicim.h"
+
+#include <QDateEdit>
+#include <QLabel>
 #include "members/Form1.h"
 #include "messaging/SmsGonder.h"
 #include "messaging/TopluMail.h"
@@ -59,6 +65,23 @@ void Form3::DigerPencereleriBagla() {
     connect(Button8, &QPushButton::clicked, this, &Form3::IslemDuzelt);
     connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
 
+    // The booking and the member's appointment list.
+    connect(Button13, &QPushButton::clicked, this, [this] {
+        Randevu_Ekle *f = Pencereler::Pencere<Randevu_Ekle>();
+        f->access_kodu->setText(access_kodu->text());
+        f->uye_kodu->setText(uye_kodu->text());
+        f->uye_adi->setText(uye_adi->text());
+        PencereAc(f);
+    });
+    connect(Button9, &QPushButton::clicked, this, [this] {
+        Rand_Listesi_Uye *f = Pencereler::Pencere<Rand_Listesi_Uye>();
+        f->uye_kodu->setText(uye_kodu->text());
+        f->uye_adi->setText(uye_adi->text());
+        f->access_kodu->setText(access_kodu->text());
+        f->DTPicker1->setDate(QDate(2000, 1, 1));
+        f->DTPicker2->setDate(Bicim::BugununTarihi());
+        PencereAc(f);
+    });
     // The SMS hand-over: the member's number, name and balance join the composer's list.
     connect(this, &Form3::SmsAktarimi, this,
             [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text()); });

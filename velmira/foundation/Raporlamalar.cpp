@@ -1,6 +1,8 @@
 #include "Raporlamalar.h"
 
 #include "KullaniciRaporla.h"
+#include "Yetkiler.h"
+#include "appointments/Rand_ListTumu.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "staff/PersonelTum.h"
@@ -47,6 +49,10 @@ Raporlamalar::Raporlamalar() {
     // Esc closes the menu whichever of its buttons has the focus.
     IptalDugmesi(Button7);
     connect(Button7, &QPushButton::clicked, this, &QWidget::close);
+    connect(Button11, &QPushButton::clicked, this, [] {
+        if (YetkiVarMi(QStringLiteral("rendevular")))
+            Servis::ModalGoster(Pencereler::Pencere<Rand_ListTumu>());
+    });
     connect(Button20, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });
     connect(Button18, &QPushButton::clicked, this,

@@ -17,6 +17,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
+#include "appointments/Rand_ListTumu.h"
 #include "finance/CariAraligi.h"
 #include "finance/Form16.h"
 #include "finance/GunlukKasa.h"
@@ -505,6 +506,10 @@ void Form1::DigerPencereleriBagla() {
     connect(meslekler1, &QAction::triggered, this, yetkiyleAc<Form13>("meslekler"));
     connect(kullrapors, &QAction::triggered, this, yetkiyleAc<KullaniciRaporla>("raporlar"));
     connect(Button8, &QPushButton::clicked, this, yetkiyleAc<Raporlamalar>("raporlar"));
+
+    // The salon-wide appointment list; kirmizi and kirmizi_sol come through these two.
+    connect(Button11, &QPushButton::clicked, this, yetkiyleAc<Rand_ListTumu>("rendevular"));
+    connect(rands, &QAction::triggered, this, yetkiyleAc<Rand_ListTumu>("rendevular"));
 
     // Member add; the delete asks the signed-in user's own password first and
     // runs KisiSil only after it.

@@ -1,0 +1,298 @@
+#include "Randevu_Ekle.h"
+
+#include "Araclar.h"
+#include "Kutular.h"
+#include "ListView.h"
+#include "Pencereler.h"
+#include "Servis.h"
+#include "account/Form3.h"
+#include "appointments/cekirdek/Randevu.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/TanimTablosu.h"
+#include "members/Form1.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTanimlar = QStringLiteral("tanimlar.db");
+
+// The basket's columns, in the order a row holds them.
+enum Sepet { Uygulama, Bolge, Seans, Estetisyen, IslemiYapan, Fiyat, Tarih, Durum, Bitis, Cep };
+
+QString an(const QDateEdit *gun, const QTimeEdit *saat) {
+    return Bicim::TarihSaat(QDateTime(gun->date(), saat->time()));
+}
+
+} // namespace
+
+Randevu_Ekle::Randevu_Ekle() {
+    setObjectName(QStringLiteral("Randevu_Ekle"));
+    setWindowTitle(QStringLiteral("ÜYE RANDEVU EKLEME FORMU"));
+    KapanirkenHareketYaz(true);
+    KontrolleriKur();
+    resize(1100, 720);
+}
+
+void Randevu_Ekle::KontrolleriKur() {
+    QFont kalin = font();
+    kalin.setBold(true);
+    auto dugme = [&](const char *ad, const QString &metin) {
+        auto *b = Yap(new QPushButton(metin), ad);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+        return b;
+    };
+
+    // The member.
+    access_kodu = Yap(new QLabel, "access_kodu");
+    access_kodu->hide();
+    uye_kodu = Yap(new QLabel(QStringLiteral("ÜYE KODU")), "uye_kodu");
+    uye_adi = Yap(new QLabel(QStringLiteral("ÜYE ADI")), "uye_adi");
+    for (QLabel *l : {uye_kodu, uye_adi})
+        l->setFont(kalin);
+    auto *uye = new QHBoxLayout;
+    uye->addWidget(new QLabel(QStringLiteral("ÜYE KODU:")));
+    uye->addWidget(uye_kodu);
+    uye->addSpacing(24);
+    uye->addWidget(new QLabel(QStringLiteral("ÜYE ADI:")));
+    uye->addWidget(uye_adi, 1);
+
+    // The catalogue.
+    auto *katalog = new QGroupBox(QStringLiteral("TANIMLI UYGULAMA LİSTESİ"));
+    auto *k = new QVBoxLayout(katalog);
+    ListView1 = Yap(new ListView, "ListView1");
+    ListView1->Basliklar({QStringLiteral("UYGULAMA ADI"), QStringLiteral("FİYATI")}, {Qt::AlignLeft, Qt::AlignRight});
+    ListView1->setColumnWidth(0, 230);
+    ListView1->setColumnWidth(1, 90);
+    ListView1->setMinimumWidth(340);
+    k->addWidget(ListView1);
+
+    // The appointment's boxes.
+    auto *bilgi = new QGroupBox(QStringLiteral("RANDEVU BİLGİLERİ"));
+    auto *g = new QGridLayout(bilgi);
+    g->setVerticalSpacing(6);
+    uygulama = Yap(new QLineEdit, "uygulama");
+    uygulama->setEnabled(false);
+    uygulama->setReadOnly(true);
+    fiyat = Yap(new QLineEdit(QStringLiteral("0,00")), "fiyat");
+    fiyat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TutarKutusuKur(fiyat);
+    OdaktaTumunuSec(fiyat);
+    Combo1 = Yap(new QComboBox, "Combo1");
+    Combo2 = Yap(new QComboBox, "Combo2");
+    Combo3 = Yap(new QComboBox, "Combo3");
+    Combo5 = Yap(new QComboBox, "Combo5");
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo5})
+        c->setMaxVisibleItems(20);
+    islemiyapanlbl = Yap(new QLabel, "islemiyapanlbl");
+    islemiyapanlbl->setFont(kalin);
+    tarih = Yap(new QDateEdit, "tarih");
+    bitistarihi = Yap(new QDateEdit, "bitistarihi");
+    for (QDateEdit *d : {tarih, bitistarihi}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    Saat = Yap(new QTimeEdit(QTime(10, 0)), "Saat");
+    bitissaati = Yap(new QTimeEdit(QTime(10, 0)), "bitissaati");
+    for (QTimeEdit *t : {Saat, bitissaati})
+        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    const QList<QPair<QString, QWidget *>> satirlar{{QStringLiteral("UYGULAMA ADI"), uygulama},
+                                                    {QStringLiteral("FİYATI"), fiyat},
+                                                    {QStringLiteral("BÖLGE"), Combo1},
+                                                    {QStringLiteral("SEANS"), Combo2},
+                                                    {QStringLiteral("ESTETİSYEN"), Combo3},
+                                                    {QStringLiteral("RANDEVU DURUMU"), Combo5},
+                                                    {QStringLiteral("İŞLEMİ YAPAN"), islemiyapanlbl},
+                                                    {QStringLiteral("RANDEVU TARİHİ"), tarih},
+                                                    {QStringLiteral("RAND.SAATİ"), Saat},
+                                                    {QStringLiteral("BİTİŞ TARİHİ"), bitistarihi},
+                                                    {QStringLiteral("BİTİŞ SAATİ"), bitissaati}};
+    for (int i = 0; i < satirlar.size(); ++i) {
+        g->addWidget(new QLabel(satirlar[i].first, bilgi), i, 0);
+        g->addWidget(satirlar[i].second, i, 1);
+    }
+    g->setColumnStretch(1, 1);
+    MyButton6 = dugme("MyButton6", QStringLiteral("Randevu &Ekle"));
+    MyButton6->setToolTip(QStringLiteral("YAPILACAK UYGULAMALARI SEÇİP EKLEYİN"));
+    MyButton1 = dugme("MyButton1", QStringLiteral("Sepetten &Çıkart"));
+    auto *sepetDugmeleri = new QHBoxLayout;
+    sepetDugmeleri->addWidget(MyButton6);
+    sepetDugmeleri->addWidget(MyButton1);
+    g->addLayout(sepetDugmeleri, satirlar.size(), 0, 1, 2);
+    g->setRowStretch(satirlar.size() + 1, 1);
+
+    // The basket with its total and count.
+    auto *sepet = new QGroupBox(QStringLiteral("ÜYE RANDEVU SEPETİ"));
+    auto *s = new QVBoxLayout(sepet);
+    ListView2 = Yap(new ListView, "ListView2");
+    ListView2->Basliklar({QStringLiteral("UYGULAMA ADI"), QStringLiteral("BÖLGE"), QStringLiteral("SEANS"),
+                          QStringLiteral("ESTETİSYEN"), QStringLiteral("İSLEMİ YAPAN"), QStringLiteral("FİYAT"),
+                          QStringLiteral("TARİH"), QStringLiteral("RANDEVU DURUMU"), QStringLiteral("BİTİŞ TARİHİ"),
+                          QStringLiteral("Cep Telefonu")},
+                         {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight});
+    s->addWidget(ListView2);
+    Label20 = Yap(new QLabel(QStringLiteral("0,00")), "Label20");
+    Label19 = Yap(new QLabel(QStringLiteral("0")), "Label19");
+    for (QLabel *l : {Label20, Label19}) {
+        l->setFont(kalin);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,99")) + 8);
+    }
+    MyButton2 = dugme("MyButton2", QStringLiteral("&Onayla"));
+    MyButton3 = dugme("MyButton3", QStringLiteral("&Kapat -ESC-"));
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(new QLabel(QStringLiteral("Sepetin Toplamı")));
+    alt->addWidget(Label20);
+    alt->addSpacing(24);
+    alt->addWidget(new QLabel(QStringLiteral("İşlem Sayısı")));
+    alt->addWidget(Label19);
+    alt->addStretch();
+    alt->addWidget(MyButton2);
+    alt->addWidget(MyButton3);
+    s->addLayout(alt);
+
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(katalog, 1);
+    ust->addWidget(bilgi, 1);
+    auto *d = new QVBoxLayout(this);
+    d->addLayout(uye);
+    d->addLayout(ust, 3);
+    d->addWidget(sepet, 2);
+
+    IptalDugmesi(MyButton3);
+    connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { UygulamaSec(i.row()); });
+    connect(ListView1, &ListView::ciftTiklandi, this, [this](int satir) {
+        UygulamaSec(satir);
+        SepeteEkle();
+    });
+    connect(ListView2, &ListView::ciftTiklandi, this, [this] { SepettenCikart(); });
+    connect(MyButton6, &QPushButton::clicked, this, &Randevu_Ekle::SepeteEkle);
+    connect(MyButton1, &QPushButton::clicked, this, &Randevu_Ekle::SepettenCikart);
+    connect(MyButton2, &QPushButton::clicked, this, &Randevu_Ekle::Onayla);
+    connect(MyButton3, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// ---- loading ----------------------------------------------------------------------
+
+// The window has no window of its own over it, so this runs once per opening.
+void Randevu_Ekle::Etkinlesti() {
+    tarih->setDate(Bicim::BugununTarihi());
+    bitistarihi->setDate(Bicim::BugununTarihi());
+    UygulamaYukle();
+    BolgeYukle();
+    SeansYukle();
+    EstetisyenYukle();
+    RandevuDurumuYukle();
+    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
+    islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
+}
+
+void Randevu_Ekle::UygulamaYukle() {
+    ListView1->SorgudanDoldur(kTanimlar,
+                              QStringLiteral("select * from UYGULAMALAR order by uygulama_adi ASC"), {},
+                              [](const Satir &k, ListeSatiri &s) {
+                                  s.metinler = {k[QStringLiteral("uygulama_adi")],
+                                                Bicim::TutarGoster(k[QStringLiteral("uygulama_fiyati")])};
+                                  s.etiket = k[QStringLiteral("otokod")];
+                              });
+}
+
+void Randevu_Ekle::BolgeYukle() { SecimleriTablodanDoldur(Combo1, TanimListeleri::Bolgeler()); }
+void Randevu_Ekle::SeansYukle() { SecimleriTablodanDoldur(Combo2, TanimListeleri::Seanslar()); }
+void Randevu_Ekle::EstetisyenYukle() { SecimleriTablodanDoldur(Combo3, TanimListeleri::Estetisyenler()); }
+void Randevu_Ekle::RandevuDurumuYukle() { SecimleriTablodanDoldur(Combo5, Randevu::Durumlar()); }
+
+// ---- the basket ------------------------------------------------------------------
+
+void Randevu_Ekle::UygulamaSec(int satir) {
+    if (satir < 0 || satir >= ListView1->SatirSayisi())
+        return;
+    uygulama->setText(ListView1->Metin(satir, 0));
+    fiyat->setText(ListView1->Metin(satir, 1));
+}
+
+void Randevu_Ekle::SepeteEkle() {
+    if (uygulama->text().isEmpty()) {
+        Servis::Mesaj(QStringLiteral("UYGULAMA SEÇMEDİNİZ."), QStringLiteral("UYGULAMA SEÇİN"), Servis::Simge::Dur);
+    } else if (Bicim::FiyatMetni(fiyat->text()).isEmpty()) {
+        // A lone comma or pasted text is no price: refused like an empty box.
+        Servis::Mesaj(QStringLiteral("FİYAT GİRMEDİNİZ."), QStringLiteral("FİYAT GİRİN"), Servis::Simge::Dur);
+        fiyat->setFocus();
+    } else if (Combo5->currentText().isEmpty()) {
+        Servis::Mesaj(QStringLiteral("RANDEVU DURUMU GİRMEDİNİZ."), QStringLiteral("UYARI"), Servis::Simge::Dur);
+        Combo5->setFocus();
+    } else {
+        TutarBicimle(fiyat);
+        const Form3 *kart = Pencereler::VarsaPencere<Form3>();
+        ListView2->Ekle(ListeSatiri({uygulama->text(), Combo1->currentText(), Combo2->currentText(),
+                                     Combo3->currentText(), islemiyapanlbl->text(), fiyat->text(), an(tarih, Saat),
+                                     Combo5->currentText(), an(bitistarihi, bitissaati),
+                                     kart ? kart->ceptel->text() : QString()}));
+        SutunlariSigdir(ListView2);
+        SePeTiTopla();
+    }
+    KartiYenile();
+}
+
+// The card shows the member's whole ledger up to today after every add.
+void Randevu_Ekle::KartiYenile() {
+    Form3 *kart = Pencereler::VarsaPencere<Form3>();
+    if (!kart)
+        return;
+    kart->DTPicker1->setDate(QDate(2000, 1, 1));
+    kart->DTPicker2->setDate(Bicim::BugununTarihi());
+    kart->KartiYukle();
+}
+
+void Randevu_Ekle::SepettenCikart() {
+    if (ListView2->SatirSayisi() == 0) {
+        Servis::Mesaj(QStringLiteral("ÜYENİN SEPETİNDEN ÇIKARTILACAK UYGULAMA YOK!"), QStringLiteral("UYARI!"),
+                      Servis::Simge::Bilgi);
+        return;
+    }
+    const int satir = ListView2->SeciliSatir();
+    if (!ListView2->SatirSeciliMi(satir))
+        return;
+    ListView2->Sil(satir);
+    SePeTiTopla();
+}
+
+void Randevu_Ekle::SePeTiTopla() {
+    Label20->setText(Bicim::Tutar(CariIslem::SepetToplami(ListView2->SutunMetinleri(Fiyat))));
+    Label19->setText(QString::number(ListView2->SatirSayisi()));
+}
+
+void Randevu_Ekle::Onayla() {
+    if (ListView2->SatirSayisi() == 0) {
+        Servis::Mesaj(QStringLiteral("ÜYE SEPETİ BOŞ! ÖNCE SEPETE UYGULAMA EKLEYİN"), QStringLiteral("UYARI"),
+                      Servis::Simge::Dur);
+        return;
+    }
+    if (!Servis::Soru(QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"), QString(), Servis::Simge::Soru)) {
+        close();
+        return;
+    }
+    QList<Randevu::SepetSatiri> sepet;
+    for (int r = 0; r < ListView2->SatirSayisi(); ++r) {
+        auto m = [&](int c) { return ListView2->Metin(r, c); };
+        sepet.append({m(Uygulama), m(Bolge), m(Seans), m(Estetisyen), m(IslemiYapan), m(Fiyat), m(Tarih), m(Durum),
+                      m(Bitis), m(Cep)});
+    }
+    const CariIslem::Uye uye{access_kodu->text(), uye_kodu->text(), uye_adi->text()};
+    // A failure writes none of the basket and keeps it, so a second
+    // confirmation cannot write a row twice.
+    if (!Servis::Veri([&] { Randevu::RandevulariYaz(uye, sepet); }))
+        return;
+    Servis::Mesaj(QStringLiteral("İŞLEM TAMAMLANDI"), QStringLiteral("BAŞARILI"), Servis::Simge::Bilgi);
+    close();
+}
