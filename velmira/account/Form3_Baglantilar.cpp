@@ -16,6 +16,9 @@
 #include "messaging/SmsGonder.h"
 #include "messaging/TopluMail.h"
 #include "referansfrm.h"
+#include "Yetkiler.h"
+#include "products/Form17.h"
+#include "products/Form33.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -28,6 +31,12 @@ namespace {
 Form68 *NotPenceresi() {
     QWidget *w = Pencereler::Yuva(typeid(Form68)).data();
     return w ? qobject_cast<Form68 *>(w) : Pencereler::Pencere<Form68>();
+}
+// The member's sales list as the card uses it: loaded (without showing it)
+// when it is not, and null while it is being destroyed.
+Form17 *SatisPenceresi() {
+    QWidget *w = Pencereler::Yuva(typeid(Form17)).data();
+    return w ? qobject_cast<Form17 *>(w) : Pencereler::Pencere<Form17>();
 }
 } // namespace
 
@@ -113,4 +122,31 @@ void Form3::DigerPencereleriBagla() {
 
     // Referrals.
     connect(Button2, &QPushButton::clicked, this, [this] { PencereAc(Pencereler::Pencere<referansfrm>()); });
+    // The product sale: the member's name goes into the sale's heading.
+    connect(Button10, &QPushButton::clicked, this, [this] {
+        if (!YetkiVarMi(QStringLiteral("satisyap")))
+            return;
+        Form33 *f = Pencereler::Pencere<Form33>();
+        f->Label14->setText(uye_adi->text());
+        PencereAc(f);
+    });
+    // The member's sales: the button and both sales icons open the list.
+    const auto satislariAc = [this] { PencereAc(Pencereler::Pencere<Form17>()); };
+    connect(Button19, &QPushButton::clicked, this, satislariAc);
+    connect(gritop, &TiklanirEtiket::tiklandi, this, satislariAc);
+    connect(kirtop, &TiklanirEtiket::tiklandi, this, satislariAc);
+    // Each activation reloads the member's sales, loading the list unseen.
+    connect(this, &Form3::KartYuklendi, this, [] {
+        const bool yuklu = Pencereler::YukluMu<Form17>();
+        if (Form17 *f = SatisPenceresi(); f && yuklu)
+            f->SatisYukle(); // a new window's load fills the list itself
+    });
+    // The red sales icon blinks while the member has sales.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        const Form17 *f = qobject_cast<Form17 *>(Pencereler::Yuva(typeid(Form17)).data());
+        if (f && f->ListView2->SatirSayisi() > 0)
+            kirtop->setVisible(!kirtop->isVisible());
+        else
+            kirtop->hide();
+    });
 }

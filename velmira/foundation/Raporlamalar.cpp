@@ -9,6 +9,7 @@
 #include "finance/CariAraligi.h"
 #include "finance/GunlukKasa.h"
 #include "finance/TumBorcluUyeler.h"
+#include "products/Form19.h"
 #include "account/referanslistesifrm.h"
 
 #include <QGridLayout>
@@ -64,6 +65,8 @@ Raporlamalar::Raporlamalar() {
             [] { Servis::ModalGoster(Pencereler::Pencere<GunlukUygulamalar>()); });
     connect(Button4, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<GunlukKasa>()); });
     connect(Button6, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Tahsilatlar>()); });
+    // The salon's product sales by dates.
+    connect(Button3, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form19>()); });
     connect(Button5, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<referanslistesifrm>()); });
 }

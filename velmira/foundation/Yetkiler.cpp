@@ -50,7 +50,7 @@ const QList<YetkiSatiri> &YetkiTablosu() {
         {"uyesil", {"Form1.Button5", "Form1.uyesil2"}},
         {"uyeduzenle", {"Form1.Button4", "Form1.uyeduzenle"}},
         {"uyekarti", {"Form1.Button7", "Form1.uyekarti2", "Form1.ListView1"}},
-        {"stoklar", {"Form1.Button16"}},
+        {"stoklar", {"Form1.Button16", "Form33.MyButton4"}},
         {"raporlar", {"Form1.Button8", "Form1.raporlar2"}},
         {"personel", {"Form1.Button10", "Form1.persler"}},
         {"rendevular", {"Form1.Button11", "Form1.rands"}},
