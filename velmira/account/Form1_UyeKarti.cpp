@@ -22,8 +22,7 @@ void Form1::UyeKartiAc() {
         return;
     // The member goes into the card before it is shown; its activation loads the rest.
     Form3 *kart = Pencereler::Pencere<Form3>();
-    kart->DTPicker1->setDate(QDate(2000, 1, 1));
-    kart->DTPicker2->setDate(Bicim::BugununTarihi());
+    kart->AraligiSifirla();
     kart->setWindowTitle(QStringLiteral("Üye Kartı - ") + ListView1->Metin(satir, 1));
     kart->uye_kodu->setText(ListView1->Metin(satir, 0));
     kart->uye_adi->setText(ListView1->Metin(satir, 1));

@@ -482,6 +482,18 @@ void Form3::ListeyiDoldur(QList<ListeSatiri> satirlar) {
     Label6->setText(QString::number(n));
 }
 
+void Form3::AraligiSifirla() {
+    DTPicker1->setDate(QDate(2000, 1, 1));
+    DTPicker2->setDate(Bicim::BugununTarihi());
+}
+
+void Form3::AcikKartiYenile() {
+    if (Form3 *kart = Pencereler::VarsaPencere<Form3>()) {
+        kart->AraligiSifirla();
+        kart->KartiYukle();
+    }
+}
+
 bool Form3::KartiYukle() {
     CariHesap::Yukleme y;
     if (!Calistir([&] { y = CariHesap::Yukle(access_kodu->text(), DTPicker1->date(), DTPicker2->date()); })) {

@@ -32,6 +32,11 @@ class Form3 : public Pencere {
     // The whole ledger of the date range with the totals; false (and the list
     // and totals emptied) when it could not be read.
     bool KartiYukle();
+    // The range a card opens with: the whole ledger up to today.
+    void AraligiSifirla();
+    // Reloads the open card over its whole range, as after a sale or a
+    // booking; nothing when no card is open.
+    static void AcikKartiYenile();
     bool SatislariTopla();
     void DurumKontrol();
     void SonBakiyeYaz();

@@ -231,17 +231,8 @@ void Form4::SepeteEkle() {
         SutunlariSigdir(ListView2);
         SePeTiTopla();
     }
-    KartiYenile();
-}
-
-// The card shows the member's whole ledger up to today after every add.
-void Form4::KartiYenile() {
-    Form3 *kart = Pencereler::VarsaPencere<Form3>();
-    if (!kart)
-        return;
-    kart->DTPicker1->setDate(QDate(2000, 1, 1));
-    kart->DTPicker2->setDate(Bicim::BugununTarihi());
-    kart->KartiYukle();
+    // The card shows the member's whole ledger up to today after every add.
+    Form3::AcikKartiYenile();
 }
 
 void Form4::SepettenCikart() {

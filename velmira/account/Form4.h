@@ -46,6 +46,5 @@ class Form4 : public Pencere {
   private:
     void KontrolleriKur();
     void UygulamaSec(int satir);
-    void KartiYenile();
     void UygulamaTanimla();
 };

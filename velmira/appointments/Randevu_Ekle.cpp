@@ -241,17 +241,8 @@ void Randevu_Ekle::SepeteEkle() {
         SutunlariSigdir(ListView2);
         SePeTiTopla();
     }
-    KartiYenile();
-}
-
-// The card shows the member's whole ledger up to today after every add.
-void Randevu_Ekle::KartiYenile() {
-    Form3 *kart = Pencereler::VarsaPencere<Form3>();
-    if (!kart)
-        return;
-    kart->DTPicker1->setDate(QDate(2000, 1, 1));
-    kart->DTPicker2->setDate(Bicim::BugununTarihi());
-    kart->KartiYukle();
+    // The card shows the member's whole ledger up to today after every add.
+    Form3::AcikKartiYenile();
 }
 
 void Randevu_Ekle::SepettenCikart() {

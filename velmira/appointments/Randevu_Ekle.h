@@ -49,5 +49,4 @@ class Randevu_Ekle : public Pencere {
   private:
     void KontrolleriKur();
     void UygulamaSec(int satir);
-    void KartiYenile();
 };
