@@ -119,6 +119,21 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(CariGirisTesti::Mesajlar(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
     }
 
+    // The search looks in the code and the name, never in the unit.
+    void arama() {
+        TestOrtam ortam;
+        urun("111", "ŞAMPUAN", "3");
+        urun("ADET-2", "KREM", "3");
+        urun("333", "ADETLİK SET", "3");
+        Form33 *f = satisAc();
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->SutunMetinleri(1), QStringList({"ADETLİK SET", "KREM", "ŞAMPUAN"}));
+        f->Text4->setText("adet");
+        f->Button1->click();
+        QCOMPARE(f->ListView1->SutunMetinleri(1), QStringList({"ADETLİK SET", "KREM"}));
+        QCOMPARE(f->Label8->text(), QString("2"));
+    }
+
     // The product list empty: the add says there is nothing to sell.
     void urunYok() {
         TestOrtam ortam;

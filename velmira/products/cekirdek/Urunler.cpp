@@ -68,17 +68,20 @@ QString Urun::SatisGoster() const {
     return satis ? Bicim::Tutar(*satis) : satis_fiyati;
 }
 
-Sorgu AramaSorgusu(const QString &aranan) {
+Sorgu AramaSorgusu(const QString &aranan, AramaAlani alan) {
     const QString metin = TurkceBuyukHarf(aranan);
     if (metin.isEmpty()) return {kSecim + QStringLiteral(" order by urun_cinsi"), {}};
     // INSTR finds the text as it is: no character of it is a wildcard.
+    if (alan == AramaAlani::KodAd)
+        return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 order by urun_cinsi"),
+                {metin, metin}};
     return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 or "
                                     "INSTR(birimi, ?) > 0 order by urun_cinsi"),
             {metin, metin, metin}};
 }
 
-void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev) {
-    const Sorgu s = AramaSorgusu(aranan);
+void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev, AramaAlani alan) {
+    const Sorgu s = AramaSorgusu(aranan, alan);
     Baglanti(kDosya).Gez(s.sql, s.parametreler, [&](const Satir &satir) { islev(Urun::Oku(satir)); });
 }
 
