@@ -229,6 +229,34 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(stoklar(), QStringList({"5"}));
     }
 
+    // The heading and the list follow the window's size: 100 and 200 twips
+    // narrower, the list 2300 twips lower than the outer height; the row of
+    // figures and buttons stays under the list.
+    void uyeSatislariBoyut_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("büyük") << QSize(1200, 700);
+        QTest::newRow("küçük") << QSize(600, 300);
+    }
+    void uyeSatislariBoyut() {
+        QFETCH(QSize, boyut);
+        TestOrtam ortam;
+        Form3 *k = KartTesti::kartAc(UyeKarti::UyeEkle());
+        QVERIFY(k);
+        k->Button19->click();
+        Form17 *f = Pencereler::VarsaPencere<Form17>();
+        QVERIFY(f);
+        f->resize(boyut);
+        QCOMPARE(f->baslik->width(), boyut.width() - 100 / 15);
+        QCOMPARE(f->ListView2->width(), boyut.width() - 200 / 15);
+        QCOMPARE(f->ListView2->height(), boyut.height() - (2300 / 15 - 30));
+        QVERIFY(f->ListView2->y() >= f->baslik->geometry().bottom());
+        for (QWidget *w : {static_cast<QWidget *>(f->Button2), static_cast<QWidget *>(f->Label4)}) {
+            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            QVERIFY2(r.top() > f->ListView2->geometry().bottom() && r.bottom() < boyut.height(),
+                     qPrintable(w->objectName()));
+        }
+    }
+
     // satisyap at 0: the sale does not open.
     void yetkiYok() {
         TestOrtam ortam;
