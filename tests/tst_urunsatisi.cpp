@@ -12,6 +12,7 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
+#include "../tools/ornekveri_urunler.h"
 #include "account/Form3.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -399,6 +400,39 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(f->ListView1->SatirSayisi(), 0);
         QCOMPARE(f->Label4->text(), QString("0,00"));
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
+    }
+
+    // The generated sales are stored as the sale window stores them: each
+    // names an existing product with its name, unit and listed price, its
+    // total is price times quantity, and the first member has its share.
+    void ornekSatislar() {
+        TestOrtam ortam;
+        OrnekVeri::Secenekler s;
+        s.uyeSayisi = 20;
+        s.hareketler = false;
+        OrnekVeri::Uret(s);
+        OrnekVeri::UrunleriUret(30);
+        const OrnekVeri::UrunSatisOzeti o = OrnekVeri::UrunSatislariUret({.satis = 300, .gun = 30, .buyukUyeSatisi = 40});
+        QCOMPARE(o.satis, 300);
+        const QString ilkUye = Baglanti("musteriler.db").Deger("select min(cast(kodu as integer)) from KAYITLAR");
+        QCOMPARE(o.buyukUyeKodu, ilkUye);
+        QCOMPARE(Satislar::UyeSatislari(ilkUye).satislar.size(), 40);
+        QHash<QString, QStringList> urunler;
+        for (const Satir &r : Baglanti("urunler.db").Sec("select kodu, urun_cinsi, birimi, satis_fiyati from URUNLER"))
+            urunler.insert(r.deger(0), {r.deger(1), r.deger(2), Bicim::Tutar(*Bicim::TutarDegeri(r.deger(3)))});
+        const Satislar::Liste ay = Satislar::Aralik(QDate::currentDate().addDays(-29), QDate::currentDate());
+        QCOMPARE(ay.satislar.size(), 300);
+        double toplam = 0;
+        for (const Satislar::Satis &x : ay.satislar) {
+            QVERIFY2(urunler.contains(x.urunkodu), qPrintable(x.urunkodu));
+            QCOMPARE(QStringList({x.islem_turu, x.aciklama, x.birim, x.fiyat}),
+                     QStringList({"ÜRÜN SATIŞ", urunler[x.urunkodu][0].toUpper(), urunler[x.urunkodu][1].toUpper(),
+                                  urunler[x.urunkodu][2]}));
+            QCOMPARE(x.toplamtutar, Bicim::Tutar(*Bicim::TutarDegeri(x.fiyat) * x.miktar.toInt()));
+            QCOMPARE(Bicim::TarihSaat(Bicim::TarihOku(x.tarih)), x.tarih);
+            toplam += *Bicim::TutarDegeri(x.toplamtutar);
+        }
+        QCOMPARE(Bicim::Tutar(ay.toplam), Bicim::Tutar(toplam));
     }
 };
 

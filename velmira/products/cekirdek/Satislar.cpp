@@ -49,17 +49,25 @@ std::optional<QString> SatisYap(const Uye &uye, const QList<SepetSatiri> &sepet,
                     eksik = s.aciklama;
                     return;
                 }
+        HazirDeyim ekle(d, SatisEkleSql());
         for (const SepetSatiri &s : sepet) {
             if (stokDus)
                 stokDegistir(d, s.urunAnahtari, -sayi(s.miktar));
-            // Names and units are stored in the plain upper case ("i" as "I").
-            d.Calistir(QStringLiteral("insert into SATISLAR(accesskodu, uyeadi, islem_turu, aciklama, miktar, birim, "
-                                      "fiyat, toplamtutar, tarih, urunkodu, islem_id) values(?,?,?,?,?,?,?,?,?,?,?)"),
-                       {uye.anahtar, uye.ad.toUpper(), QStringLiteral("ÜRÜN SATIŞ"), s.aciklama.toUpper(), s.miktar,
-                        s.birim.toUpper(), s.fiyat, s.toplam, an, s.urunKodu, kUrunSatisi});
+            ekle.Calistir(SatisDegerleri(uye, s, an));
         }
     });
     return eksik;
+}
+
+QString SatisEkleSql() {
+    return QStringLiteral("insert into SATISLAR(accesskodu, uyeadi, islem_turu, aciklama, miktar, birim, fiyat, "
+                          "toplamtutar, tarih, urunkodu, islem_id) values(?,?,?,?,?,?,?,?,?,?,?)");
+}
+
+QStringList SatisDegerleri(const Uye &uye, const SepetSatiri &s, const QString &an) {
+    // Names and units are stored in the plain upper case ("i" as "I").
+    return {uye.anahtar, uye.ad.toUpper(), QStringLiteral("ÜRÜN SATIŞ"), s.aciklama.toUpper(), s.miktar,
+            s.birim.toUpper(), s.fiyat, s.toplam, an, s.urunKodu, kUrunSatisi};
 }
 
 namespace {
