@@ -5,9 +5,8 @@
 // list by dates over a day, a month and the year, each beside the raw read
 // of the same rows.
 //
-//   bench_urunler [--ekran klasor] [benchmark options]
-// With --ekran, also saves pictures of the sale window with a filled basket
-// and of the sales list of a month into that folder.
+// With VELMIRA_EKRAN naming a folder, also saves pictures of the sale window
+// with a filled basket and of the sales list of a month there.
 #include "../tools/ornekveri_urunler.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -29,7 +28,6 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 constexpr int kUrunSayisi = 10000;
@@ -56,7 +54,67 @@ void aralik(Form19 *f, int gun) {
 }
 } // namespace
 
-// ---- the catalogue ------------------------------------------------------------
+// A window's load, as the user opens it: for the catalogue and the sale
+// window every product listed and marked (and the figures, the units, the
+// settings), for the sales list by dates today's sales.
+static ListView *liste(Form21 *f) {
+    return f->ListView1;
+}
+static ListView *liste(Form33 *f) {
+    return f->ListView1;
+}
+static ListView *liste(Form19 *f) {
+    return f->ListView1;
+}
+template <class T> static void Ac(benchmark::State &durum) {
+    int satir = 0;
+    for (auto _ : durum) {
+        T *f = Pencereler::Pencere<T>();
+        f->show();
+        QApplication::processEvents();
+        satir = liste(f)->SatirSayisi();
+        durum.PauseTiming();
+        kaldir<T>();
+        durum.ResumeTiming();
+    }
+    durum.counters["satir"] = satir;
+}
+BENCHMARK_TEMPLATE(Ac, Form21)->Name("Katalog_Ac")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_TEMPLATE(Ac, Form33)->Name("Satis_Ac")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_TEMPLATE(Ac, Form19)->Name("GunlukSatislar_Ac")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The search box and its button.
+static std::pair<QLineEdit *, QPushButton *> arama(Form21 *f) {
+    return {f->xpText1, f->Button9};
+}
+static std::pair<QLineEdit *, QPushButton *> arama(Form33 *f) {
+    return {f->Text4, f->Button1};
+}
+template <class T> void Ara(benchmark::State &durum, const char *aranan) {
+    T *f = Pencereler::Pencere<T>();
+    f->show();
+    const auto [kutu, dugme] = arama(f);
+    int satir = 0;
+    for (auto _ : durum) {
+        kutu->setText(QString::fromUtf8(aranan));
+        dugme->click();
+        QApplication::processEvents();
+        satir = liste(f)->SatirSayisi();
+    }
+    durum.counters["satir"] = satir;
+    kaldir<T>();
+}
+static void Katalog_Ara(benchmark::State &durum, const char *aranan) {
+    Ara<Form21>(durum, aranan);
+}
+static void Satis_Ara(benchmark::State &durum, const char *aranan) {
+    Ara<Form33>(durum, aranan);
+}
+BENCHMARK_CAPTURE(Katalog_Ara, Ad, "şampuan")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Katalog_Ara, Kod, "86912")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Katalog_Ara, Hepsi, "")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Satis_Ara, Ad, "şampuan")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Satis_Ara, Kod, "86912")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every row of URUNLER read through the data layer, nothing more.
 static void Katalog_HamOkuma(benchmark::State &durum) {
@@ -68,73 +126,6 @@ static void Katalog_HamOkuma(benchmark::State &durum) {
     durum.counters["satir"] = satir;
 }
 BENCHMARK(Katalog_HamOkuma)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The window's load: every product listed and marked, the five figures, the units.
-static void Katalog_Ac(benchmark::State &durum) {
-    int satir = 0;
-    for (auto _ : durum) {
-        Form21 *f = Pencereler::Pencere<Form21>();
-        f->show();
-        QApplication::processEvents();
-        satir = f->ListView1->SatirSayisi();
-        durum.PauseTiming();
-        kaldir<Form21>();
-        durum.ResumeTiming();
-    }
-    durum.counters["satir"] = satir;
-}
-BENCHMARK(Katalog_Ac)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-static void Katalog_Ara(benchmark::State &durum, const char *aranan) {
-    Form21 *f = Pencereler::Pencere<Form21>();
-    f->show();
-    int satir = 0;
-    for (auto _ : durum) {
-        f->xpText1->setText(QString::fromUtf8(aranan));
-        f->Button9->click();
-        QApplication::processEvents();
-        satir = f->ListView1->SatirSayisi();
-    }
-    durum.counters["satir"] = satir;
-    kaldir<Form21>();
-}
-BENCHMARK_CAPTURE(Katalog_Ara, Ad, "şampuan")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Katalog_Ara, Kod, "86912")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Katalog_Ara, Hepsi, "")->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// ---- the sale window ----------------------------------------------------------
-
-// Its load: every product listed and marked, the settings read.
-static void Satis_Ac(benchmark::State &durum) {
-    int satir = 0;
-    for (auto _ : durum) {
-        Form33 *f = Pencereler::Pencere<Form33>();
-        f->show();
-        QApplication::processEvents();
-        satir = f->ListView1->SatirSayisi();
-        durum.PauseTiming();
-        kaldir<Form33>();
-        durum.ResumeTiming();
-    }
-    durum.counters["satir"] = satir;
-}
-BENCHMARK(Satis_Ac)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-static void Satis_Ara(benchmark::State &durum, const char *aranan) {
-    Form33 *f = Pencereler::Pencere<Form33>();
-    f->show();
-    int satir = 0;
-    for (auto _ : durum) {
-        f->Text4->setText(QString::fromUtf8(aranan));
-        f->Button1->click();
-        QApplication::processEvents();
-        satir = f->ListView1->SatirSayisi();
-    }
-    durum.counters["satir"] = satir;
-    kaldir<Form33>();
-}
-BENCHMARK_CAPTURE(Satis_Ara, Ad, "şampuan")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Satis_Ara, Kod, "86912")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- the member's sales -------------------------------------------------------
 
@@ -168,22 +159,6 @@ static void Aralik_HamOkuma(benchmark::State &durum, int gun) {
 BENCHMARK_CAPTURE(Aralik_HamOkuma, Gun, 0)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(Aralik_HamOkuma, Ay, 30)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(Aralik_HamOkuma, Yil, 365)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The window's opening, which lists today's sales.
-static void GunlukSatislar_Ac(benchmark::State &durum) {
-    int satir = 0;
-    for (auto _ : durum) {
-        Form19 *f = Pencereler::Pencere<Form19>();
-        f->show();
-        QApplication::processEvents();
-        satir = f->ListView1->SatirSayisi();
-        durum.PauseTiming();
-        kaldir<Form19>();
-        durum.ResumeTiming();
-    }
-    durum.counters["satir"] = satir;
-}
-BENCHMARK(GunlukSatislar_Ac)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 static void GunlukSatislar_Yukle(benchmark::State &durum, int gun) {
     Form19 *f = Pencereler::Pencere<Form19>();
@@ -228,15 +203,6 @@ static void ekranlar(const QString &klasor) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QString ekran;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--ekran") == 0) {
-            ekran = QString::fromLocal8Bit(argv[i + 1]);
-            for (int j = i; j + 2 <= argc; ++j)
-                argv[j] = argv[j + 2];
-            argc -= 2;
-            break;
-        }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     TestOrtam ortam;
@@ -259,7 +225,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     Servis::Test().modalGosterilenler.clear();
-    if (!ekran.isEmpty())
+    if (const QString ekran = qEnvironmentVariable("VELMIRA_EKRAN"); !ekran.isEmpty())
         ekranlar(ekran);
     benchmark::RunSpecifiedBenchmarks();
     Pencereler::HepsiniKaldir();

@@ -402,6 +402,29 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
     }
 
+    // The order of both lists by the stored moment, whatever its written
+    // form: equal moments by key, a text that is no date last among the
+    // newest-first and never in a date range.
+    void siralama() {
+        TestOrtam ortam;
+        const QStringList anlar{"02.03.2025 10:00:00", "bozuk", "01.03.2025 23:59:59", "02.03.2025 10:00:00",
+                                "2.3.2025 09:00", "28.02.2025 12:00:00"};
+        for (const QString &an : anlar)
+            Baglanti("data.db").Calistir("insert into SATISLAR(accesskodu, tarih, toplamtutar, islem_id) "
+                                         "values('1', ?, '1,00', '454545')",
+                                         {an});
+        auto kodlar = [](const Satislar::Liste &l) {
+            QStringList k;
+            for (const Satislar::Satis &x : l.satislar)
+                k << x.otokod;
+            return k;
+        };
+        QCOMPARE(kodlar(Satislar::UyeSatislari("1")), QStringList({"4", "1", "5", "3", "6", "2"}));
+        const Satislar::Liste l = Satislar::Aralik(QDate(2025, 3, 1), QDate(2025, 3, 2));
+        QCOMPARE(kodlar(l), QStringList({"3", "5", "1", "4"}));
+        QCOMPARE(l.toplam, 4.0);
+    }
+
     // The generated sales are stored as the sale window stores them: each
     // names an existing product with its name, unit and listed price, its
     // total is price times quantity, and the first member has its share.

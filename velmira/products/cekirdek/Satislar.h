@@ -74,3 +74,6 @@ Liste Aralik(const QDate &ilk, const QDate &son);
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar);
 
 } // namespace Satislar
+
+// Texts only: a list of sales grows by moving its memory.
+Q_DECLARE_TYPEINFO(Satislar::Satis, Q_RELOCATABLE_TYPE);

@@ -24,8 +24,6 @@ const TanimTablosu &Birimler();
 struct Urun {
     QString otokod, kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, urun_stok, stok_uyari;
     std::optional<double> alis, satis, stok, uyari;
-    // A row of AramaSorgusu's statement.
-    static Urun Oku(const Satir &s);
     // Reads the four amounts from their texts.
     void SayilariOku();
     // The prices as the list shows them: "#,##0.00", or as stored when no number.
