@@ -4,8 +4,11 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+
+#include <cmath>
 
 namespace rapor {
 
@@ -29,28 +32,49 @@ void drawBars(QPainter &p, const Item &item, const QRectF &r) {
                    Qt::black);
 }
 
-// The glyphs of a line as the font maps its characters, placed by their
-// kerned advances; false (nothing made) for a line that needs shaping to be
-// drawn right: a control or combining character, a script past Latin, a
-// character the font has no glyph for (drawing it takes a fallback font).
-bool glyphsOf(const QRawFont &raw, const QString &line, QGlyphRun &run, double *width) {
+// The glyphs of a line as the font maps its characters, with each glyph's
+// distance from the line's start by their kerned advances; false (nothing
+// made) for a line that needs shaping to be drawn right: a control or
+// combining character, a script past Latin, a character the font has no
+// glyph for (drawing it takes a fallback font).
+bool glyphsOf(const QRawFont &raw, const QString &line, QList<quint32> &glyphs, QList<double> &offsets,
+              double *width) {
     for (const QChar c : line)
         if (c.unicode() < 0x20 || c.unicode() >= 0x0300)
             return false;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(line);
+    glyphs = raw.glyphIndexesForString(line);
     if (glyphs.size() != line.size() || glyphs.contains(0u))
         return false;
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-    QList<QPointF> positions(glyphs.size());
+    offsets.resize(glyphs.size());
     double x = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        positions[i] = QPointF(x, 0);
+        offsets[i] = x;
         x += advances.at(i).x();
     }
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
     *width = x;
     return true;
+}
+
+// A line drawn with a pen, added to the pen's lines: a straight
+// continuation of the line added last (the bottom frames of a table row's
+// cells) lengthens that line instead. Square caps make the one long line
+// cover exactly what the pieces did.
+void addLine(QList<QLineF> &lines, const QLineF &line) {
+    if (!lines.isEmpty()) {
+        QLineF &last = lines.last();
+        constexpr double e = 0.01;
+        const bool touches = std::abs(last.x2() - line.x1()) < e && std::abs(last.y2() - line.y1()) < e;
+        const bool horizontal = std::abs(last.y1() - last.y2()) < e && std::abs(line.y1() - line.y2()) < e &&
+                                last.x1() <= last.x2() && line.x1() <= line.x2();
+        const bool vertical = std::abs(last.x1() - last.x2()) < e && std::abs(line.x1() - line.x2()) < e &&
+                              last.y1() <= last.y2() && line.y1() <= line.y2();
+        if (touches && (horizontal || vertical)) {
+            last.setP2(line.p2());
+            return;
+        }
+    }
+    lines << line;
 }
 
 } // namespace
@@ -78,6 +102,9 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         bool made = false;
     };
     std::vector<StyleFont> fonts(report.styles.size());
+    QList<quint32> glyphs;
+    QList<double> offsets;
+    QList<QPointF> positions;
     auto fontOf = [&](int style) -> const StyleFont & {
         StyleFont &f = fonts[style];
         if (!f.made) {
@@ -90,18 +117,26 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         }
         return f;
     };
+    // The PDF writer puts every glyph's and every line end's position into
+    // the page as text, a fraction with nine decimals; at whole device units
+    // (a 600th of an inch for a PDF) it writes a short integer, and the page
+    // takes much less to write and to compress.
+    const bool snap = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
     // Frames and lines are gathered per pen and drawn after the page's other
     // objects: switching the pen between every text and its frame, and the
     // font and colour back, costs more than drawing them.
     std::vector<std::pair<QPen, QList<QLineF>>> strokes;
     auto stroke = [&](const QColor &color, double points, const QLineF &line) {
         const double width = penWidth(points);
+        const QLineF l = snap ? QLineF(std::round(line.x1()), std::round(line.y1()), std::round(line.x2()),
+                                       std::round(line.y2()))
+                              : line;
         for (auto &[pen, lines] : strokes)
             if (pen.color() == color && pen.widthF() == width) {
-                lines << line;
+                addLine(lines, l);
                 return;
             }
-        strokes.push_back({QPen(color, width, Qt::SolidLine, Qt::SquareCap), {line}});
+        strokes.push_back({QPen(color, width, Qt::SolidLine, Qt::SquareCap), {l}});
     };
     QRectF visible = p.hasClipping() ? p.clipBoundingRect() : QRectF();
 
@@ -152,13 +187,26 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                 }
                 for (int i = 0; i < shown; ++i) {
                     double width = 0;
-                    if (font.raw.isValid() && glyphsOf(font.raw, item.lines[i], run, &width)) {
+                    if (font.raw.isValid() && glyphsOf(font.raw, item.lines[i], glyphs, offsets, &width)) {
                         double left = x;
                         if (st.hAlign == HAlign::Right)
                             left = x + w - width;
                         else if (st.hAlign == HAlign::Center)
                             left = x + (w - width) / 2;
-                        p.drawGlyphRun(QPointF(left, top + i * lh + font.ascent), run);
+                        QPointF at(left, top + i * lh + font.ascent);
+                        positions.resize(glyphs.size());
+                        if (snap) {
+                            // Each glyph to its nearest unit, none drifting from where it belongs.
+                            at = QPointF(std::round(at.x()), std::round(at.y()));
+                            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                                positions[g] = QPointF(std::round(left + offsets[g]) - at.x(), 0);
+                        } else {
+                            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                                positions[g] = QPointF(offsets[g], 0);
+                        }
+                        run.setGlyphIndexes(glyphs);
+                        run.setPositions(positions);
+                        p.drawGlyphRun(at, run);
                         continue;
                     }
                     // A left-aligned line needs no measuring: it starts at the box's edge.
