@@ -109,6 +109,13 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         StyleFont &f = fonts[style];
         if (!f.made) {
             const TextStyle &st = report.styles[style];
+            // Styles of one font share it, so that their glyphs can go in one run.
+            for (size_t o = 0; o < fonts.size(); ++o)
+                if (fonts[o].made && report.styles[o].font.family == st.font.family &&
+                    report.styles[o].font.size == st.font.size && report.styles[o].font.bold == st.font.bold &&
+                    report.styles[o].font.italic == st.font.italic &&
+                    report.styles[o].font.underline == st.font.underline)
+                    return f = fonts[o];
             f.font = TextMeasure::qfont(st.font, st.font.size * dpi / deviceDpi);
             f.ascent = QFontMetricsF(f.font, p.device()).ascent();
             // Made for the device, as the painter would make the font itself.
@@ -116,6 +123,42 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             f.made = true;
         }
         return f;
+    };
+    // Glyphs of one font and colour are gathered over the page and drawn as
+    // one run: the PDF writer opens a text object for every run, with its
+    // font, colour and state, and a list has three or more cells a row.
+    // Whatever else is drawn over them (a fill, a picture, a cut text)
+    // first has the gathered glyphs drawn, so nothing changes places.
+    struct Batch {
+        QRawFont raw;
+        QColor color;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Batch> batches;
+    int currentFont = -1;
+    QColor currentColor;
+    auto flush = [&] {
+        for (Batch &b : batches) {
+            if (b.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(b.raw);
+            run.setGlyphIndexes(b.glyphs);
+            run.setPositions(b.positions);
+            p.setPen(b.color);
+            p.drawGlyphRun(QPointF(), run);
+            b.glyphs.clear();
+            b.positions.clear();
+            currentColor = QColor();
+        }
+    };
+    auto batchOf = [&](const QRawFont &raw, const QColor &color) -> Batch & {
+        for (Batch &b : batches)
+            if (b.color == color && b.raw == raw)
+                return b;
+        batches.push_back({raw, color, {}, {}});
+        return batches.back();
     };
     // The PDF writer puts every glyph's and every line end's position into
     // the page as text, a fraction with nine decimals; at whole device units
@@ -143,8 +186,6 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    int currentFont = -1;
-    QColor currentColor;
     for (const Item &item : page.items) {
         const QRectF r = dev(item.rect);
         if (!visible.isNull() && !r.normalized().adjusted(-2, -2, 2, 2).intersects(visible))
@@ -152,22 +193,30 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         switch (item.kind) {
         case Item::Kind::Text: {
             const TextStyle &st = report.styles[item.style];
-            if (st.fill.isValid())
+            if (st.fill.isValid()) {
+                flush();
                 p.fillRect(r, st.fill);
+            }
             if (!item.lines.isEmpty()) {
                 const StyleFont &font = fontOf(item.style);
+                // A cut text is drawn on its own, inside its box; an
+                // underline goes under one run, so each line keeps its own.
+                const bool alone = item.clip || font.font.underline();
                 if (item.clip) {
+                    flush();
                     p.save();
                     p.setClipRect(r, Qt::IntersectClip);
                 }
-                if (currentFont != item.style) {
-                    p.setFont(font.font);
-                    currentFont = item.style;
-                }
-                if (currentColor != st.font.color) {
-                    p.setPen(st.font.color);
-                    currentColor = st.font.color;
-                }
+                auto prepare = [&] {
+                    if (currentFont != item.style) {
+                        p.setFont(font.font);
+                        currentFont = item.style;
+                    }
+                    if (currentColor != st.font.color) {
+                        p.setPen(st.font.color);
+                        currentColor = st.font.color;
+                    }
+                };
                 const double lh = st.lineHeight * k;
                 // A box too low for its text shows the lines that fit whole.
                 int shown = int(item.lines.size());
@@ -193,22 +242,30 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                             left = x + w - width;
                         else if (st.hAlign == HAlign::Center)
                             left = x + (w - width) / 2;
-                        QPointF at(left, top + i * lh + font.ascent);
-                        positions.resize(glyphs.size());
-                        if (snap) {
-                            // Each glyph to its nearest unit, none drifting from where it belongs.
-                            at = QPointF(std::round(at.x()), std::round(at.y()));
+                        double baseline = top + i * lh + font.ascent;
+                        if (snap)
+                            baseline = std::round(baseline);
+                        if (!alone) {
+                            Batch &b = batchOf(font.raw, st.font.color);
                             for (qsizetype g = 0; g < glyphs.size(); ++g)
-                                positions[g] = QPointF(std::round(left + offsets[g]) - at.x(), 0);
-                        } else {
-                            for (qsizetype g = 0; g < glyphs.size(); ++g)
-                                positions[g] = QPointF(offsets[g], 0);
+                                b.positions << QPointF(snap ? std::round(left + offsets[g]) : left + offsets[g],
+                                                       baseline);
+                            b.glyphs << glyphs;
+                            continue;
                         }
+                        prepare();
+                        // Drawn from the line's start, where its underline starts.
+                        const QPointF at(snap ? std::round(left) : left, baseline);
+                        positions.resize(glyphs.size());
+                        for (qsizetype g = 0; g < glyphs.size(); ++g)
+                            positions[g] = QPointF((snap ? std::round(left + offsets[g]) : left + offsets[g]) - at.x(), 0);
                         run.setGlyphIndexes(glyphs);
                         run.setPositions(positions);
                         p.drawGlyphRun(at, run);
                         continue;
                     }
+                    flush();
+                    prepare();
                     // A left-aligned line needs no measuring: it starts at the box's edge.
                     if (st.hAlign == HAlign::Left)
                         p.drawText(QPointF(x, top + i * lh + font.ascent), item.lines[i]);
@@ -237,9 +294,11 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             break;
         }
         case Item::Kind::Bars:
+            flush();
             drawBars(p, item, r);
             break;
         case Item::Kind::Image:
+            flush();
             p.drawImage(r, item.image);
             break;
         case Item::Kind::Line:
@@ -247,6 +306,7 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             break;
         }
     }
+    flush();
     for (const auto &[pen, lines] : strokes) {
         p.setPen(pen);
         p.drawLines(lines);
