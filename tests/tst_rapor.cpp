@@ -272,7 +272,8 @@ class RaporTesti : public QObject {
         const QList<QList<std::pair<QString, QString>>> satirlar = {{{"S1", "a"}, {"S2", "b"}},
                                                                     {{"S1", "c"}},
                                                                     {{"S2", "d"}, {"S1", "e"}},
-                                                                    {{"S1", "f"}, {"S2", "g"}}};
+                                                                    {{"S1", "f"}, {"S2", "g"}},
+                                                                    {{"S1", ""}, {"S2", "h"}}};
         for (const auto &satir : satirlar) {
             for (int i = 0; i < satir.size(); ++i)
                 AlanEkle(satir[i].first, satir[i].second, i == 0);
@@ -286,7 +287,8 @@ class RaporTesti : public QObject {
         for (const Satir &s :
              b.Sec(QStringLiteral("SELECT ifnull(S1, '-') || ifnull(S2, '-') FROM TABLO_GLR")))
             okunan << s.deger(0);
-        QCOMPARE(okunan, (QStringList{"ab", "c-", "ed", "fg"}));
+        // An empty text stays an empty text, not a missing one.
+        QCOMPARE(okunan, (QStringList{"ab", "c-", "ed", "fg", "h"}));
     }
 
     void hazirSablonVeOnizlemeBaslatma() {
