@@ -108,9 +108,12 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     }
     int w = 0, e = 0;
     qsizetype toplam = 0;
+    // Each text is fetched once: the caller's texts stay where they are
+    // while the keys are made.
+    std::vector<QStringView> metinler(static_cast<size_t>(adet));
     std::vector<Parcalar> parcalar(static_cast<size_t>(adet), Parcalar{});
     for (qsizetype i = 0; i < adet; ++i) {
-        const QStringView s = metin(i);
+        const QStringView s = metinler[size_t(i)] = metin(i);
         const Parcalar p = parcalar[size_t(i)] = parcala(s);
         w = std::max(w, enUzunRakamDizisi(s.left(p.adSonu)));
         e = std::max(e, int(s.size() - p.uzantiBasi));
@@ -120,7 +123,7 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     ++e;
     baytlar_.resize(size_t(toplam + adet * e) * 2 + 64);
     bas_.resize(size_t(adet) + 1);
-    onek_.resize(size_t(adet));
+    onek_.resize(2 * size_t(adet));
     char bosluk[3], sifir[3];
     const qsizetype boslukBoyu = TurkceSiraAnahtariYaz(bosluk, u" ") - bosluk;
     const qsizetype sifirBoyu = TurkceSiraAnahtariYaz(sifir, u"0") - sifir;
@@ -129,7 +132,8 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     for (qsizetype i = 0; i < adet; ++i) {
         // Room for the longest this key can be: three bytes a character, each
         // digit run padded to the full width, the extension to its width.
-        const size_t kullanilan = size_t(o - basi), gerek = size_t(metin(i).size() * w + e) * 3;
+        const QStringView m = metinler[size_t(i)];
+        const size_t kullanilan = size_t(o - basi), gerek = size_t(m.size() * w + e) * 3;
         if (baytlar_.size() - kullanilan < gerek) {
             baytlar_.resize(std::max(baytlar_.size() * 2, kullanilan + gerek));
             basi = baytlar_.data();
@@ -137,7 +141,7 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
         }
         bas_[size_t(i)] = quint32(kullanilan);
         dogalAnahtarGez(
-            metin(i), parcalar[size_t(i)], w, e, [&](QStringView p) { o = TurkceSiraAnahtariYaz(o, p); },
+            m, parcalar[size_t(i)], w, e, [&](QStringView p) { o = TurkceSiraAnahtariYaz(o, p); },
             [&](QChar c, qsizetype kez) {
                 const bool b = c == QLatin1Char(' ');
                 for (; kez > 0; --kez) {
@@ -145,14 +149,29 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
                     o += b ? boslukBoyu : sifirBoyu;
                 }
             });
-        // The first eight bytes as one number settle most comparisons.
-        quint64 onek = 0;
-        const char *k = basi + bas_[size_t(i)];
-        for (qsizetype j = 0; j < 8 && k + j < o; ++j) onek |= quint64(uchar(k[j])) << (56 - 8 * j);
-        onek_[size_t(i)] = onek;
     }
     bas_[size_t(adet)] = quint32(o - basi);
     baytlar_.resize(size_t(o - basi));
+
+    // The bytes every key begins with (a column of addresses that all start
+    // alike) decide nothing; the sixteen after them, as two numbers, settle
+    // most comparisons.
+    const char *const b = baytlar_.data();
+    ortak_ = adet > 0 ? bas_[1] - bas_[0] : 0;
+    for (qsizetype i = 1; i < adet && ortak_ > 0; ++i) {
+        const size_t n = std::min<size_t>(ortak_, bas_[size_t(i) + 1] - bas_[size_t(i)]);
+        size_t k = 0;
+        while (k < n && b[bas_[0] + k] == b[bas_[size_t(i)] + k]) ++k;
+        ortak_ = k;
+    }
+    for (qsizetype i = 0; i < adet; ++i) {
+        const char *k = b + bas_[size_t(i)] + ortak_, *son = b + bas_[size_t(i) + 1];
+        quint64 o1 = 0, o2 = 0;
+        for (int j = 0; j < 8 && k + j < son; ++j) o1 |= quint64(uchar(k[j])) << (56 - 8 * j);
+        for (int j = 8; j < 16 && k + j < son; ++j) o2 |= quint64(uchar(k[j])) << (56 - 8 * (j - 8));
+        onek_[2 * size_t(i)] = o1;
+        onek_[2 * size_t(i) + 1] = o2;
+    }
 }
 
 int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
@@ -160,41 +179,24 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
         const double x = deger_[size_t(a)], y = deger_[size_t(b)];
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    if (onek_[size_t(a)] != onek_[size_t(b)]) return onek_[size_t(a)] < onek_[size_t(b)] ? -1 : 1;
+    const quint64 *oa = &onek_[2 * size_t(a)], *ob = &onek_[2 * size_t(b)];
+    if (oa[0] != ob[0]) return oa[0] < ob[0] ? -1 : 1;
+    if (oa[1] != ob[1]) return oa[1] < ob[1] ? -1 : 1;
     const size_t ba = bas_[size_t(a)], bb = bas_[size_t(b)];
     const size_t na = bas_[size_t(a) + 1] - ba, nb = bas_[size_t(b) + 1] - bb;
-    const int r = std::memcmp(baytlar_.data() + ba, baytlar_.data() + bb, std::min(na, nb));
+    // Past the common bytes and the sixteen the numbers hold, where both
+    // keys have them (a shorter key reads as zeros there).
+    const size_t atla = std::min(ortak_ + 16, std::min(na, nb));
+    const int r = std::memcmp(baytlar_.data() + ba + atla, baytlar_.data() + bb + atla, std::min(na, nb) - atla);
     if (r != 0) return r;
     return na < nb ? -1 : na > nb ? 1 : 0;
 }
 
-void SiraAnahtarlari::Yerlestir(const std::vector<int> &sira) {
-    if (!metinMi_) {
-        std::vector<double> yeni(sira.size());
-        for (size_t i = 0; i < sira.size(); ++i) yeni[i] = deger_[size_t(sira[i])];
-        deger_ = std::move(yeni);
-        return;
+std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira) {
+    if (sira.empty()) {
+        sira.resize(size_t(anahtarlar.Adet()));
+        std::iota(sira.begin(), sira.end(), 0);
     }
-    std::string baytlar;
-    baytlar.reserve(baytlar_.size());
-    std::vector<quint32> bas;
-    bas.reserve(bas_.size());
-    std::vector<quint64> onek;
-    onek.reserve(onek_.size());
-    for (int eski : sira) {
-        bas.push_back(quint32(baytlar.size()));
-        baytlar.append(baytlar_, bas_[size_t(eski)], bas_[size_t(eski) + 1] - bas_[size_t(eski)]);
-        onek.push_back(onek_[size_t(eski)]);
-    }
-    bas.push_back(quint32(baytlar.size()));
-    baytlar_ = std::move(baytlar);
-    bas_ = std::move(bas);
-    onek_ = std::move(onek);
-}
-
-std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan) {
-    std::vector<int> sira(size_t(anahtarlar.Adet()));
-    std::iota(sira.begin(), sira.end(), 0);
     if (azalan)
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return anahtarlar.Karsilastir(a, b) > 0; });
