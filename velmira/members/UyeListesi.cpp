@@ -248,6 +248,7 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     s.tutamac = b.tutamac();
     s.degisiklik = sqlite3_total_changes(b.tutamac());
     s.veriSurumu = b.Deger(QStringLiteral("PRAGMA data_version")).toLongLong();
+    s.sema = b.Deger(QStringLiteral("PRAGMA schema_version")).toLongLong();
     const QFileInfo dosya(s.yol);
     s.boyut = dosya.size();
     s.zaman = dosya.lastModified().toMSecsSinceEpoch();
@@ -255,13 +256,13 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     if (okundu_ && s == surum_) return;
 
     // Only this program's own writes through this handle changed the file
-    // (the day, the handle and the other connections' data version are as
-    // they were, and the hook saw every row changed): the members it changed
-    // are read again, the others kept.
+    // (the day, the handle, the tables and the other connections' data
+    // version are as they were, and the hook saw every row changed): the
+    // members they changed are read again, the others kept.
     bool tam = false;
     Degisiklikler *d = izle(b.tutamac(), tam);
     if (okundu_ && tam && d == izlenen_ && s.yol == surum_.yol && s.tutamac == surum_.tutamac &&
-        s.gun == surum_.gun && s.veriSurumu == surum_.veriSurumu && isaret_ >= d->dusen &&
+        s.gun == surum_.gun && s.veriSurumu == surum_.veriSurumu && s.sema == surum_.sema && isaret_ >= d->dusen &&
         d->olay - isaret_ == s.degisiklik - surum_.degisiklik) {
         std::vector<qint64> kodlar;
         for (auto i = d->uyeler.rbegin(); i != d->uyeler.rend() && i->first > isaret_; ++i)

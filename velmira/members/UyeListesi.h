@@ -93,7 +93,7 @@ class Uyeler {
     struct Surum {
         QString yol;
         const void *tutamac = nullptr;
-        qint64 degisiklik = -1, veriSurumu = -1, boyut = -1, zaman = -1;
+        qint64 degisiklik = -1, veriSurumu = -1, sema = -1, boyut = -1, zaman = -1;
         QDate gun;
         bool operator==(const Surum &) const = default;
     };

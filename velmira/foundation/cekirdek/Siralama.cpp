@@ -123,7 +123,6 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     ++e;
     baytlar_.resize(size_t(toplam + adet * e) * 2 + 64);
     bas_.resize(size_t(adet) + 1);
-    onek_.resize(2 * size_t(adet));
     char bosluk[3], sifir[3];
     const qsizetype boslukBoyu = TurkceSiraAnahtariYaz(bosluk, u" ") - bosluk;
     const qsizetype sifirBoyu = TurkceSiraAnahtariYaz(sifir, u"0") - sifir;
@@ -153,25 +152,6 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     bas_[size_t(adet)] = quint32(o - basi);
     baytlar_.resize(size_t(o - basi));
 
-    // The bytes every key begins with (a column of addresses that all start
-    // alike) decide nothing; the sixteen after them, as two numbers, settle
-    // most comparisons.
-    const char *const b = baytlar_.data();
-    ortak_ = adet > 0 ? bas_[1] - bas_[0] : 0;
-    for (qsizetype i = 1; i < adet && ortak_ > 0; ++i) {
-        const size_t n = std::min<size_t>(ortak_, bas_[size_t(i) + 1] - bas_[size_t(i)]);
-        size_t k = 0;
-        while (k < n && b[bas_[0] + k] == b[bas_[size_t(i)] + k]) ++k;
-        ortak_ = k;
-    }
-    for (qsizetype i = 0; i < adet; ++i) {
-        const char *k = b + bas_[size_t(i)] + ortak_, *son = b + bas_[size_t(i) + 1];
-        quint64 o1 = 0, o2 = 0;
-        for (int j = 0; j < 8 && k + j < son; ++j) o1 |= quint64(uchar(k[j])) << (56 - 8 * j);
-        for (int j = 8; j < 16 && k + j < son; ++j) o2 |= quint64(uchar(k[j])) << (56 - 8 * (j - 8));
-        onek_[2 * size_t(i)] = o1;
-        onek_[2 * size_t(i) + 1] = o2;
-    }
 }
 
 int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
@@ -179,17 +159,65 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
         const double x = deger_[size_t(a)], y = deger_[size_t(b)];
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    const quint64 *oa = &onek_[2 * size_t(a)], *ob = &onek_[2 * size_t(b)];
-    if (oa[0] != ob[0]) return oa[0] < ob[0] ? -1 : 1;
-    if (oa[1] != ob[1]) return oa[1] < ob[1] ? -1 : 1;
     const size_t ba = bas_[size_t(a)], bb = bas_[size_t(b)];
     const size_t na = bas_[size_t(a) + 1] - ba, nb = bas_[size_t(b) + 1] - bb;
-    // Past the common bytes and the sixteen the numbers hold, where both
-    // keys have them (a shorter key reads as zeros there).
-    const size_t atla = std::min(ortak_ + 16, std::min(na, nb));
-    const int r = std::memcmp(baytlar_.data() + ba + atla, baytlar_.data() + bb + atla, std::min(na, nb) - atla);
+    const int r = std::memcmp(baytlar_.data() + ba, baytlar_.data() + bb, std::min(na, nb));
     if (r != 0) return r;
     return na < nb ? -1 : na > nb ? 1 : 0;
+}
+
+namespace {
+
+// Sixteen bytes of a key from `derinlik` on, as two big-endian numbers, and
+// how many of them the key has (17: more than sixteen). A key that ends
+// reads as zeros after its end and comes before the longer ones that go on
+// with the same bytes.
+struct Parca {
+    quint64 a, b;
+    quint32 boy;
+    int yer;
+};
+
+quint64 sekizBayt(const char *p, size_t n) {
+    quint64 d = 0;
+    for (size_t j = 0; j < n; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
+    return d;
+}
+
+} // namespace
+
+void SiraAnahtarlari::MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const {
+    // Sixteen bytes at a time: the rows are sorted by the bytes at this
+    // depth, then each group that shares them (and goes on) by the next
+    // sixteen. Long keys that begin alike (addresses) are compared a piece
+    // at a time instead of from their first byte at every comparison.
+    std::vector<Parca> parca(size_t(son - ilk));
+    for (size_t i = 0; i < parca.size(); ++i) {
+        const int k = ilk[i];
+        const size_t boy = bas_[size_t(k) + 1] - bas_[size_t(k)];
+        const size_t kalan = boy > derinlik ? boy - derinlik : 0;
+        const char *p = baytlar_.data() + bas_[size_t(k)] + derinlik;
+        parca[i] = {sekizBayt(p, std::min<size_t>(kalan, 8)), kalan > 8 ? sekizBayt(p + 8, std::min<size_t>(kalan - 8, 8)) : 0,
+                    quint32(std::min<size_t>(kalan, 17)), k};
+    }
+    const auto once = [azalan](const Parca &x, const Parca &y) {
+        if (x.a != y.a) return (x.a < y.a) != azalan;
+        if (x.b != y.b) return (x.b < y.b) != azalan;
+        if (x.boy != y.boy) return (x.boy < y.boy) != azalan;
+        return false;
+    };
+    std::stable_sort(parca.begin(), parca.end(), once);
+    std::vector<std::pair<size_t, size_t>> gruplar;
+    for (size_t i = 0; i < parca.size();) {
+        size_t j = i + 1;
+        while (j < parca.size() && parca[j].a == parca[i].a && parca[j].b == parca[i].b && parca[j].boy == parca[i].boy)
+            ++j;
+        if (j - i > 1 && parca[i].boy == 17) gruplar.emplace_back(i, j);
+        i = j;
+    }
+    for (size_t i = 0; i < parca.size(); ++i) ilk[i] = parca[i].yer;
+    parca = {};
+    for (const auto &[b, e] : gruplar) MetinSirala(ilk + b, ilk + e, derinlik + 16, azalan);
 }
 
 std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira) {
@@ -197,7 +225,9 @@ std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std
         sira.resize(size_t(anahtarlar.Adet()));
         std::iota(sira.begin(), sira.end(), 0);
     }
-    if (azalan)
+    if (anahtarlar.metinMi_)
+        anahtarlar.MetinSirala(sira.data(), sira.data() + sira.size(), 0, azalan);
+    else if (azalan)
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return anahtarlar.Karsilastir(a, b) > 0; });
     else

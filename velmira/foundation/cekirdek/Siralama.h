@@ -35,12 +35,14 @@ class SiraAnahtarlari {
     int Karsilastir(qsizetype a, qsizetype b) const;
 
   private:
+    friend std::vector<int> SiralamaYap(const SiraAnahtarlari &, bool, std::vector<int>);
+    // Sorts the rows [ilk, son) (places of text keys) by the keys' bytes from
+    // `derinlik` on, stably.
+    void MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const;
     qsizetype adet_;
     bool metinMi_;
     std::string baytlar_;        // text keys one after another
     std::vector<quint32> bas_;   // where each text key starts; adet_ + 1 entries
-    size_t ortak_ = 0;           // how many bytes every text key begins with alike
-    std::vector<quint64> onek_;  // each text key's sixteen bytes after those, big-endian, as two numbers
     std::vector<double> deger_;  // numbers and dates; -inf when unreadable
 };
 
