@@ -5,6 +5,7 @@
 #include "cekirdek/Veritabani.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -75,23 +76,18 @@ std::optional<int> yasYili(QStringView dogumTarihi, const Gun &bugun) {
     return yil;
 }
 
-// A short text read from UTF-8 without a heap copy where it is plain ASCII
-// (a stored date).
+// A short text read from UTF-8 into a buffer used again for the next one
+// (a stored date, a name, a balance), without a heap copy each time.
 class KisaMetin {
   public:
     QStringView oku(QByteArrayView utf8) {
-        if (utf8.size() <= qsizetype(std::size(tampon_)) &&
-            std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; })) {
-            for (qsizetype i = 0; i < utf8.size(); ++i) tampon_[i] = char16_t(uchar(utf8[i]));
-            return QStringView(tampon_, utf8.size());
-        }
-        uzun_ = QString::fromUtf8(utf8);
-        return uzun_;
+        if (tampon_.size() < utf8.size()) tampon_.resize(utf8.size());
+        const QChar *son = HucreBlogu::Utf8Coz(utf8, tampon_.data());
+        return QStringView(tampon_.data(), son - tampon_.data());
     }
 
   private:
-    char16_t tampon_[32];
-    QString uzun_;
+    QVarLengthArray<QChar, 64> tampon_;
 };
 
 } // namespace
@@ -168,50 +164,63 @@ void Uyeler::Unut() { okundu_ = false; }
 
 namespace {
 
-// A member's row made from its record (kodu, then the thirteen shown
-// columns in the list's order): the texts go from the engine's buffer
-// straight into the row's block; the name's sort key is appended to `adlar`.
+// Members' rows made from their records (kodu, then the thirteen shown
+// columns in the list's order). A record's texts are kept as read (UTF-8,
+// one after another) until its row is made, so that rows made in name order
+// lie in memory in that order, as the list and its searches go through them.
 class SatirYapici {
   public:
-    explicit SatirYapici(const QDate &bugun) : gunu_(bugun) {}
-    ListeSatiri Yap(const YerindeSatir &kayit, std::string &adlar, bool &adsiz, qint64 &kodu) {
-        static const QColor borclu(255, 0, 0), alacakli(0, 0, 192), temiz(0, 192, 0);
+    explicit SatirYapici(const QDate &bugun, qsizetype tahmin = 0) : gunu_(bugun) {
+        baytlar_.reserve(size_t(tahmin) * 160);
+        hucreler_.reserve(size_t(tahmin) * (YAS + 2));
+        simge_.reserve(size_t(tahmin));
+        kodu_.reserve(size_t(tahmin));
+    }
+    // Keeps a record; appends its name's sort key to `adlar`.
+    void Ekle(const YerindeSatir &kayit, std::string &adlar, bool &adsiz, qint64 &kodu) {
         QByteArrayView hucre[YAS + 1];
         for (int i = 0; i < YAS; ++i) hucre[i] = kayit.utf8(i + 1);
         char yas[16];
-        if (const auto yil = yasYili(dogum_.oku(hucre[DOGUM]), gunu_))
+        if (const auto yil = yasYili(metin_.oku(hucre[DOGUM]), gunu_))
             hucre[YAS] = QByteArrayView(yas, std::to_chars(yas, yas + sizeof yas, *yil).ptr);
+        for (int c = 0; c <= YAS; ++c) {
+            hucreler_.push_back(std::uint32_t(baytlar_.size()));
+            baytlar_.append(hucre[c].data(), size_t(hucre[c].size()));
+        }
+        hucreler_.push_back(std::uint32_t(baytlar_.size()));
         // The key is the table's row number: kept as a number, the tag needs
         // no text of its own and copies with the row for nothing.
         const QByteArrayView kod = kayit.utf8(0);
         kodu = 0;
         std::from_chars(kod.data(), kod.data() + kod.size(), kodu);
-        ListeSatiri r(HucreBlogu::Utf8denYap(hucre, YAS + 1), QVariant(kodu));
-        const QStringView bakiye = hucre[BAKIYE].isNull() ? QStringView() : r.blok.gorunum(BAKIYE);
-        switch (BakiyeDurumu(bakiye)) {
-        case Bakiye::Borclu:
-            r.renk = borclu;
-            r.simge = BorcluSimgesi;
-            break;
-        case Bakiye::Alacakli:
-            r.renk = alacakli;
-            r.simge = AlacakliSimgesi;
-            break;
-        case Bakiye::Temiz:
-            r.renk = temiz;
-            r.simge = TemizSimgesi;
-            break;
-        case Bakiye::Yok:
-            break;
-        }
+        kodu_.push_back(kodu);
+        const Bakiye bakiye = hucre[BAKIYE].isNull() ? Bakiye::Yok : BakiyeDurumu(metin_.oku(hucre[BAKIYE]));
+        simge_.push_back(bakiye == Bakiye::Borclu     ? BorcluSimgesi
+                         : bakiye == Bakiye::Alacakli ? AlacakliSimgesi
+                         : bakiye == Bakiye::Temiz    ? TemizSimgesi
+                                                      : 0);
         adsiz = hucre[AD].isNull();
-        TurkceSiraAnahtariEkle(adlar, r.blok.gorunum(AD));
+        TurkceSiraAnahtariEkle(adlar, metin_.oku(hucre[AD]));
+    }
+    // The row of the i-th record kept.
+    ListeSatiri Yap(qsizetype i) const {
+        static const QColor renkler[] = {QColor(), QColor(255, 0, 0), QColor(0, 0, 192), QColor(0, 192, 0)};
+        QByteArrayView hucre[YAS + 1];
+        const std::uint32_t *b = &hucreler_[size_t(i) * (YAS + 2)];
+        for (int c = 0; c <= YAS; ++c) hucre[c] = QByteArrayView(baytlar_.data() + b[c], qsizetype(b[c + 1] - b[c]));
+        ListeSatiri r(HucreBlogu::Utf8denYap(hucre, YAS + 1), QVariant(kodu_[size_t(i)]));
+        r.simge = simge_[size_t(i)];
+        r.renk = renkler[r.simge];
         return r;
     }
 
   private:
     Gun gunu_;
-    KisaMetin dogum_;
+    KisaMetin metin_;
+    std::string baytlar_;
+    std::vector<std::uint32_t> hucreler_; // where each record's cells start, and the end
+    std::vector<int> simge_;
+    std::vector<qint64> kodu_;
 };
 
 QString uyeSorgusu() {
@@ -288,16 +297,14 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     izlenen_ = d;
     isaret_ = d->olay;
 
-    QList<ListeSatiri> okunan;
-    // As many rows as the last read had, so that the list seldom grows.
-    okunan.reserve(oncekiSayi);
     std::vector<Sira> sira;
     sira.reserve(size_t(oncekiSayi));
-    SatirYapici yapici(bugun);
+    // As many rows as the last read had, so that nothing grows while reading.
+    SatirYapici yapici(bugun, oncekiSayi);
     b.GezYerinde(uyeSorgusu(), {}, [&](const YerindeSatir &kayit) {
         Sira u;
         u.adBasi = std::uint32_t(adlar_.size());
-        okunan.append(yapici.Yap(kayit, adlar_, u.adsiz, u.kodu));
+        yapici.Ekle(kayit, adlar_, u.adsiz, u.kodu);
         u.adBoyu = std::uint32_t(adlar_.size() - u.adBasi);
         sira.push_back(u);
     });
@@ -328,10 +335,10 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
         if (x.bas[1] != y.bas[1]) return x.bas[1] < y.bas[1];
         return Once(sira[size_t(x.satir)], sira[size_t(y.satir)]);
     });
-    satirlar_.reserve(okunan.size());
+    satirlar_.reserve(qsizetype(sira.size()));
     sira_.reserve(sira.size());
     for (const Anahtar &a : anahtarlar) {
-        satirlar_.append(std::move(okunan[a.satir]));
+        satirlar_.append(yapici.Yap(a.satir));
         sira_.push_back(sira[size_t(a.satir)]);
     }
 
@@ -355,7 +362,8 @@ void Uyeler::Yenile(Baglanti &b, const QDate &bugun, const std::vector<qint64> &
     b.GezYerinde(sql, degerler, [&](const YerindeSatir &kayit) {
         Sira u;
         u.adBasi = std::uint32_t(adlar_.size());
-        yeniler.append(yapici.Yap(kayit, adlar_, u.adsiz, u.kodu));
+        yapici.Ekle(kayit, adlar_, u.adsiz, u.kodu);
+        yeniler.append(yapici.Yap(yeniler.size()));
         u.adBoyu = std::uint32_t(adlar_.size() - u.adBasi);
         yeniSira.push_back(u);
     });

@@ -11,16 +11,14 @@
 
 namespace {
 
-// Decodes UTF-8 into `hedef`, which has room for as many units as `metin` has
-// bytes (no sequence gives more); returns where the units end. A byte that
-// starts no valid sequence becomes U+FFFD. Cells are short and mostly ASCII:
-// this beats a general decoder's set-up per cell.
+// Cells are short: this beats a general decoder's set-up per cell.
 QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
     const auto *p = reinterpret_cast<const uchar *>(metin.data());
     const uchar *const son = p + metin.size();
     char16_t *o = reinterpret_cast<char16_t *>(hedef);
     while (p < son) {
-        // Eight ASCII bytes at a time.
+        // Eight ASCII bytes at a time, then the rest of the ASCII run byte
+        // by byte, then one longer sequence.
         while (son - p >= 8) {
             quint64 sekiz;
             std::memcpy(&sekiz, p, 8);
@@ -29,13 +27,9 @@ QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
             o += 8;
             p += 8;
         }
+        while (p < son && *p < 0x80) *o++ = *p++;
         if (p == son) break;
         const uchar b = *p;
-        if (b < 0x80) {
-            *o++ = b;
-            ++p;
-            continue;
-        }
         // Two-byte sequences (every Turkish letter) the short way.
         if (b >= 0xC2 && b < 0xE0 && son - p >= 2 && (p[1] & 0xC0) == 0x80) {
             *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
@@ -70,6 +64,8 @@ QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
 }
 
 } // namespace
+
+QChar *HucreBlogu::Utf8Coz(QByteArrayView metin, QChar *hedef) { return utf8Coz(metin, hedef); }
 
 HucreBlogu HucreBlogu::Utf8denYap(const QByteArrayView *hucreler, qsizetype adet) {
     HucreBlogu m;

@@ -25,6 +25,10 @@ class HucreBlogu {
     // The texts of `adet` cells given in UTF-8 (as a database reads them),
     // decoded straight into the block.
     static HucreBlogu Utf8denYap(const QByteArrayView *hucreler, qsizetype adet);
+    // Decodes UTF-8 into `hedef`, which has room for as many units as
+    // `metin` has bytes (no sequence gives more); returns where the units
+    // end. A byte that starts no valid sequence becomes U+FFFD.
+    static QChar *Utf8Coz(QByteArrayView metin, QChar *hedef);
 
     qsizetype size() const { return blok_.isEmpty() ? 0 : qsizetype(blok_.at(0).unicode()); }
     bool isEmpty() const { return size() == 0; }
