@@ -9,6 +9,8 @@
 #include <limits>
 #include <numeric>
 
+#include <QtEndian>
+
 namespace {
 
 // A text split for the natural order: the name is [0, adSonu), the extension
@@ -176,9 +178,11 @@ struct Parca {
     quint64 a, b;
     quint32 boy;
     int yer;
+    int once; // the place before the sort: equal keys keep their order
 };
 
 quint64 sekizBayt(const char *p, size_t n) {
+    if (n >= 8) return qFromBigEndian<quint64>(p);
     quint64 d = 0;
     for (size_t j = 0; j < n; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
     return d;
@@ -198,15 +202,15 @@ void SiraAnahtarlari::MetinSirala(int *ilk, int *son, size_t derinlik, bool azal
         const size_t kalan = boy > derinlik ? boy - derinlik : 0;
         const char *p = baytlar_.data() + bas_[size_t(k)] + derinlik;
         parca[i] = {sekizBayt(p, std::min<size_t>(kalan, 8)), kalan > 8 ? sekizBayt(p + 8, std::min<size_t>(kalan - 8, 8)) : 0,
-                    quint32(std::min<size_t>(kalan, 17)), k};
+                    quint32(std::min<size_t>(kalan, 17)), k, int(i)};
     }
     const auto once = [azalan](const Parca &x, const Parca &y) {
         if (x.a != y.a) return (x.a < y.a) != azalan;
         if (x.b != y.b) return (x.b < y.b) != azalan;
         if (x.boy != y.boy) return (x.boy < y.boy) != azalan;
-        return false;
+        return x.once < y.once;
     };
-    std::stable_sort(parca.begin(), parca.end(), once);
+    std::sort(parca.begin(), parca.end(), once);
     std::vector<std::pair<size_t, size_t>> gruplar;
     for (size_t i = 0; i < parca.size();) {
         size_t j = i + 1;
