@@ -92,6 +92,18 @@ int satir(Form1 *f, const QString &kod) {
     return r;
 }
 
+// The members written, then read once through the program's own handle.
+struct OkunanUyeler {
+    TestOrtam ortam;
+    Baglanti b = [] {
+        uyeleriYaz();
+        return Baglanti("musteriler.db");
+    }();
+    QDate bugun{2024, 6, 1};
+    UyeListesi::Uyeler uyeler;
+    OkunanUyeler() { uyeler.Oku(b, bugun); }
+};
+
 void basligaTikla(Form1 *f, int sutun) {
     QHeaderView *h = f->ListView1->header();
     f->ListView1->horizontalScrollBar()->setValue(h->sectionPosition(sutun - 1));
@@ -467,12 +479,10 @@ class UyeListesiTesti : public QObject {
     }
     void kendiYazdiklariYerindeOkunur() {
         QFETCH(QStringList, yazilanlar);
-        TestOrtam ortam;
-        uyeleriYaz();
-        Baglanti b("musteriler.db");
-        const QDate bugun(2024, 6, 1);
-        UyeListesi::Uyeler uyeler;
-        uyeler.Oku(b, bugun);
+        OkunanUyeler o;
+        Baglanti &b = o.b;
+        UyeListesi::Uyeler &uyeler = o.uyeler;
+        const QDate bugun = o.bugun;
         uyeler.Ara(UyeListesi::Arama::Hepsi, "a"); // the search texts are made
         const quint64 once = uyeler.Degisim();
         for (const QString &sql : yazilanlar)
@@ -499,12 +509,10 @@ class UyeListesiTesti : public QObject {
     }
 
     void yalnizDegisenUyeOkunur() {
-        TestOrtam ortam;
-        uyeleriYaz();
-        Baglanti b("musteriler.db");
-        const QDate bugun(2024, 6, 1);
-        UyeListesi::Uyeler uyeler;
-        uyeler.Oku(b, bugun);
+        OkunanUyeler o;
+        Baglanti &b = o.b;
+        UyeListesi::Uyeler &uyeler = o.uyeler;
+        const QDate bugun = o.bugun;
         const auto blokYeri = [&](const QString &kod) -> const QChar * {
             for (int i = 0; i < uyeler.Sayi(); ++i)
                 if (uyeler.Satir(i).Metin(0) == kod)
