@@ -170,58 +170,75 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
 
 namespace {
 
-// Sixteen bytes of a key from `derinlik` on, as two big-endian numbers, and
-// how many of them the key has (17: more than sixteen). A key that ends
-// reads as zeros after its end and comes before the longer ones that go on
-// with the same bytes.
-struct Parca {
-    quint64 a, b;
-    quint32 boy;
+// A row being sorted: where its key is, and its place before the sort
+// (equal keys keep their order).
+struct Oge {
     int yer;
-    int once; // the place before the sort: equal keys keep their order
+    int once;
 };
-
-quint64 sekizBayt(const char *p, size_t n) {
-    if (n >= 8) return qFromBigEndian<quint64>(p);
-    quint64 d = 0;
-    for (size_t j = 0; j < n; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
-    return d;
-}
 
 } // namespace
 
+// Eight bytes of a key from `derinlik` on as one big-endian number (zeros past
+// its end), and how many of them it has (9: more than eight). A key that ends
+// comes before the longer ones that go on with the same bytes.
+SiraAnahtarlari::Sekiz SiraAnahtarlari::SekizBayt(int k, size_t derinlik) const {
+    const size_t boy = bas_[size_t(k) + 1] - bas_[size_t(k)];
+    const size_t kalan = boy > derinlik ? boy - derinlik : 0;
+    const char *p = baytlar_.data() + bas_[size_t(k)] + derinlik;
+    if (kalan >= 8) return {qFromBigEndian<quint64>(p), kalan > 8 ? 9u : 8u};
+    quint64 d = 0;
+    for (size_t j = 0; j < kalan; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
+    return {d, quint32(kalan)};
+}
+
 void SiraAnahtarlari::MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const {
-    // Sixteen bytes at a time: the rows are sorted by the bytes at this
-    // depth, then each group that shares them (and goes on) by the next
-    // sixteen. Long keys that begin alike (addresses) are compared a piece
-    // at a time instead of from their first byte at every comparison.
-    std::vector<Parca> parca(size_t(son - ilk));
-    for (size_t i = 0; i < parca.size(); ++i) {
-        const int k = ilk[i];
-        const size_t boy = bas_[size_t(k) + 1] - bas_[size_t(k)];
-        const size_t kalan = boy > derinlik ? boy - derinlik : 0;
-        const char *p = baytlar_.data() + bas_[size_t(k)] + derinlik;
-        parca[i] = {sekizBayt(p, std::min<size_t>(kalan, 8)), kalan > 8 ? sekizBayt(p + 8, std::min<size_t>(kalan - 8, 8)) : 0,
-                    quint32(std::min<size_t>(kalan, 17)), k, int(i)};
-    }
-    const auto once = [azalan](const Parca &x, const Parca &y) {
-        if (x.a != y.a) return (x.a < y.a) != azalan;
-        if (x.b != y.b) return (x.b < y.b) != azalan;
-        if (x.boy != y.boy) return (x.boy < y.boy) != azalan;
-        return x.once < y.once;
+    std::vector<Oge> oge(size_t(son - ilk));
+    for (size_t i = 0; i < oge.size(); ++i) oge[i] = {ilk[i], int(i)};
+    UcYolluSirala(oge.data(), oge.size(), derinlik, azalan);
+    for (size_t i = 0; i < oge.size(); ++i) ilk[i] = oge[i].yer;
+}
+
+void SiraAnahtarlari::UcYolluSirala(void *veri, size_t n, size_t derinlik, bool azalan) const {
+    // Three-way radix quicksort on eight key bytes at a time: rows are parted
+    // into those before, with and after a middle row's eight bytes; the ones
+    // with the same bytes go on with the next eight. Long keys that begin
+    // alike (a column of addresses) are not compared from their first byte
+    // again at every step.
+    Oge *a = static_cast<Oge *>(veri);
+    const auto once = [azalan](const Sekiz &x, const Sekiz &y) {
+        if (x.deger != y.deger) return (x.deger < y.deger) != azalan;
+        return x.boy != y.boy && (x.boy < y.boy) != azalan;
     };
-    std::sort(parca.begin(), parca.end(), once);
-    std::vector<std::pair<size_t, size_t>> gruplar;
-    for (size_t i = 0; i < parca.size();) {
-        size_t j = i + 1;
-        while (j < parca.size() && parca[j].a == parca[i].a && parca[j].b == parca[i].b && parca[j].boy == parca[i].boy)
-            ++j;
-        if (j - i > 1 && parca[i].boy == 17) gruplar.emplace_back(i, j);
-        i = j;
+    while (n > 1) {
+        if (n < 12) {
+            // A few rows: compared whole from this depth on.
+            const auto onde = [&](const Oge &x, const Oge &y) {
+                const int k = Karsilastir(x.yer, y.yer);
+                return k != 0 ? (k < 0) != azalan : x.once < y.once;
+            };
+            std::sort(a, a + n, onde);
+            return;
+        }
+        const Sekiz orta = SekizBayt(a[n / 2].yer, derinlik);
+        size_t lt = 0, i = 0, gt = n;
+        while (i < gt) {
+            const Sekiz b = SekizBayt(a[i].yer, derinlik);
+            if (once(b, orta)) std::swap(a[lt++], a[i++]);
+            else if (once(orta, b)) std::swap(a[i], a[--gt]);
+            else ++i;
+        }
+        UcYolluSirala(a, lt, derinlik, azalan);
+        if (orta.boy == 9) {
+            UcYolluSirala(a + lt, gt - lt, derinlik + 8, azalan);
+        } else {
+            // Keys that end here alike are equal: they keep their order.
+            std::sort(a + lt, a + gt, [](const Oge &x, const Oge &y) { return x.once < y.once; });
+        }
+        // The rows after the middle ones, without another call.
+        a += gt;
+        n -= gt;
     }
-    for (size_t i = 0; i < parca.size(); ++i) ilk[i] = parca[i].yer;
-    parca = {};
-    for (const auto &[b, e] : gruplar) MetinSirala(ilk + b, ilk + e, derinlik + 16, azalan);
 }
 
 std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira) {

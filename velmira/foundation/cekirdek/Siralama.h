@@ -39,6 +39,13 @@ class SiraAnahtarlari {
     // Sorts the rows [ilk, son) (places of text keys) by the keys' bytes from
     // `derinlik` on, stably.
     void MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const;
+    struct Sekiz {
+        quint64 deger;
+        quint32 boy;
+    };
+    Sekiz SekizBayt(int k, size_t derinlik) const;
+    // Sorts `n` rows being sorted (at `veri`) by their keys from `derinlik` on.
+    void UcYolluSirala(void *veri, size_t n, size_t derinlik, bool azalan) const;
     qsizetype adet_;
     bool metinMi_;
     std::string baytlar_;        // text keys one after another
