@@ -6,7 +6,8 @@
 //
 //   bench_randevular [--ekran klasör] [benchmark options]
 // With --ekran, also saves pictures of the salon-wide list with its detail
-// panel open and of the booking window with a basket into that folder.
+// panel open, of the booking window with a basket and of the birthday list
+// into that folder.
 #include "../tools/ornekveri.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -180,6 +181,15 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         r->grab().save(ekran + QStringLiteral("/randevu_ekle.png"));
         kapat<Randevu_Ekle>();
+
+        DogumGunleri *d = Pencereler::Pencere<DogumGunleri>();
+        Servis::ModalGoster(d);
+        d->setWindowState(Qt::WindowNoState);
+        d->resize(1366, 768);
+        d->ListView1->Isaretle(0, true);
+        QApplication::processEvents();
+        d->grab().save(ekran + QStringLiteral("/dogum_gunleri.png"));
+        kapat<DogumGunleri>();
         Servis::Test().mesajlar.clear();
     }
 

@@ -22,7 +22,7 @@ void ekle(const QString &access, const QString &uygulama, const QString &tarih, 
 QStringList tarihler(const Randevu::Liste &l) {
     QStringList t;
     for (const ListeSatiri &s : l.satirlar)
-        t << s.metinler.value(Randevu::TarihSaat);
+        t << s.Metin(Randevu::TarihSaat);
     return t;
 }
 
@@ -68,7 +68,7 @@ class RandevuCekirdekTesti : public QObject {
                                                  : Randevu::UyeRandevulari(access, ilk, son, uygulama);
         QCOMPARE(tarihler(l), beklenen);
         if (access == "1" && uygulama.isNull())
-            QCOMPARE(l.satirlar.first().metinler.value(Randevu::Tutar), QString("1.50,0x"));
+            QCOMPARE(l.satirlar.first().Metin(Randevu::Tutar), QString("1.50,0x"));
         // Only readable prices of appointment rows (1001) add up.
         QCOMPARE(l.toplam, toplam);
     }
