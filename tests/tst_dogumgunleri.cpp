@@ -200,6 +200,11 @@ class DogumGunleriTesti : public QObject {
         QVERIFY(ana);
         if (!izin)
             KartTesti::bayrakKapat("dogumgunleri");
+        // The indicator and the image act through the button, as a user finds them.
+        auto simge = [ana](QWidget *w) {
+            ana->Button15->setEnabled(true);
+            QTest::mouseClick(w, Qt::LeftButton);
+        };
         const QList<std::function<void()>> girisler{[ana] {
                                                         ana->Button15->setEnabled(true);
                                                         ana->Button15->click();
@@ -208,30 +213,15 @@ class DogumGunleriTesti : public QObject {
                                                         ana->dogumguns->setEnabled(true);
                                                         ana->dogumguns->trigger();
                                                     },
-                                                    [ana] {
-                                                        ana->Button15->setEnabled(true);
-                                                        QTest::mouseClick(ana->mavi, Qt::LeftButton);
-                                                    },
-                                                    [ana] {
-                                                        ana->Button15->setEnabled(true);
-                                                        QTest::mouseClick(ana->Image4, Qt::LeftButton);
-                                                    },
+                                                    [ana, simge] { simge(ana->mavi); },
+                                                    [ana, simge] { simge(ana->Image4); },
                                                     [] {
                                                         auto *r = Pencereler::Pencere<Raporlamalar>();
                                                         Servis::ModalGoster(r);
                                                         r->Button15->click();
                                                         r->close();
                                                     }};
-        for (const auto &giris : girisler) {
-            Servis::Test().modalGosterilenler.clear();
-            giris();
-            bool acildi = false;
-            for (QWidget *w : Servis::Test().modalGosterilenler)
-                acildi = acildi || qobject_cast<DogumGunleri *>(w);
-            QCOMPARE(acildi, izin);
-            if (auto *d = Pencereler::VarsaPencere<DogumGunleri>())
-                d->close();
-        }
+        QCOMPARE(KartTesti::acanGirisler<DogumGunleri>(girisler), QList<bool>(girisler.size(), izin));
     }
 };
 
