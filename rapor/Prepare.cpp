@@ -21,6 +21,9 @@ struct DataSet {
     QString name;
     QStringList columns; // as the query names them
     std::vector<QStringList> rows;
+    // Columns the template prints; until the rows are read, only these are
+    // taken as text (a list's table has a dozen columns, a template prints a few).
+    std::vector<bool> used;
 
     int column(const QString &field) const {
         for (int i = 0; i < columns.size(); ++i)
@@ -61,41 +64,56 @@ class Connection {
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    DataSet select(const Query &query) {
-        const QByteArray sql = query.sql.toUtf8();
-        sqlite3_stmt *st = nullptr;
-        const char *tail = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st, &tail) != SQLITE_OK || !st) {
-            sqlite3_finalize(st);
-            fail(query, QString::fromUtf8(sqlite3_errmsg(db_)));
-        }
-        const bool single = QByteArray(tail).trimmed().replace(';', "").trimmed().isEmpty();
-        if (!single || !sqlite3_stmt_readonly(st)) {
-            sqlite3_finalize(st);
-            fail(query, QStringLiteral("sorgu tek bir SELECT olmalı"));
-        }
-        DataSet ds;
-        ds.name = query.name;
-        const int n = sqlite3_column_count(st);
-        for (int i = 0; i < n; ++i)
-            ds.columns << QString::fromUtf8(sqlite3_column_name(st, i));
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i) {
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-                row << (t ? QString::fromUtf8(t, sqlite3_column_bytes(st, i)) : QString());
+    // A query compiled, its columns known and its rows not yet read.
+    class Statement {
+      public:
+        Statement(Connection &c, const Query &q) : db_(c.db_), query_(q) {}
+        ~Statement() { sqlite3_finalize(st_); }
+        Statement(const Statement &) = delete;
+        Statement &operator=(const Statement &) = delete;
+
+        // Reads the rows; columns not marked in `ds.used` stay null.
+        void read(DataSet &ds) {
+            const int n = int(ds.columns.size());
+            int rc;
+            while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
+                QStringList row(n);
+                for (int i = 0; i < n; ++i) {
+                    if (!ds.used[i])
+                        continue;
+                    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st_, i));
+                    if (t)
+                        row[i] = QString::fromUtf8(t, sqlite3_column_bytes(st_, i));
+                }
+                ds.rows.push_back(std::move(row));
             }
-            ds.rows.push_back(std::move(row));
+            if (rc != SQLITE_DONE)
+                fail(query_, QString::fromUtf8(sqlite3_errmsg(db_)));
         }
-        if (rc != SQLITE_DONE) {
-            const QString why = QString::fromUtf8(sqlite3_errmsg(db_));
-            sqlite3_finalize(st);
-            fail(query, why);
-        }
-        sqlite3_finalize(st);
-        return ds;
+
+      private:
+        friend class Connection;
+        sqlite3 *db_;
+        const Query &query_;
+        sqlite3_stmt *st_ = nullptr;
+    };
+
+    std::unique_ptr<Statement> select(const Query &query, DataSet &ds) {
+        auto statement = std::make_unique<Statement>(*this, query);
+        const QByteArray sql = query.sql.toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &statement->st_, &tail) != SQLITE_OK ||
+            !statement->st_)
+            fail(query, QString::fromUtf8(sqlite3_errmsg(db_)));
+        const bool single = QByteArray(tail).trimmed().replace(';', "").trimmed().isEmpty();
+        if (!single || !sqlite3_stmt_readonly(statement->st_))
+            fail(query, QStringLiteral("sorgu tek bir SELECT olmalı"));
+        ds.name = query.name;
+        const int n = sqlite3_column_count(statement->st_);
+        for (int i = 0; i < n; ++i)
+            ds.columns << QString::fromUtf8(sqlite3_column_name(statement->st_, i));
+        ds.used.assign(size_t(n), false);
+        return statement;
     }
 
   private:
@@ -207,15 +225,26 @@ class Layout {
         auto &conn = connections_[path];
         if (!conn)
             conn = std::make_unique<Connection>(path);
-        dataSets_.push_back(conn->select(*query));
+        DataSet ds;
+        auto statement = conn->select(*query, ds);
+        dataSets_.push_back(std::move(ds));
         cursor_.push_back(0);
-        return int(dataSets_.size()) - 1;
+        const int index = int(dataSets_.size()) - 1;
+        if (collecting_) {
+            unread_.emplace_back(index, std::move(statement));
+        } else {
+            std::fill(dataSets_[index].used.begin(), dataSets_[index].used.end(), true);
+            statement->read(dataSets_[index]);
+        }
+        return index;
     }
 
     // Only the queries a band or a field reference uses are run, as the
     // report component did: a template may carry a query of a table that
     // this print has not made.
     void openDataSets() {
+        // The rows are read once every field reference is known.
+        collecting_ = true;
         for (const Page *page : report_.pages())
             for (const auto &b : page->children()) {
                 const auto &band = static_cast<const Band &>(*b);
@@ -228,6 +257,10 @@ class Layout {
                         barcodeInfo(static_cast<const Barcode &>(*o));
                 }
             }
+        collecting_ = false;
+        for (auto &[index, statement] : unread_)
+            statement->read(dataSets_[index]);
+        unread_.clear();
         connections_.clear();
     }
 
@@ -289,6 +322,8 @@ class Layout {
         }
         if (s.column < 0)
             throw Error(QStringLiteral("\"%1\": \"%2\" sorgusunda \"%3\" alanı yok").arg(user, set, field));
+        if (size_t(s.column) < ds.used.size())
+            ds.used[s.column] = true;
         return s;
     }
 
@@ -699,6 +734,8 @@ class Layout {
     TextMeasure measure_;
 
     std::map<QString, std::unique_ptr<Connection>> connections_;
+    bool collecting_ = false;
+    std::vector<std::pair<int, std::unique_ptr<Connection::Statement>>> unread_;
     std::vector<DataSet> dataSets_;
     std::vector<int> cursor_;
     std::map<const Memo *, MemoInfo> memos_;

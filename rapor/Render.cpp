@@ -4,8 +4,11 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+
+#include <cmath>
 
 namespace rapor {
 
@@ -29,28 +32,49 @@ void drawBars(QPainter &p, const Item &item, const QRectF &r) {
                    Qt::black);
 }
 
-// The glyphs of a line as the font maps its characters, placed by their
-// kerned advances; false (nothing made) for a line that needs shaping to be
-// drawn right: a control or combining character, a script past Latin, a
-// character the font has no glyph for (drawing it takes a fallback font).
-bool glyphsOf(const QRawFont &raw, const QString &line, QGlyphRun &run, double *width) {
+// The glyphs of a line as the font maps its characters, with each glyph's
+// distance from the line's start by their kerned advances; false (nothing
+// made) for a line that needs shaping to be drawn right: a control or
+// combining character, a script past Latin, a character the font has no
+// glyph for (drawing it takes a fallback font).
+bool glyphsOf(const QRawFont &raw, const QString &line, QList<quint32> &glyphs, QList<double> &offsets,
+              double *width) {
     for (const QChar c : line)
         if (c.unicode() < 0x20 || c.unicode() >= 0x0300)
             return false;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(line);
+    glyphs = raw.glyphIndexesForString(line);
     if (glyphs.size() != line.size() || glyphs.contains(0u))
         return false;
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-    QList<QPointF> positions(glyphs.size());
+    offsets.resize(glyphs.size());
     double x = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        positions[i] = QPointF(x, 0);
+        offsets[i] = x;
         x += advances.at(i).x();
     }
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
     *width = x;
     return true;
+}
+
+// A line drawn with a pen, added to the pen's lines: a straight
+// continuation of the line added last (the bottom frames of a table row's
+// cells) lengthens that line instead. Square caps make the one long line
+// cover exactly what the pieces did.
+void addLine(QList<QLineF> &lines, const QLineF &line) {
+    if (!lines.isEmpty()) {
+        QLineF &last = lines.last();
+        constexpr double e = 0.01;
+        const bool touches = std::abs(last.x2() - line.x1()) < e && std::abs(last.y2() - line.y1()) < e;
+        const bool horizontal = std::abs(last.y1() - last.y2()) < e && std::abs(line.y1() - line.y2()) < e &&
+                                last.x1() <= last.x2() && line.x1() <= line.x2();
+        const bool vertical = std::abs(last.x1() - last.x2()) < e && std::abs(line.x1() - line.x2()) < e &&
+                              last.y1() <= last.y2() && line.y1() <= line.y2();
+        if (touches && (horizontal || vertical)) {
+            last.setP2(line.p2());
+            return;
+        }
+    }
+    lines << line;
 }
 
 } // namespace
@@ -78,10 +102,20 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         bool made = false;
     };
     std::vector<StyleFont> fonts(report.styles.size());
+    QList<quint32> glyphs;
+    QList<double> offsets;
+    QList<QPointF> positions;
     auto fontOf = [&](int style) -> const StyleFont & {
         StyleFont &f = fonts[style];
         if (!f.made) {
             const TextStyle &st = report.styles[style];
+            // Styles of one font share it, so that their glyphs can go in one run.
+            for (size_t o = 0; o < fonts.size(); ++o)
+                if (fonts[o].made && report.styles[o].font.family == st.font.family &&
+                    report.styles[o].font.size == st.font.size && report.styles[o].font.bold == st.font.bold &&
+                    report.styles[o].font.italic == st.font.italic &&
+                    report.styles[o].font.underline == st.font.underline)
+                    return f = fonts[o];
             f.font = TextMeasure::qfont(st.font, st.font.size * dpi / deviceDpi);
             f.ascent = QFontMetricsF(f.font, p.device()).ascent();
             // Made for the device, as the painter would make the font itself.
@@ -90,26 +124,68 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         }
         return f;
     };
+    // Glyphs of one font and colour are gathered over the page and drawn as
+    // one run: the PDF writer opens a text object for every run, with its
+    // font, colour and state, and a list has three or more cells a row.
+    // Whatever else is drawn over them (a fill, a picture, a cut text)
+    // first has the gathered glyphs drawn, so nothing changes places.
+    struct Batch {
+        QRawFont raw;
+        QColor color;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Batch> batches;
+    int currentFont = -1;
+    QColor currentColor;
+    auto flush = [&] {
+        for (Batch &b : batches) {
+            if (b.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(b.raw);
+            run.setGlyphIndexes(b.glyphs);
+            run.setPositions(b.positions);
+            p.setPen(b.color);
+            p.drawGlyphRun(QPointF(), run);
+            b.glyphs.clear();
+            b.positions.clear();
+            currentColor = QColor();
+        }
+    };
+    auto batchOf = [&](const QRawFont &raw, const QColor &color) -> Batch & {
+        for (Batch &b : batches)
+            if (b.color == color && b.raw == raw)
+                return b;
+        batches.push_back({raw, color, {}, {}});
+        return batches.back();
+    };
+    // The PDF writer puts every glyph's and every line end's position into
+    // the page as text, a fraction with nine decimals; at whole device units
+    // (a 600th of an inch for a PDF) it writes a short integer, and the page
+    // takes much less to write and to compress.
+    const bool snap = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
     // Frames and lines are gathered per pen and drawn after the page's other
     // objects: switching the pen between every text and its frame, and the
     // font and colour back, costs more than drawing them.
     std::vector<std::pair<QPen, QList<QLineF>>> strokes;
     auto stroke = [&](const QColor &color, double points, const QLineF &line) {
         const double width = penWidth(points);
+        const QLineF l = snap ? QLineF(std::round(line.x1()), std::round(line.y1()), std::round(line.x2()),
+                                       std::round(line.y2()))
+                              : line;
         for (auto &[pen, lines] : strokes)
             if (pen.color() == color && pen.widthF() == width) {
-                lines << line;
+                addLine(lines, l);
                 return;
             }
-        strokes.push_back({QPen(color, width, Qt::SolidLine, Qt::SquareCap), {line}});
+        strokes.push_back({QPen(color, width, Qt::SolidLine, Qt::SquareCap), {l}});
     };
     QRectF visible = p.hasClipping() ? p.clipBoundingRect() : QRectF();
 
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    int currentFont = -1;
-    QColor currentColor;
     for (const Item &item : page.items) {
         const QRectF r = dev(item.rect);
         if (!visible.isNull() && !r.normalized().adjusted(-2, -2, 2, 2).intersects(visible))
@@ -117,22 +193,30 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         switch (item.kind) {
         case Item::Kind::Text: {
             const TextStyle &st = report.styles[item.style];
-            if (st.fill.isValid())
+            if (st.fill.isValid()) {
+                flush();
                 p.fillRect(r, st.fill);
+            }
             if (!item.lines.isEmpty()) {
                 const StyleFont &font = fontOf(item.style);
+                // A cut text is drawn on its own, inside its box; an
+                // underline goes under one run, so each line keeps its own.
+                const bool alone = item.clip || font.font.underline();
                 if (item.clip) {
+                    flush();
                     p.save();
                     p.setClipRect(r, Qt::IntersectClip);
                 }
-                if (currentFont != item.style) {
-                    p.setFont(font.font);
-                    currentFont = item.style;
-                }
-                if (currentColor != st.font.color) {
-                    p.setPen(st.font.color);
-                    currentColor = st.font.color;
-                }
+                auto prepare = [&] {
+                    if (currentFont != item.style) {
+                        p.setFont(font.font);
+                        currentFont = item.style;
+                    }
+                    if (currentColor != st.font.color) {
+                        p.setPen(st.font.color);
+                        currentColor = st.font.color;
+                    }
+                };
                 const double lh = st.lineHeight * k;
                 // A box too low for its text shows the lines that fit whole.
                 int shown = int(item.lines.size());
@@ -152,15 +236,36 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                 }
                 for (int i = 0; i < shown; ++i) {
                     double width = 0;
-                    if (font.raw.isValid() && glyphsOf(font.raw, item.lines[i], run, &width)) {
+                    if (font.raw.isValid() && glyphsOf(font.raw, item.lines[i], glyphs, offsets, &width)) {
                         double left = x;
                         if (st.hAlign == HAlign::Right)
                             left = x + w - width;
                         else if (st.hAlign == HAlign::Center)
                             left = x + (w - width) / 2;
-                        p.drawGlyphRun(QPointF(left, top + i * lh + font.ascent), run);
+                        double baseline = top + i * lh + font.ascent;
+                        if (snap)
+                            baseline = std::round(baseline);
+                        if (!alone) {
+                            Batch &b = batchOf(font.raw, st.font.color);
+                            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                                b.positions << QPointF(snap ? std::round(left + offsets[g]) : left + offsets[g],
+                                                       baseline);
+                            b.glyphs << glyphs;
+                            continue;
+                        }
+                        prepare();
+                        // Drawn from the line's start, where its underline starts.
+                        const QPointF at(snap ? std::round(left) : left, baseline);
+                        positions.resize(glyphs.size());
+                        for (qsizetype g = 0; g < glyphs.size(); ++g)
+                            positions[g] = QPointF((snap ? std::round(left + offsets[g]) : left + offsets[g]) - at.x(), 0);
+                        run.setGlyphIndexes(glyphs);
+                        run.setPositions(positions);
+                        p.drawGlyphRun(at, run);
                         continue;
                     }
+                    flush();
+                    prepare();
                     // A left-aligned line needs no measuring: it starts at the box's edge.
                     if (st.hAlign == HAlign::Left)
                         p.drawText(QPointF(x, top + i * lh + font.ascent), item.lines[i]);
@@ -189,9 +294,11 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             break;
         }
         case Item::Kind::Bars:
+            flush();
             drawBars(p, item, r);
             break;
         case Item::Kind::Image:
+            flush();
             p.drawImage(r, item.image);
             break;
         case Item::Kind::Line:
@@ -199,6 +306,7 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             break;
         }
     }
+    flush();
     for (const auto &[pen, lines] : strokes) {
         p.setPen(pen);
         p.drawLines(lines);

@@ -272,7 +272,8 @@ class RaporTesti : public QObject {
         const QList<QList<std::pair<QString, QString>>> satirlar = {{{"S1", "a"}, {"S2", "b"}},
                                                                     {{"S1", "c"}},
                                                                     {{"S2", "d"}, {"S1", "e"}},
-                                                                    {{"S1", "f"}, {"S2", "g"}}};
+                                                                    {{"S1", "f"}, {"S2", "g"}},
+                                                                    {{"S1", ""}, {"S2", "h"}}};
         for (const auto &satir : satirlar) {
             for (int i = 0; i < satir.size(); ++i)
                 AlanEkle(satir[i].first, satir[i].second, i == 0);
@@ -286,7 +287,8 @@ class RaporTesti : public QObject {
         for (const Satir &s :
              b.Sec(QStringLiteral("SELECT ifnull(S1, '-') || ifnull(S2, '-') FROM TABLO_GLR")))
             okunan << s.deger(0);
-        QCOMPARE(okunan, (QStringList{"ab", "c-", "ed", "fg"}));
+        // An empty text stays an empty text, not a missing one.
+        QCOMPARE(okunan, (QStringList{"ab", "c-", "ed", "fg", "h"}));
     }
 
     void hazirSablonVeOnizlemeBaslatma() {
@@ -690,6 +692,82 @@ class RaporTesti : public QObject {
         case rapor::HAlign::Center:
             QVERIFY(std::abs((ilk + son) / 2.0 - (sol + sag) / 2) <= 4);
             break;
+        }
+    }
+
+    // What a page draws later stays over what it drew earlier, on paper as
+    // on the screen: a fill over a text hides it, a box's own text shows on
+    // its fill; a row's cell frames make one unbroken line under the row.
+    void cizimSirasi_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("resim") << false;
+        QTest::newRow("pdf") << true;
+    }
+    void cizimSirasi() {
+        QFETCH(bool, pdf);
+        constexpr double dpi = 150, k = dpi / 25.4;
+        rapor::PreparedReport r;
+        rapor::TextStyle yazi;
+        yazi.font.size = 12;
+        yazi.lineHeight = 6;
+        rapor::TextStyle ortu = yazi, zeminli = yazi, cerceveli = yazi;
+        ortu.fill = QColor(255, 0, 0);
+        zeminli.fill = QColor(255, 255, 0);
+        cerceveli.frame.bottom = true;
+        cerceveli.frame.width = 1;
+        r.styles = {yazi, ortu, zeminli, cerceveli};
+        auto metin = [](int stil, const QRectF &kutu, const QString &s) {
+            rapor::Item it;
+            it.style = stil;
+            it.rect = kutu;
+            if (!s.isEmpty())
+                it.lines = {s};
+            return it;
+        };
+        const QRectF alt(5, 5, 60, 8), ust(5, 18, 60, 8);
+        std::vector<rapor::Item> ogeler{metin(0, alt, QStringLiteral("ŞÜKRÜ İĞNECİ")), metin(1, alt, {}),
+                                        metin(2, ust, QStringLiteral("ÜSTTE GÖRÜNÜR"))};
+        for (int i = 0; i < 3; ++i)
+            ogeler.push_back(metin(3, QRectF(5 + 20 * i, 30, 20, 6), QStringLiteral("HÜCRE")));
+        r.pages.push_back({QSizeF(70, 40), ogeler});
+
+        QImage sayfa;
+        if (pdf) {
+            QTemporaryDir dizin;
+            const QString yol = dizin.filePath(QStringLiteral("sira.pdf"));
+            rapor::exportPdf(r, yol);
+            const QString kok = dizin.filePath(QStringLiteral("sira"));
+            ProgramCiktisi(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                                        QStringLiteral("-png"), QStringLiteral("-singlefile"), yol,
+                                                        kok});
+            sayfa = QImage(kok + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        } else {
+            sayfa = rapor::renderPageImage(r, 0, dpi);
+        }
+        QVERIFY(!sayfa.isNull());
+        auto say = [&](const QRectF &mm, auto kosul) {
+            int n = 0;
+            const QRect kutu = QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).toRect();
+            for (int y = kutu.top(); y <= kutu.bottom(); ++y)
+                for (int x = kutu.left(); x <= kutu.right(); ++x)
+                    n += kosul(QColor(sayfa.pixel(x, y))) ? 1 : 0;
+            return n;
+        };
+        auto koyu = [](const QColor &c) { return qGray(c.rgb()) < 80; };
+        // The fill drawn after the text leaves none of it showing.
+        QCOMPARE(say(alt.adjusted(0.5, 0.5, -0.5, -0.5), koyu), 0);
+        QVERIFY(say(alt.adjusted(0.5, 0.5, -0.5, -0.5), [](const QColor &c) {
+                    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                }) > 0);
+        // The box's own text is over its own fill.
+        QVERIFY(say(ust, koyu) > 50);
+        // Every column under the three cells has the frame's ink.
+        const int y0 = qRound(35.5 * k), y1 = qRound(36.5 * k);
+        for (int x = qRound(5.5 * k); x <= qRound(64.5 * k); ++x) {
+            bool var = false;
+            for (int y = y0; y <= y1; ++y)
+                var = var || koyu(QColor(sayfa.pixel(x, y)));
+            QVERIFY2(var, qPrintable(QString::number(x)));
         }
     }
 

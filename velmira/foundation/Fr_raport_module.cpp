@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace Fr_raport_module {
@@ -20,16 +22,27 @@ const QString kRaporDosyasi = QStringLiteral("FRData.db");
 const QString kHazirSablon = QStringLiteral("temp_report.fr3");
 
 // Rows of one report table that share their column list, in the order added.
+// The texts are kept as the insert binds them: in UTF-8, one after another,
+// with where each one ends. Holding them as strings instead costs a copy of
+// each string and its release, touching memory all over, for every value.
 struct SatirGrubu {
     QString tablo;
     QStringList alanlar;
-    QList<QStringList> degerler;
+    qsizetype satirSayisi = 0;
+    QByteArray metin;
+    std::vector<qsizetype> sonlar;
 };
 
 struct Durum {
     std::optional<Baglanti> baglanti;    // open from TabloOlustur to RaporGoster
     std::optional<QStringList> tablolar; // report tables of this print
-    QStringList alanlar, degerler;       // the row being built
+    // The row being built: its column names (those of the last row, as long
+    // as the names come again in the same order) and its texts.
+    QStringList alanlar;
+    qsizetype alanSirasi = 0;
+    QByteArray satirMetni; // its first satirBoyu bytes; the rest is room to grow
+    qsizetype satirBoyu = 0;
+    std::vector<qsizetype> satirSonlari;
     // Rows added but not yet written: they go in together, in one transaction
     // through one prepared insert, before the template is loaded.
     std::vector<SatirGrubu> bekleyenler;
@@ -47,7 +60,10 @@ void Sifirla() {
     d.baglanti.reset();
     d.tablolar.reset();
     d.alanlar.clear();
-    d.degerler.clear();
+    d.alanSirasi = 0;
+    d.satirMetni.clear();
+    d.satirBoyu = 0;
+    d.satirSonlari.clear();
     d.bekleyenler.clear();
     d.rapor.reset();
 }
@@ -119,8 +135,17 @@ void SatirlariYaz() {
     b.Islem([&] {
         for (const SatirGrubu &g : d.bekleyenler) {
             HazirDeyim ekle(b, EklemeKomutu(g));
-            for (const QStringList &satir : g.degerler)
-                ekle.Calistir(satir);
+            const qsizetype n = g.alanlar.size();
+            QVarLengthArray<QByteArrayView, 16> metinler(n);
+            qsizetype bas = 0;
+            size_t k = 0;
+            for (qsizetype satir = 0; satir < g.satirSayisi; ++satir) {
+                for (qsizetype c = 0; c < n; ++c, ++k) {
+                    metinler[c] = QByteArrayView(g.metin.constData() + bas, g.sonlar[k] - bas);
+                    bas = g.sonlar[k];
+                }
+                ekle.Calistir(std::span<const QByteArrayView>(metinler.data(), size_t(n)));
+            }
         }
     });
     d.bekleyenler.clear();
@@ -183,16 +208,23 @@ void AlanEkle(const QString &alan, const QString &deger, bool ilkAlan) {
     Adim([&] {
         Durum &d = durum();
         if (ilkAlan) {
-            // The last row's lists went to the pending rows; the next row is
-            // as long as the last one.
-            const qsizetype uzunluk = d.degerler.size();
-            d.alanlar = QStringList();
-            d.degerler = QStringList();
-            d.alanlar.reserve(uzunluk);
-            d.degerler.reserve(uzunluk);
+            d.alanSirasi = 0;
+            d.satirBoyu = 0;
+            d.satirSonlari.clear();
         }
-        d.alanlar << alan;
-        d.degerler << deger;
+        // A list's rows name the same columns in the same order: the names
+        // are kept, and only a different one starts a list of its own.
+        if (d.alanSirasi >= d.alanlar.size() || d.alanlar.at(d.alanSirasi) != alan) {
+            d.alanlar.resize(d.alanSirasi);
+            d.alanlar << alan;
+        }
+        ++d.alanSirasi;
+        const qsizetype gerek = d.satirBoyu + deger.size() * 3;
+        if (gerek > d.satirMetni.size())
+            d.satirMetni.resize(std::max(gerek, 2 * d.satirMetni.size()));
+        char *yer = d.satirMetni.data();
+        d.satirBoyu = QStringEncoder(QStringEncoder::Utf8).appendToBuffer(yer + d.satirBoyu, deger) - yer;
+        d.satirSonlari.push_back(d.satirBoyu);
     });
 }
 
@@ -200,10 +232,17 @@ void KayitEkle(const QString &tablo) {
     Adim([&] {
         Durum &d = durum();
         MotorBaglantisi();
+        if (d.alanlar.size() > d.alanSirasi)
+            d.alanlar.resize(d.alanSirasi);
         if (d.bekleyenler.empty() || d.bekleyenler.back().tablo != tablo ||
             d.bekleyenler.back().alanlar != d.alanlar)
-            d.bekleyenler.push_back({tablo, d.alanlar, {}});
-        d.bekleyenler.back().degerler << d.degerler;
+            d.bekleyenler.push_back({tablo, d.alanlar, 0, {}, {}});
+        SatirGrubu &g = d.bekleyenler.back();
+        const qsizetype taban = g.metin.size();
+        g.metin.append(d.satirMetni.constData(), d.satirBoyu);
+        for (const qsizetype son : d.satirSonlari)
+            g.sonlar.push_back(taban + son);
+        ++g.satirSayisi;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
@@ -406,20 +407,30 @@ HazirDeyim::HazirDeyim(Baglanti &baglanti, const QString &sql)
 HazirDeyim::~HazirDeyim() { sqlite3_finalize(st_); }
 
 int HazirDeyim::Calistir(const QStringList &degerler) {
-    sqlite3_reset(st_);
-    sayiDenetle(st_, degerler.size());
-    // The texts go in as UTF-8, the database's own encoding, encoded into one
-    // buffer kept from run to run: no copy and no conversion by the engine.
+    // The texts are encoded into one buffer kept from run to run: no copy
+    // and no conversion by the engine.
     qsizetype boy = 1;
     for (const QString &d : degerler) boy += d.size() * 3;
     if (tampon_.size() < boy) tampon_.resize(boy);
     QStringEncoder utf8(QStringEncoder::Utf8);
     char *yer = tampon_.data();
-    for (int i = 0; i < degerler.size(); ++i) {
-        char *son = utf8.appendToBuffer(yer, degerler.at(i));
-        const int rb = sqlite3_bind_text(st_, i + 1, yer, int(son - yer), SQLITE_STATIC);
-        if (rb != SQLITE_OK) hataAt(db_, rb);
+    QVarLengthArray<QByteArrayView, 16> metinler;
+    for (const QString &d : degerler) {
+        char *son = utf8.appendToBuffer(yer, d);
+        metinler.append(QByteArrayView(yer, son - yer));
         yer = son;
+    }
+    return Calistir(std::span<const QByteArrayView>(metinler.data(), size_t(metinler.size())));
+}
+
+int HazirDeyim::Calistir(std::span<const QByteArrayView> degerler) {
+    sqlite3_reset(st_);
+    sayiDenetle(st_, qsizetype(degerler.size()));
+    for (size_t i = 0; i < degerler.size(); ++i) {
+        // An empty view may have no data: it is still an empty text, never NULL.
+        const char *veri = degerler[i].data() ? degerler[i].data() : "";
+        const int rb = sqlite3_bind_text(st_, int(i) + 1, veri, int(degerler[i].size()), SQLITE_STATIC);
+        if (rb != SQLITE_OK) hataAt(db_, rb);
     }
     return adimAt(db_, st_);
 }

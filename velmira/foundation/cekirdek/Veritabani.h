@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 struct sqlite3;
@@ -142,6 +143,8 @@ public:
     // Binds the texts in order (`?`), each as it is (a null text as an empty
     // one), and runs the statement; returns the number of rows changed.
     int Calistir(const QStringList &degerler);
+    // The same with texts already in UTF-8, the database's own encoding.
+    int Calistir(std::span<const QByteArrayView> degerler);
 
 private:
     sqlite3 *db_;
