@@ -1,17 +1,20 @@
 // The appointment windows over a generated large salon: 50,000 members and
 // 100,000 appointments over the year around today. Times the salon-wide
-// list's opening (today), a month and the whole year, a member's list and the
-// booking window's opening.
+// list's opening (today), a month and the whole year, a member's list, the
+// booking window's opening, and the birthday list's opening (today's day and
+// month) and a year typed into it.
 //
 //   bench_randevular [--ekran klasör] [benchmark options]
 // With --ekran, also saves pictures of the salon-wide list with its detail
-// panel open and of the booking window with a basket into that folder.
+// panel open, of the booking window with a basket and of the birthday list
+// into that folder.
 #include "../tools/ornekveri.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
+#include "appointments/DogumGunleri.h"
 #include "appointments/Rand_ListTumu.h"
 #include "appointments/Rand_Listesi_Uye.h"
 #include "appointments/Randevu_Ekle.h"
@@ -98,6 +101,31 @@ static void RezervasyonAcilisi(benchmark::State &durum) {
 }
 BENCHMARK(RezervasyonAcilisi)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+static void DogumGunleriAcilisi(benchmark::State &durum) {
+    for (auto _ : durum) {
+        Servis::ModalGoster(Pencereler::Pencere<DogumGunleri>());
+        durum.PauseTiming();
+        durum.counters["satir"] = Pencereler::VarsaPencere<DogumGunleri>()->ListView1->SatirSayisi();
+        kapat<DogumGunleri>();
+        durum.ResumeTiming();
+    }
+}
+BENCHMARK(DogumGunleriAcilisi)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void DogumGunleriYil(benchmark::State &durum) {
+    DogumGunleri *d = Pencereler::Pencere<DogumGunleri>();
+    Servis::ModalGoster(d);
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        d->yiltxt->setText(QStringLiteral("198"));
+        durum.ResumeTiming();
+        d->yiltxt->setText(QStringLiteral("1980"));
+    }
+    durum.counters["satir"] = d->ListView1->SatirSayisi();
+    kapat<DogumGunleri>();
+}
+BENCHMARK(DogumGunleriYil)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -153,6 +181,15 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         r->grab().save(ekran + QStringLiteral("/randevu_ekle.png"));
         kapat<Randevu_Ekle>();
+
+        DogumGunleri *d = Pencereler::Pencere<DogumGunleri>();
+        Servis::ModalGoster(d);
+        d->setWindowState(Qt::WindowNoState);
+        d->resize(1366, 768);
+        d->ListView1->Isaretle(0, true);
+        QApplication::processEvents();
+        d->grab().save(ekran + QStringLiteral("/dogum_gunleri.png"));
+        kapat<DogumGunleri>();
         Servis::Test().mesajlar.clear();
     }
 

@@ -1,8 +1,10 @@
 // The appointment rules without a window: exact member, treatment and status
 // matches although those columns sort in Turkish, the range by the stored
 // date's first ten characters, the total of the appointment rows only, and
-// the edit and status change of one row.
+// the edit and status change of one row; the birthday list's day and year
+// searches with the age.
 #include "TestOrtam.h"
+#include "appointments/cekirdek/DogumGunu.h"
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Veritabani.h"
 
@@ -20,7 +22,7 @@ void ekle(const QString &access, const QString &uygulama, const QString &tarih, 
 QStringList tarihler(const Randevu::Liste &l) {
     QStringList t;
     for (const ListeSatiri &s : l.satirlar)
-        t << s.metinler.value(Randevu::TarihSaat);
+        t << s.Metin(Randevu::TarihSaat);
     return t;
 }
 
@@ -66,7 +68,7 @@ class RandevuCekirdekTesti : public QObject {
                                                  : Randevu::UyeRandevulari(access, ilk, son, uygulama);
         QCOMPARE(tarihler(l), beklenen);
         if (access == "1" && uygulama.isNull())
-            QCOMPARE(l.satirlar.first().metinler.value(Randevu::Tutar), QString("1.50,0x"));
+            QCOMPARE(l.satirlar.first().Metin(Randevu::Tutar), QString("1.50,0x"));
         // Only readable prices of appointment rows (1001) add up.
         QCOMPARE(l.toplam, toplam);
     }
@@ -91,6 +93,49 @@ class RandevuCekirdekTesti : public QObject {
         QVERIFY(!Randevu::DurumDegistir("9", "Y", bas));
         QVERIFY(Randevu::RandevuOku("1").has_value());
         QVERIFY(!Randevu::RandevuOku("9").has_value());
+    }
+
+    // Members born on a day and month (any year) or in a typed year, by name
+    // in Turkish order, each with the whole years lived up to today (not up
+    // to the picked day). A birth date that is no date is listed nowhere.
+    void dogumGunleri_data() {
+        QTest::addColumn<QDate>("gun");
+        QTest::addColumn<QString>("yil");
+        QTest::addColumn<QStringList>("beklenen");
+        const QString gunle;
+        QTest::newRow("bugün") << QDate(2026, 12, 14) << gunle
+                               << QStringList({"AYŞE 36", "CEREN 2", "ÇAĞLA 37", "ZEYNEP 1"});
+        QTest::newRow("geçmiş gün, yaş bugüne") << QDate(2001, 12, 15) << gunle << QStringList({"DERYA 34"});
+        QTest::newRow("29 şubat") << QDate(2028, 2, 29) << gunle << QStringList({"ELİF 46"});
+        QTest::newRow("28 şubat") << QDate(2027, 2, 28) << gunle << QStringList();
+        QTest::newRow("1 mart, sıfırsız yazılmış") << QDate(2027, 3, 1) << gunle << QStringList({"İPEK 46"});
+        QTest::newRow("1980") << QDate() << "1980" << QStringList({"ELİF 46", "İPEK 46"});
+        QTest::newRow("1990") << QDate() << "1990" << QStringList({"AYŞE 36"});
+        for (const char *eksik : {"1", "19", "198", " 198", "198 ", "", "198a", "+980"})
+            QTest::newRow(qPrintable(QStringLiteral("yarım yıl '%1'").arg(eksik))) << QDate() << eksik
+                                                                                  << QStringList();
+    }
+    void dogumGunleri() {
+        QFETCH(QDate, gun);
+        QFETCH(QString, yil);
+        QFETCH(QStringList, beklenen);
+        TestOrtam ortam;
+        Baglanti b("musteriler.db");
+        const QList<QPair<const char *, QVariant>> uyeler{
+            {"ZEYNEP", "14.12.2025"}, {"AYŞE", "14.12.1990"},  {"ÇAĞLA", "14.12.1989"}, {"CEREN", "14.12.2024"},
+            {"DERYA", "15.12.1991"},  {"ELİF", "29.02.1980"},  {"İPEK", "1.3.1980"},    {"GÜL", "31.02.1980"},
+            {"FATMA", "14.12.19"},    {"HALE", "bozuk"},       {"JALE", QVariant()}};
+        for (const auto &[ad, dogum] : uyeler)
+            b.Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, dogum_tarihi) values('K', ?, ?)",
+                       {QString::fromUtf8(ad), dogum});
+        const QDate bugun(2026, 12, 14);
+        const QList<ListeSatiri> l = gun.isValid() ? DogumGunu::GuneGore(gun, bugun) : DogumGunu::YilaGore(yil, bugun);
+        QStringList bulunan;
+        for (const ListeSatiri &s : l) {
+            QCOMPARE(s.metinler.size(), DogumGunu::Basliklar().size());
+            bulunan << s.metinler.value(DogumGunu::AdiSoyadi) + ' ' + s.metinler.value(DogumGunu::Yas);
+        }
+        QCOMPARE(bulunan, beklenen);
     }
 };
 

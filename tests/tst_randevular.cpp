@@ -542,16 +542,7 @@ class RandevuTesti : public QObject {
                 r->Button11->click();
                 r->close();
             }};
-        for (const auto &giris : girisler) {
-            Servis::Test().modalGosterilenler.clear();
-            giris();
-            bool acildi = false;
-            for (QWidget *w : Servis::Test().modalGosterilenler)
-                acildi = acildi || qobject_cast<Rand_ListTumu *>(w);
-            QCOMPARE(acildi, izin);
-            if (auto *t = Pencereler::VarsaPencere<Rand_ListTumu>())
-                t->close();
-        }
+        QCOMPARE(KartTesti::acanGirisler<Rand_ListTumu>(girisler), QList<bool>(girisler.size(), izin));
     }
 };
 

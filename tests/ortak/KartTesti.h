@@ -4,6 +4,7 @@
 // activating the card again, the permission flags and the last print.
 #include "CariVakalari.h"
 #include "ListView.h"
+#include "Pencereler.h"
 #include "Servis.h"
 #include "UyeKarti.h"
 #include "account/Form3.h"
@@ -87,6 +88,23 @@ inline Servis::KayitliMesaj sonMesaj() { return Servis::Test().mesajlar.value(Se
 inline QStringList etiketler(Form3 *k) {
     return {k->Label2->text(),  k->Label11->text(),  k->kkart->text(), k->puantoplbl->text(),
             k->Label12->text(), k->urnsatis->text(), k->Label3->text()};
+}
+
+// Runs each entry of a window (a button, a menu item, an icon) and tells, for
+// each, whether it showed a window of type T; closes that window again.
+template <class T> QList<bool> acanGirisler(const QList<std::function<void()>> &girisler) {
+    QList<bool> acti;
+    for (const auto &giris : girisler) {
+        Servis::Test().modalGosterilenler.clear();
+        giris();
+        bool a = false;
+        for (QWidget *w : Servis::Test().modalGosterilenler)
+            a = a || qobject_cast<T *>(w);
+        acti << a;
+        if (T *p = Pencereler::VarsaPencere<T>())
+            p->close();
+    }
+    return acti;
 }
 
 // Five rows of every kind, dated one day apart.

@@ -24,15 +24,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kTanimlar = QStringLiteral("tanimlar.db");
-
-// The basket's columns, in the order a row holds them.
-enum Sepet { Uygulama, Bolge, Seans, Estetisyen, IslemiYapan, Fiyat, Tarih };
-
-} // namespace
-
 Form4::Form4() {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("UYGULAMA SATIŞI"));
@@ -164,116 +155,28 @@ void Form4::KontrolleriKur() {
     d->addWidget(sepet, 2);
 
     IptalDugmesi(MyButton3);
-    connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { UygulamaSec(i.row()); });
-    connect(ListView1, &ListView::ciftTiklandi, this, [this](int satir) {
-        UygulamaSec(satir);
-        SepeteEkle();
-    });
-    connect(ListView2, &ListView::ciftTiklandi, this, [this] { SepettenCikart(); });
-    connect(MyButton6, &QPushButton::clicked, this, &Form4::SepeteEkle);
-    connect(MyButton1, &QPushButton::clicked, this, &Form4::SepettenCikart);
-    connect(MyButton2, &QPushButton::clicked, this, &Form4::Onayla);
-    connect(MyButton3, &QPushButton::clicked, this, &QWidget::close);
+    SepetBagla();
     connect(Button1, &QPushButton::clicked, this, &Form4::UygulamaTanimla);
 }
 
 // ---- activation ------------------------------------------------------------------
 
-void Form4::Etkinlesti() {
-    tarih->setDate(Bicim::BugununTarihi());
-    UygulamaYukle();
-    BolgeYukle();
-    SeansYukle();
-    EstetisyenYukle();
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
-}
-
-void Form4::UygulamaYukle() {
-    ListView1->SorgudanDoldur(kTanimlar,
-                              QStringLiteral("select * from UYGULAMALAR order by uygulama_adi ASC"), {},
-                              [](const Satir &k, ListeSatiri &s) {
-                                  s.metinler = {k[QStringLiteral("uygulama_adi")],
-                                                Bicim::TutarGoster(k[QStringLiteral("uygulama_fiyati")])};
-                                  s.etiket = k[QStringLiteral("otokod")];
-                              });
-}
-
-void Form4::BolgeYukle() { SecimleriTablodanDoldur(Combo1, TanimListeleri::Bolgeler()); }
-
-void Form4::SeansYukle() { SecimleriTablodanDoldur(Combo2, TanimListeleri::Seanslar()); }
-
-void Form4::EstetisyenYukle() { SecimleriTablodanDoldur(Combo3, TanimListeleri::Estetisyenler()); }
+void Form4::Etkinlesti() { SepetiHazirla(); }
 
 // ---- the basket ------------------------------------------------------------------
 
-void Form4::UygulamaSec(int satir) {
-    if (satir < 0 || satir >= ListView1->SatirSayisi())
-        return;
-    uygulama->setText(ListView1->Metin(satir, 0));
-    fiyat->setText(ListView1->Metin(satir, 1));
+QStringList Form4::SepetSatiri() const {
+    return {uygulama->text(),       Combo1->currentText(), Combo2->currentText(),
+            Combo3->currentText(),  islemiyapanlbl->text(), fiyat->text(),
+            Bicim::TarihSaat(QDateTime(tarih->date(), Bicim::SimdikiAn().time()))};
 }
 
-void Form4::SepeteEkle() {
-    if (uygulama->text().isEmpty()) {
-        Servis::Mesaj(QStringLiteral("UYGULAMA SEÇMEDİNİZ."), QStringLiteral("UYGULAMA SEÇİN"), Servis::Simge::Dur);
-    } else if (Bicim::FiyatMetni(fiyat->text()).isEmpty()) {
-        // A lone comma passes the key filter but is no price: refused like an empty box.
-        Servis::Mesaj(QStringLiteral("FİYAT GİRMEDİNİZ."), QStringLiteral("FİYAT GİRİN"), Servis::Simge::Dur);
-        fiyat->setFocus();
-    } else {
-        // The price goes in as the box shows it once left, also when the add
-        // came by its shortcut key while the box still had the focus.
-        TutarBicimle(fiyat);
-        const QString an = Bicim::TarihSaat(QDateTime(tarih->date(), Bicim::SimdikiAn().time()));
-        ListView2->Ekle(ListeSatiri({uygulama->text(), Combo1->currentText(), Combo2->currentText(),
-                                     Combo3->currentText(), islemiyapanlbl->text(), fiyat->text(), an}));
-        SutunlariSigdir(ListView2);
-        SePeTiTopla();
-    }
-    // The card shows the member's whole ledger up to today after every add.
-    Form3::AcikKartiYenile();
-}
-
-void Form4::SepettenCikart() {
-    if (ListView2->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("ÜYENİN SEPETİNDEN ÇIKARTILACAK UYGULAMA YOK!"), QStringLiteral("UYARI!"),
-                      Servis::Simge::Bilgi);
-        return;
-    }
-    const int satir = ListView2->SeciliSatir();
-    if (!ListView2->SatirSeciliMi(satir))
-        return;
-    ListView2->Sil(satir);
-    SePeTiTopla();
-}
-
-void Form4::SePeTiTopla() {
-    Label20->setText(Bicim::Tutar(CariIslem::SepetToplami(ListView2->SutunMetinleri(Fiyat))));
-    Label19->setText(QString::number(ListView2->SatirSayisi()));
-}
-
-void Form4::Onayla() {
-    if (ListView2->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("ÜYE SEPETİ BOŞ! ÖNCE SEPETE UYGULAMA EKLEYİN"), QStringLiteral("UYARI"),
-                      Servis::Simge::Dur);
-        return;
-    }
-    if (!Servis::Soru(QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"), QString(), Servis::Simge::Soru)) {
-        close();
-        return;
-    }
+void Form4::SepetiYaz() {
     QList<CariIslem::SepetSatiri> sepet;
     for (int r = 0; r < ListView2->SatirSayisi(); ++r)
         sepet.append({ListView2->Metin(r, Uygulama), ListView2->Metin(r, Bolge), ListView2->Metin(r, Seans),
                       ListView2->Metin(r, Estetisyen), ListView2->Metin(r, IslemiYapan), ListView2->Metin(r, Fiyat)});
-    const CariIslem::Uye uye{access_kodu->text(), uye_kodu->text(), uye_adi->text()};
-    // A failure writes none of the basket and keeps it, so a second
-    // confirmation cannot write a row twice.
-    if (!Servis::Veri([&] { CariIslem::SatisYaz(uye, sepet, tarih->date()); }))
-        return;
-    Servis::Mesaj(QStringLiteral("İŞLEM TAMAMLANDI"), QStringLiteral("BAŞARILI"), Servis::Simge::Bilgi);
-    close();
+    CariIslem::SatisYaz({access_kodu->text(), uye_kodu->text(), uye_adi->text()}, sepet, tarih->date());
 }
 
 void Form4::UygulamaTanimla() {

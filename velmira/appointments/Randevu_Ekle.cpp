@@ -24,10 +24,8 @@
 
 namespace {
 
-const QString kTanimlar = QStringLiteral("tanimlar.db");
-
-// The basket's columns, in the order a row holds them.
-enum Sepet { Uygulama, Bolge, Seans, Estetisyen, IslemiYapan, Fiyat, Tarih, Durum, Bitis, Cep };
+// The basket's columns after the shared ones.
+enum { Durum = 7, Bitis, Cep };
 
 QString an(const QDateEdit *gun, const QTimeEdit *saat) {
     return Bicim::TarihSaat(QDateTime(gun->date(), saat->time()));
@@ -170,120 +168,44 @@ void Randevu_Ekle::KontrolleriKur() {
     d->addWidget(sepet, 2);
 
     IptalDugmesi(MyButton3);
-    connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { UygulamaSec(i.row()); });
-    connect(ListView1, &ListView::ciftTiklandi, this, [this](int satir) {
-        UygulamaSec(satir);
-        SepeteEkle();
-    });
-    connect(ListView2, &ListView::ciftTiklandi, this, [this] { SepettenCikart(); });
-    connect(MyButton6, &QPushButton::clicked, this, &Randevu_Ekle::SepeteEkle);
-    connect(MyButton1, &QPushButton::clicked, this, &Randevu_Ekle::SepettenCikart);
-    connect(MyButton2, &QPushButton::clicked, this, &Randevu_Ekle::Onayla);
-    connect(MyButton3, &QPushButton::clicked, this, &QWidget::close);
+    SepetBagla();
 }
 
 // ---- loading ----------------------------------------------------------------------
 
 // The window has no window of its own over it, so this runs once per opening.
 void Randevu_Ekle::Etkinlesti() {
-    tarih->setDate(Bicim::BugununTarihi());
+    SepetiHazirla();
     bitistarihi->setDate(Bicim::BugununTarihi());
-    UygulamaYukle();
-    BolgeYukle();
-    SeansYukle();
-    EstetisyenYukle();
     RandevuDurumuYukle();
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
 }
 
-void Randevu_Ekle::UygulamaYukle() {
-    ListView1->SorgudanDoldur(kTanimlar,
-                              QStringLiteral("select * from UYGULAMALAR order by uygulama_adi ASC"), {},
-                              [](const Satir &k, ListeSatiri &s) {
-                                  s.metinler = {k[QStringLiteral("uygulama_adi")],
-                                                Bicim::TutarGoster(k[QStringLiteral("uygulama_fiyati")])};
-                                  s.etiket = k[QStringLiteral("otokod")];
-                              });
-}
-
-void Randevu_Ekle::BolgeYukle() { SecimleriTablodanDoldur(Combo1, TanimListeleri::Bolgeler()); }
-void Randevu_Ekle::SeansYukle() { SecimleriTablodanDoldur(Combo2, TanimListeleri::Seanslar()); }
-void Randevu_Ekle::EstetisyenYukle() { SecimleriTablodanDoldur(Combo3, TanimListeleri::Estetisyenler()); }
 void Randevu_Ekle::RandevuDurumuYukle() { SecimleriTablodanDoldur(Combo5, Randevu::Durumlar()); }
 
 // ---- the basket ------------------------------------------------------------------
 
-void Randevu_Ekle::UygulamaSec(int satir) {
-    if (satir < 0 || satir >= ListView1->SatirSayisi())
-        return;
-    uygulama->setText(ListView1->Metin(satir, 0));
-    fiyat->setText(ListView1->Metin(satir, 1));
+bool Randevu_Ekle::EkBilgilerTamam() {
+    if (!Combo5->currentText().isEmpty())
+        return true;
+    Servis::Mesaj(QStringLiteral("RANDEVU DURUMU GİRMEDİNİZ."), QStringLiteral("UYARI"), Servis::Simge::Dur);
+    Combo5->setFocus();
+    return false;
 }
 
-void Randevu_Ekle::SepeteEkle() {
-    if (uygulama->text().isEmpty()) {
-        Servis::Mesaj(QStringLiteral("UYGULAMA SEÇMEDİNİZ."), QStringLiteral("UYGULAMA SEÇİN"), Servis::Simge::Dur);
-    } else if (Bicim::FiyatMetni(fiyat->text()).isEmpty()) {
-        // A lone comma or pasted text is no price: refused like an empty box.
-        Servis::Mesaj(QStringLiteral("FİYAT GİRMEDİNİZ."), QStringLiteral("FİYAT GİRİN"), Servis::Simge::Dur);
-        fiyat->setFocus();
-    } else if (Combo5->currentText().isEmpty()) {
-        Servis::Mesaj(QStringLiteral("RANDEVU DURUMU GİRMEDİNİZ."), QStringLiteral("UYARI"), Servis::Simge::Dur);
-        Combo5->setFocus();
-    } else {
-        TutarBicimle(fiyat);
-        const Form3 *kart = Pencereler::VarsaPencere<Form3>();
-        ListView2->Ekle(ListeSatiri({uygulama->text(), Combo1->currentText(), Combo2->currentText(),
-                                     Combo3->currentText(), islemiyapanlbl->text(), fiyat->text(), an(tarih, Saat),
-                                     Combo5->currentText(), an(bitistarihi, bitissaati),
-                                     kart ? kart->ceptel->text() : QString()}));
-        SutunlariSigdir(ListView2);
-        SePeTiTopla();
-    }
-    // The card shows the member's whole ledger up to today after every add.
-    Form3::AcikKartiYenile();
+QStringList Randevu_Ekle::SepetSatiri() const {
+    const Form3 *kart = Pencereler::VarsaPencere<Form3>();
+    return {uygulama->text(),      Combo1->currentText(),  Combo2->currentText(),
+            Combo3->currentText(), islemiyapanlbl->text(), fiyat->text(),
+            an(tarih, Saat),       Combo5->currentText(),  an(bitistarihi, bitissaati),
+            kart ? kart->ceptel->text() : QString()};
 }
 
-void Randevu_Ekle::SepettenCikart() {
-    if (ListView2->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("ÜYENİN SEPETİNDEN ÇIKARTILACAK UYGULAMA YOK!"), QStringLiteral("UYARI!"),
-                      Servis::Simge::Bilgi);
-        return;
-    }
-    const int satir = ListView2->SeciliSatir();
-    if (!ListView2->SatirSeciliMi(satir))
-        return;
-    ListView2->Sil(satir);
-    SePeTiTopla();
-}
-
-void Randevu_Ekle::SePeTiTopla() {
-    Label20->setText(Bicim::Tutar(CariIslem::SepetToplami(ListView2->SutunMetinleri(Fiyat))));
-    Label19->setText(QString::number(ListView2->SatirSayisi()));
-}
-
-void Randevu_Ekle::Onayla() {
-    if (ListView2->SatirSayisi() == 0) {
-        Servis::Mesaj(QStringLiteral("ÜYE SEPETİ BOŞ! ÖNCE SEPETE UYGULAMA EKLEYİN"), QStringLiteral("UYARI"),
-                      Servis::Simge::Dur);
-        return;
-    }
-    if (!Servis::Soru(QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"), QString(), Servis::Simge::Soru)) {
-        close();
-        return;
-    }
+void Randevu_Ekle::SepetiYaz() {
     QList<Randevu::SepetSatiri> sepet;
     for (int r = 0; r < ListView2->SatirSayisi(); ++r) {
         auto m = [&](int c) { return ListView2->Metin(r, c); };
         sepet.append({m(Uygulama), m(Bolge), m(Seans), m(Estetisyen), m(IslemiYapan), m(Fiyat), m(Tarih), m(Durum),
                       m(Bitis), m(Cep)});
     }
-    const CariIslem::Uye uye{access_kodu->text(), uye_kodu->text(), uye_adi->text()};
-    // A failure writes none of the basket and keeps it, so a second
-    // confirmation cannot write a row twice.
-    if (!Servis::Veri([&] { Randevu::RandevulariYaz(uye, sepet); }))
-        return;
-    Servis::Mesaj(QStringLiteral("İŞLEM TAMAMLANDI"), QStringLiteral("BAŞARILI"), Servis::Simge::Bilgi);
-    close();
+    Randevu::RandevulariYaz({access_kodu->text(), uye_kodu->text(), uye_adi->text()}, sepet);
 }

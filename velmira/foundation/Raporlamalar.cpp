@@ -2,6 +2,7 @@
 
 #include "KullaniciRaporla.h"
 #include "Yetkiler.h"
+#include "appointments/DogumGunleri.h"
 #include "appointments/Rand_ListTumu.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -52,6 +53,10 @@ Raporlamalar::Raporlamalar() {
     connect(Button11, &QPushButton::clicked, this, [] {
         if (YetkiVarMi(QStringLiteral("rendevular")))
             Servis::ModalGoster(Pencereler::Pencere<Rand_ListTumu>());
+    });
+    connect(Button15, &QPushButton::clicked, this, [] {
+        if (YetkiVarMi(QStringLiteral("dogumgunleri")))
+            Servis::ModalGoster(Pencereler::Pencere<DogumGunleri>());
     });
     connect(Button20, &QPushButton::clicked, this,
             [] { Servis::ModalGoster(Pencereler::Pencere<KullaniciRaporla>()); });

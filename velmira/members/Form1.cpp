@@ -17,6 +17,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
+#include "appointments/DogumGunleri.h"
 #include "appointments/Rand_ListTumu.h"
 #include "finance/CariAraligi.h"
 #include "finance/Form16.h"
@@ -510,6 +511,9 @@ void Form1::DigerPencereleriBagla() {
     // The salon-wide appointment list; kirmizi and kirmizi_sol come through these two.
     connect(Button11, &QPushButton::clicked, this, yetkiyleAc<Rand_ListTumu>("rendevular"));
     connect(rands, &QAction::triggered, this, yetkiyleAc<Rand_ListTumu>("rendevular"));
+    // The birthday list; mavi and Image4 come through these two.
+    connect(Button15, &QPushButton::clicked, this, yetkiyleAc<DogumGunleri>("dogumgunleri"));
+    connect(dogumguns, &QAction::triggered, this, yetkiyleAc<DogumGunleri>("dogumgunleri"));
 
     // Member add; the delete asks the signed-in user's own password first and
     // runs KisiSil only after it.

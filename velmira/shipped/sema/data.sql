@@ -46,6 +46,9 @@ CREATE TABLE RANDEVULAR (
     ceptelefonu      TEXT
 );
 CREATE INDEX RANDEVULAR_access_kodu ON RANDEVULAR (access_kodu);
+-- The begin of an appointment as a date and time (CDATE reads the stored
+-- text): the lists read a date range's rows alone and in date order.
+CREATE INDEX RANDEVULAR_an ON RANDEVULAR (CDATE(tarih));
 
 -- Laser-epilation charts: one row per session of a member's chart.
 CREATE TABLE LAZERCETVEL (
