@@ -9,6 +9,7 @@ PACKAGES=(
   libsodium-dev libzip-dev libxlsxwriter-dev libzint-dev libcurl4-openssl-dev
   fonts-dejavu-core poppler-utils python3 openssl python3-aiosmtpd
   libreoffice-writer-nogui libreoffice-calc-nogui fonts-crosextra-carlito
+  zbar-tools
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -19,9 +19,9 @@ void urun(const QString &kodu, const QString &cinsi, const QString &birimi = "AD
                               {kodu, cinsi, birimi, alis, satis, stok, uyari});
 }
 
-QStringList adlar(const QString &aranan) {
+QStringList adlar(const QString &aranan, AramaAlani alan = AramaAlani::KodAdBirim) {
     QStringList l;
-    Listele(aranan, [&](const Urun &u) { l << u.urun_cinsi; });
+    Listele(aranan, [&](const Urun &u) { l << u.urun_cinsi; }, alan);
     return l;
 }
 
@@ -41,24 +41,31 @@ class UrunKurallariTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    // The search: literal text in the code, the name or the unit, in Turkish
-    // upper case; the rows by name in Turkish order.
+    // The search: literal text in the code, the name or the unit (the sale's
+    // list: the code or the name), in Turkish upper case; the rows by name in
+    // Turkish order.
     void arama_data() {
         QTest::addColumn<QString>("aranan");
         QTest::addColumn<QStringList>("bulunan");
-        QTest::newRow("hepsi") << ""
-                               << QStringList({"%20 İNDİRİMLİ KREM", "ÇAY AĞACI YAĞI", "İPEK SERUM",
-                                               "MALTLI TONİK", "ŞAMPUAN", "ZEYTİNYAĞLI SABUN"});
-        QTest::newRow("kucuk harfle") << "şampuan" << QStringList({"ŞAMPUAN"});
+        QTest::addColumn<QStringList>("birimsiz");
+        const QStringList hepsi{"%20 İNDİRİMLİ KREM", "ÇAY AĞACI YAĞI", "İPEK SERUM",
+                                "MALTLI TONİK",       "ŞAMPUAN",        "ZEYTİNYAĞLI SABUN"};
+        QTest::newRow("hepsi") << "" << hepsi << hepsi;
+        QTest::newRow("kucuk harfle") << "şampuan" << QStringList({"ŞAMPUAN"}) << QStringList({"ŞAMPUAN"});
         QTest::newRow("kod, ad ya da birim") << "LT"
-                                             << QStringList({"ÇAY AĞACI YAĞI", "İPEK SERUM", "MALTLI TONİK"});
-        QTest::newRow("yuzde joker degil") << "%" << QStringList({"%20 İNDİRİMLİ KREM"});
-        QTest::newRow("alt cizgi joker degil") << "_" << QStringList();
-        QTest::newRow("i harfi") << "ipek" << QStringList({"İPEK SERUM"});
+                                             << QStringList({"ÇAY AĞACI YAĞI", "İPEK SERUM", "MALTLI TONİK"})
+                                             << QStringList({"ÇAY AĞACI YAĞI", "MALTLI TONİK"});
+        QTest::newRow("yalniz birim") << "şişe" << QStringList({"ÇAY AĞACI YAĞI", "MALTLI TONİK", "ŞAMPUAN"})
+                                      << QStringList();
+        QTest::newRow("yuzde joker degil") << "%" << QStringList({"%20 İNDİRİMLİ KREM"})
+                                           << QStringList({"%20 İNDİRİMLİ KREM"});
+        QTest::newRow("alt cizgi joker degil") << "_" << QStringList() << QStringList();
+        QTest::newRow("i harfi") << "ipek" << QStringList({"İPEK SERUM"}) << QStringList({"İPEK SERUM"});
     }
     void arama() {
         QFETCH(QString, aranan);
         QFETCH(QStringList, bulunan);
+        QFETCH(QStringList, birimsiz);
         TestOrtam ortam;
         urun("LT-1", "ÇAY AĞACI YAĞI", "ŞİŞE");
         urun("8690002", "ŞAMPUAN", "ŞİŞE");
@@ -67,6 +74,7 @@ class UrunKurallariTesti : public QObject {
         urun("8690005", "ZEYTİNYAĞLI SABUN", "ADET");
         urun("8690006", "%20 İNDİRİMLİ KREM", "KUTU");
         QCOMPARE(adlar(aranan), bulunan);
+        QCOMPARE(adlar(aranan, AramaAlani::KodAd), birimsiz);
     }
 
     void kritik_data() {

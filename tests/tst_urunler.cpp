@@ -301,6 +301,8 @@ class UrunlerTesti : public QObject {
                                        << "BARKODU BASILACAK ÜRÜN YOK.";
         QTest::newRow("etiket menusu") << "a4etiket"
                                        << "BARKODU BASILACAK ÜRÜN YOK.";
+        QTest::newRow("barkod etiket menusu") << "etiketyazici"
+                                              << "BARKODU BASILACAK ÜRÜN YOK.";
     }
     void bosListe() {
         QFETCH(QString, dugme);

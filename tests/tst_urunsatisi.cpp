@@ -12,6 +12,7 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
+#include "../tools/ornekveri_urunler.h"
 #include "account/Form3.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -119,6 +120,21 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(CariGirisTesti::Mesajlar(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
     }
 
+    // The search looks in the code and the name, never in the unit.
+    void arama() {
+        TestOrtam ortam;
+        urun("111", "ŞAMPUAN", "3");
+        urun("ADET-2", "KREM", "3");
+        urun("333", "ADETLİK SET", "3");
+        Form33 *f = satisAc();
+        QVERIFY(f);
+        QCOMPARE(f->ListView1->SutunMetinleri(1), QStringList({"ADETLİK SET", "KREM", "ŞAMPUAN"}));
+        f->Text4->setText("adet");
+        f->Button1->click();
+        QCOMPARE(f->ListView1->SutunMetinleri(1), QStringList({"ADETLİK SET", "KREM"}));
+        QCOMPARE(f->Label8->text(), QString("2"));
+    }
+
     // The product list empty: the add says there is nothing to sell.
     void urunYok() {
         TestOrtam ortam;
@@ -212,6 +228,34 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(KartTesti::sonMesaj().metin, QString("\"KREM\" ÜRÜNÜ ARTIK KAYITLI DEĞİL. SATIŞ YAPILMADI."));
         QVERIFY(satislar().isEmpty());
         QCOMPARE(stoklar(), QStringList({"5"}));
+    }
+
+    // The heading and the list follow the window's size: 100 and 200 twips
+    // narrower, the list 2300 twips lower than the outer height; the row of
+    // figures and buttons stays under the list.
+    void uyeSatislariBoyut_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("büyük") << QSize(1200, 700);
+        QTest::newRow("küçük") << QSize(600, 300);
+    }
+    void uyeSatislariBoyut() {
+        QFETCH(QSize, boyut);
+        TestOrtam ortam;
+        Form3 *k = KartTesti::kartAc(UyeKarti::UyeEkle());
+        QVERIFY(k);
+        k->Button19->click();
+        Form17 *f = Pencereler::VarsaPencere<Form17>();
+        QVERIFY(f);
+        f->resize(boyut);
+        QCOMPARE(f->baslik->width(), boyut.width() - 100 / 15);
+        QCOMPARE(f->ListView2->width(), boyut.width() - 200 / 15);
+        QCOMPARE(f->ListView2->height(), boyut.height() - (2300 / 15 - 30));
+        QVERIFY(f->ListView2->y() >= f->baslik->geometry().bottom());
+        for (QWidget *w : {static_cast<QWidget *>(f->Button2), static_cast<QWidget *>(f->Label4)}) {
+            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            QVERIFY2(r.top() > f->ListView2->geometry().bottom() && r.bottom() < boyut.height(),
+                     qPrintable(w->objectName()));
+        }
     }
 
     // satisyap at 0: the sale does not open.
@@ -356,6 +400,62 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(f->ListView1->SatirSayisi(), 0);
         QCOMPARE(f->Label4->text(), QString("0,00"));
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
+    }
+
+    // The order of both lists by the stored moment, whatever its written
+    // form: equal moments by key, a text that is no date last among the
+    // newest-first and never in a date range.
+    void siralama() {
+        TestOrtam ortam;
+        const QStringList anlar{"02.03.2025 10:00:00", "bozuk", "01.03.2025 23:59:59", "02.03.2025 10:00:00",
+                                "2.3.2025 09:00", "28.02.2025 12:00:00"};
+        for (const QString &an : anlar)
+            Baglanti("data.db").Calistir("insert into SATISLAR(accesskodu, tarih, toplamtutar, islem_id) "
+                                         "values('1', ?, '1,00', '454545')",
+                                         {an});
+        auto kodlar = [](const Satislar::Liste &l) {
+            QStringList k;
+            for (const Satislar::Satis &x : l.satislar)
+                k << x.otokod;
+            return k;
+        };
+        QCOMPARE(kodlar(Satislar::UyeSatislari("1")), QStringList({"4", "1", "5", "3", "6", "2"}));
+        const Satislar::Liste l = Satislar::Aralik(QDate(2025, 3, 1), QDate(2025, 3, 2));
+        QCOMPARE(kodlar(l), QStringList({"3", "5", "1", "4"}));
+        QCOMPARE(l.toplam, 4.0);
+    }
+
+    // The generated sales are stored as the sale window stores them: each
+    // names an existing product with its name, unit and listed price, its
+    // total is price times quantity, and the first member has its share.
+    void ornekSatislar() {
+        TestOrtam ortam;
+        OrnekVeri::Secenekler s;
+        s.uyeSayisi = 20;
+        s.hareketler = false;
+        OrnekVeri::Uret(s);
+        OrnekVeri::UrunleriUret(30);
+        const OrnekVeri::UrunSatisOzeti o = OrnekVeri::UrunSatislariUret({.satis = 300, .gun = 30, .buyukUyeSatisi = 40});
+        QCOMPARE(o.satis, 300);
+        const QString ilkUye = Baglanti("musteriler.db").Deger("select min(cast(kodu as integer)) from KAYITLAR");
+        QCOMPARE(o.buyukUyeKodu, ilkUye);
+        QCOMPARE(Satislar::UyeSatislari(ilkUye).satislar.size(), 40);
+        QHash<QString, QStringList> urunler;
+        for (const Satir &r : Baglanti("urunler.db").Sec("select kodu, urun_cinsi, birimi, satis_fiyati from URUNLER"))
+            urunler.insert(r.deger(0), {r.deger(1), r.deger(2), Bicim::Tutar(*Bicim::TutarDegeri(r.deger(3)))});
+        const Satislar::Liste ay = Satislar::Aralik(QDate::currentDate().addDays(-29), QDate::currentDate());
+        QCOMPARE(ay.satislar.size(), 300);
+        double toplam = 0;
+        for (const Satislar::Satis &x : ay.satislar) {
+            QVERIFY2(urunler.contains(x.urunkodu), qPrintable(x.urunkodu));
+            QCOMPARE(QStringList({x.islem_turu, x.aciklama, x.birim, x.fiyat}),
+                     QStringList({"ÜRÜN SATIŞ", urunler[x.urunkodu][0].toUpper(), urunler[x.urunkodu][1].toUpper(),
+                                  urunler[x.urunkodu][2]}));
+            QCOMPARE(x.toplamtutar, Bicim::Tutar(*Bicim::TutarDegeri(x.fiyat) * x.miktar.toInt()));
+            QCOMPARE(Bicim::TarihSaat(Bicim::TarihOku(x.tarih)), x.tarih);
+            toplam += *Bicim::TutarDegeri(x.toplamtutar);
+        }
+        QCOMPARE(Bicim::Tutar(ay.toplam), Bicim::Tutar(toplam));
     }
 };
 

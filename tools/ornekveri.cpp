@@ -1,9 +1,11 @@
 // velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] [--referans N] [--urun N] [--satis N]
 //                   [--gider N] [--tohum S] [--temizle] [--sadece-uyeler] [--personel N]
-//                   [--personel-islem N] [--randevu N] [program folder]
+//                   [--personel-islem N] [--randevu N] [--urun-satisi N] [--buyuk-satis N]
+//                   [program folder]
 // Fills a program folder with a generated salon (see ornekveri.h).
 #include "ornekveri.h"
 #include "ornekveri_finans.h"
+#include "ornekveri_urunler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +19,8 @@ int main(int argc, char **argv) {
     OrnekVeri::PersonelSecenekleri ps;
     ps.personel = 0;
     int satisSayisi = 0, giderSayisi = 0, urunSayisi = 0;
+    OrnekVeri::UrunSatisSecenekleri us;
+    us.satis = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -32,6 +36,10 @@ int main(int argc, char **argv) {
             s.randevuSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--satis") && i + 1 < args.size())
             satisSayisi = args.at(++i).toInt();
+        else if (a == QLatin1String("--urun-satisi") && i + 1 < args.size())
+            us.satis = args.at(++i).toInt();
+        else if (a == QLatin1String("--buyuk-satis") && i + 1 < args.size())
+            us.buyukUyeSatisi = args.at(++i).toInt();
         else if (a == QLatin1String("--gider") && i + 1 < args.size())
             giderSayisi = args.at(++i).toInt();
         else if (a == QLatin1String("--not") && i + 1 < args.size())
@@ -53,7 +61,8 @@ int main(int argc, char **argv) {
         else {
             std::fprintf(stderr, "kullanım: velmira-ornekveri [--uye N] [--cari N] [--buyuk-uye N] [--not N] "
                                  "[--referans N] [--urun N] [--satis N] [--gider N] [--tohum S] [--temizle] "
-                                 "[--sadece-uyeler] [--personel N] [--personel-islem N] [--randevu N] [program klasörü]\n");
+                                 "[--sadece-uyeler] [--personel N] [--personel-islem N] [--randevu N] [--urun-satisi N] "
+                                 "[--buyuk-satis N] [program klasörü]\n");
             return 2;
         }
     }
@@ -68,6 +77,15 @@ int main(int argc, char **argv) {
                     static_cast<long long>(sure.elapsed()));
         if (!o.buyukUyeKodu.isEmpty())
             std::printf("%d satırlı üyenin anahtarı: %s\n", s.buyukUyeSatiri, qPrintable(o.buyukUyeKodu));
+        if (us.satis > 0) {
+            // The products' sales as the sale window stores them, after the products.
+            us.tohum = s.tohum;
+            const OrnekVeri::UrunSatisOzeti uo = OrnekVeri::UrunSatislariUret(us);
+            std::printf("%d ürün satışı (ürünlerden) yazıldı (%lld ms)\n", uo.satis,
+                        static_cast<long long>(sure.elapsed()));
+            if (!uo.buyukUyeKodu.isEmpty())
+                std::printf("%d satışlı üyenin anahtarı: %s\n", us.buyukUyeSatisi, qPrintable(uo.buyukUyeKodu));
+        }
         if (ps.personel > 0) {
             const OrnekVeri::PersonelOzeti po = OrnekVeri::PersonelUret(ps);
             std::printf("%d personel, %d personel işlemi, %d personel notu yazıldı\n", po.personel, po.islem,

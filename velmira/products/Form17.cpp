@@ -15,11 +15,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 enum Sutun { Tur, Aciklama, Miktar, Birim, Fiyat, Toplam, Tarih, Kod };
+
+// The window's measures, from the designer's twips (15 to a pixel); the
+// window's outer height holds a caption bar of about 30 pixels.
+constexpr int kBaslikYani = 100 / 15;
+constexpr int kListeYani = 200 / 15;
+constexpr int kListeAlti = 2300 / 15 - 30;
+constexpr int kListeUst = 32; // the heading's height, above the list
 
 } // namespace
 
@@ -66,7 +72,10 @@ Form17::Form17() {
         b->setAutoDefault(false);
     IptalDugmesi(Button2);
 
-    auto *alt = new QHBoxLayout;
+    // The count, the total and the buttons under the list; the heading and
+    // the list follow the window's size (Yerlesim).
+    alt_ = new QWidget(this);
+    auto *alt = new QHBoxLayout(alt_);
     alt->addWidget(new QLabel(QStringLiteral("Satış Sayısı")));
     alt->addWidget(Label2);
     alt->addSpacing(16);
@@ -76,16 +85,32 @@ Form17::Form17() {
     alt->addWidget(Button4);
     alt->addWidget(Button12);
     alt->addWidget(Button2);
-    auto *d = new QVBoxLayout(this);
-    d->addWidget(baslik);
-    d->addWidget(ListView2, 1);
-    d->addLayout(alt);
+    setMinimumSize(520, 240);
     resize(1000, 520);
 
     connect(Button4, &QPushButton::clicked, this, &Form17::SatisIptal);
     connect(Button12, &QPushButton::clicked, this, &Form17::DokumAl);
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     SatisYukle();
+}
+
+void Form17::resizeEvent(QResizeEvent *olay) {
+    Pencere::resizeEvent(olay);
+    Yerlesim();
+}
+
+void Form17::Yerlesim() {
+    const int w = width(), h = height();
+    // The heading is 100 twips narrower than the window, the list 200 twips
+    // narrower and 2300 twips lower than its outer height (caption bar
+    // included); a size that cannot be applied is skipped.
+    const int baslikEni = w - kBaslikYani, listeEni = w - kListeYani, listeBoyu = h - kListeAlti;
+    if (baslikEni > 0)
+        baslik->setGeometry(kBaslikYani / 2, 0, baslikEni, kListeUst);
+    if (listeEni > 0 && listeBoyu > 0)
+        ListView2->setGeometry(kListeYani / 2, kListeUst, listeEni, listeBoyu);
+    const int altUst = ListView2->geometry().bottom() + 1;
+    alt_->setGeometry(0, altUst, w, qMax(0, h - altUst));
 }
 
 void Form17::SatisYukle() {

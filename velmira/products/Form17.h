@@ -25,6 +25,14 @@ class Form17 : public Pencere {
     QLabel *baslik, *Label2, *Label4;
     ListView *ListView2;
     QPushButton *Button4, *Button12, *Button2;
+
+  protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+  private:
+    void Yerlesim();
+
+    QWidget *alt_; // count, total and buttons under the list
 };
 
 // The columns of a list of sales (the basket, a member's sales, the sales by

@@ -1,6 +1,7 @@
 #include "Form21.h"
 
 #include "Araclar.h"
+#include "EtiketBaski.h"
 #include "Form22.h"
 #include "Form88.h"
 #include "Fr_raport_module.h"
@@ -127,8 +128,10 @@ Form21::Form21() {
     connect(Button7, &QPushButton::clicked, this, &Form21::Button7_Click);
     connect(Button39, &QPushButton::clicked, this, [this] { ListView1->HepsiniIsaretle(true); });
     connect(Button40, &QPushButton::clicked, this, [this] { ListView1->HepsiniIsaretle(false); });
-    connect(Button5, &QPushButton::clicked, this, &Form21::EtiketIste);
-    connect(Button8, &QPushButton::clicked, this, &Form21::EtiketIste);
+    connect(Button5, &QPushButton::clicked, this,
+            [this] { EtiketIste([]() -> EtiketBaski * { return Pencereler::Pencere<Form46>(); }); });
+    connect(Button8, &QPushButton::clicked, this,
+            [this] { EtiketIste([]() -> EtiketBaski * { return Pencereler::Pencere<Form47>(); }); });
     connect(Button17, &QPushButton::clicked, Frame4, &TanimCercevesi::Ac);
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     // Each menu item does what its button does.
@@ -423,12 +426,19 @@ void Form21::Button3_Click() {
     Servis::ModalGoster(f);
 }
 
-void Form21::EtiketIste() {
-    if (ListView1->SatirSayisi() == 0) {
+void Form21::EtiketIste(EtiketBaski *(*pencere)()) {
+    const int s = ListView1->SeciliSatir();
+    if (ListView1->SatirSayisi() == 0 || s < 0) {
         Servis::Mesaj(QStringLiteral("BARKODU BASILACAK ÜRÜN YOK."), kUrunYok, Servis::Simge::Bilgi);
         return;
     }
-    // The label windows take the selected product from here.
+    // Code, name and the sale price as listed; the window builds its preview
+    // from them when it is shown.
+    EtiketBaski *f = pencere();
+    f->Label2->setText(ListView1->Metin(s, 0));
+    f->Label3->setText(ListView1->Metin(s, 1));
+    f->Fiyat->setText(ListView1->Metin(s, 3));
+    Servis::ModalGoster(f);
 }
 
 // ---- print ------------------------------------------------------------------------

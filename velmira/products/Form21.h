@@ -11,6 +11,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class ListView;
+class EtiketBaski;
 class QWidget;
 class TanimCercevesi;
 
@@ -82,7 +83,8 @@ class Form21 : public Pencere {
     void Button6_Click();  // delete every product
     void Button7_Click();  // print the ticked rows
     void Button9_Click();  // search
-    void EtiketIste();     // the two label buttons
+    // The two label buttons: the selected product into the label window.
+    void EtiketIste(EtiketBaski *(*pencere)());
 
     QWidget *alt_;           // figures, search and buttons under the list
     UrunKutulari kutular_{}; // the entry panel's boxes

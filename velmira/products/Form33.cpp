@@ -200,7 +200,7 @@ void Form33::DetayliAra() {
             if (kritik)
                 s.hucreRenkleri = {kKirmizi, kKirmizi, kKirmizi, kKirmizi, kKirmizi};
             satirlar << std::move(s);
-        });
+        }, Urunler::AramaAlani::KodAd);
     });
     if (!okundu)
         satirlar.clear();

@@ -3,6 +3,11 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 
+#include <QTime>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace Satislar {
 
 namespace {
@@ -49,46 +54,81 @@ std::optional<QString> SatisYap(const Uye &uye, const QList<SepetSatiri> &sepet,
                     eksik = s.aciklama;
                     return;
                 }
+        HazirDeyim ekle(d, SatisEkleSql());
         for (const SepetSatiri &s : sepet) {
             if (stokDus)
                 stokDegistir(d, s.urunAnahtari, -sayi(s.miktar));
-            // Names and units are stored in the plain upper case ("i" as "I").
-            d.Calistir(QStringLiteral("insert into SATISLAR(accesskodu, uyeadi, islem_turu, aciklama, miktar, birim, "
-                                      "fiyat, toplamtutar, tarih, urunkodu, islem_id) values(?,?,?,?,?,?,?,?,?,?,?)"),
-                       {uye.anahtar, uye.ad.toUpper(), QStringLiteral("ÜRÜN SATIŞ"), s.aciklama.toUpper(), s.miktar,
-                        s.birim.toUpper(), s.fiyat, s.toplam, an, s.urunKodu, kUrunSatisi});
+            ekle.Calistir(SatisDegerleri(uye, s, an));
         }
     });
     return eksik;
 }
 
+QString SatisEkleSql() {
+    return QStringLiteral("insert into SATISLAR(accesskodu, uyeadi, islem_turu, aciklama, miktar, birim, fiyat, "
+                          "toplamtutar, tarih, urunkodu, islem_id) values(?,?,?,?,?,?,?,?,?,?,?)");
+}
+
+QStringList SatisDegerleri(const Uye &uye, const SepetSatiri &s, const QString &an) {
+    // Names and units are stored in the plain upper case ("i" as "I").
+    return {uye.anahtar, uye.ad.toUpper(), QStringLiteral("ÜRÜN SATIŞ"), s.aciklama.toUpper(), s.miktar,
+            s.birim.toUpper(), s.fiyat, s.toplam, an, s.urunKodu, kUrunSatisi};
+}
+
 namespace {
 
-// The sales a statement selects, in its order, with the total of the
-// product-sale rows; a total that is no number adds nothing.
-Liste oku(const QString &kosul, const QVariantList &parametreler) {
+// The sales a condition selects, ordered by their stored moment (a text
+// that is no date first, the key where moments are equal), with the total of
+// the product-sale rows; a total that is no number adds nothing. Sorting here
+// rather than in the statement spares the engine a sort of whole rows: a
+// year's sales come back several times quicker.
+Liste oku(const QString &kosul, const QVariantList &parametreler, bool yenidenEskiye) {
+    struct Anahtar {
+        bool tarihli;
+        qint64 gun;
+        int ms;
+        qint64 kod;
+        auto operator<=>(const Anahtar &) const = default;
+    };
+    QList<Satis> okunan;
+    std::vector<Anahtar> anahtarlar;
     Liste l;
-    Baglanti(kData).Gez(QStringLiteral("select otokod, islem_turu, aciklama, miktar, birim, fiyat, toplamtutar, tarih, "
-                                       "urunkodu, uyeadi, islem_id from SATISLAR ") + kosul,
-                        parametreler, [&](const Satir &s) {
-                            l.satislar.append({s.deger(0), s.deger(1), s.deger(2), s.deger(3), s.deger(4),
-                                               s.deger(5), s.deger(6), s.deger(7), s.deger(8), s.deger(9)});
-                            if (s.deger(10) == kUrunSatisi)
-                                l.toplam += Bicim::TutarDegeri(s.deger(6)).value_or(0);
-                        });
+    const QByteArray urunSatisi = kUrunSatisi.toUtf8();
+    // Read in place: each text is copied once.
+    Baglanti(kData).GezYerinde(
+        QStringLiteral("select otokod, islem_turu, aciklama, miktar, birim, fiyat, toplamtutar, tarih, urunkodu, "
+                       "uyeadi, islem_id from SATISLAR ") +
+            kosul,
+        parametreler, [&](const YerindeSatir &s) {
+            const Satis &x = okunan.emplace_back(Satis{s.metin(0), s.metin(1), s.metin(2), s.metin(3), s.metin(4),
+                                                       s.metin(5), s.metin(6), s.metin(7), s.metin(8), s.metin(9)});
+            QTime saat;
+            const QDate gun = Bicim::GunOku(x.tarih, &saat);
+            anahtarlar.push_back({gun.isValid(), gun.isValid() ? gun.toJulianDay() : 0,
+                                  gun.isValid() ? saat.msecsSinceStartOfDay() : 0, x.otokod.toLongLong()});
+            if (s.utf8(10) == urunSatisi)
+                l.toplam += Bicim::TutarDegeri(x.toplamtutar).value_or(0);
+        });
+    std::vector<qsizetype> sira(okunan.size());
+    std::iota(sira.begin(), sira.end(), 0);
+    std::sort(sira.begin(), sira.end(), [&](qsizetype a, qsizetype b) {
+        return yenidenEskiye ? anahtarlar[b] < anahtarlar[a] : anahtarlar[a] < anahtarlar[b];
+    });
+    l.satislar.reserve(okunan.size());
+    for (const qsizetype i : sira)
+        l.satislar.append(std::move(okunan[i]));
     return l;
 }
 
 } // namespace
 
 Liste UyeSatislari(const QString &accesskodu) {
-    return oku(QStringLiteral("where accesskodu = ? order by CDATE(tarih) DESC, otokod DESC"), {accesskodu});
+    return oku(QStringLiteral("where accesskodu = ?"), {accesskodu}, true);
 }
 
 Liste Aralik(const QDate &ilk, const QDate &son) {
-    return oku(QStringLiteral("where DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
-                              "order by CDATE(tarih) ASC, otokod ASC"),
-               {Bicim::Tarih(ilk), Bicim::Tarih(son)});
+    return oku(QStringLiteral("where DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?)"),
+               {Bicim::Tarih(ilk), Bicim::Tarih(son)}, false);
 }
 
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar) {

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -43,6 +44,10 @@ struct SepetSatiri {
 struct Uye {
     QString anahtar, ad;
 };
+// The insert of one SATISLAR row and the values it binds for a basket line
+// dated `an`, as a sale stores them (names and units in the plain upper case).
+QString SatisEkleSql();
+QStringList SatisDegerleri(const Uye &uye, const SepetSatiri &satir, const QString &an);
 // Writes one SATISLAR row per basket line dated `an`, and with `stokDus`
 // takes each line's quantity off its product's stock, all in one
 // transaction. A line whose product is gone stops the sale before anything
@@ -69,3 +74,6 @@ Liste Aralik(const QDate &ilk, const QDate &son);
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar);
 
 } // namespace Satislar
+
+// Texts only: a list of sales grows by moving its memory.
+Q_DECLARE_TYPEINFO(Satislar::Satis, Q_RELOCATABLE_TYPE);

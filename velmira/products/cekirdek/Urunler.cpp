@@ -46,13 +46,6 @@ const TanimTablosu &Birimler() {
     return t;
 }
 
-Urun Urun::Oku(const Satir &s) {
-    Urun u{s.deger(0), s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5),
-           s.deger(6), s.deger(7), {},         {},         {},         {}};
-    u.SayilariOku();
-    return u;
-}
-
 void Urun::SayilariOku() {
     alis = sayi(urun_fiyati);
     satis = sayi(satis_fiyati);
@@ -68,18 +61,27 @@ QString Urun::SatisGoster() const {
     return satis ? Bicim::Tutar(*satis) : satis_fiyati;
 }
 
-Sorgu AramaSorgusu(const QString &aranan) {
+Sorgu AramaSorgusu(const QString &aranan, AramaAlani alan) {
     const QString metin = TurkceBuyukHarf(aranan);
     if (metin.isEmpty()) return {kSecim + QStringLiteral(" order by urun_cinsi"), {}};
     // INSTR finds the text as it is: no character of it is a wildcard.
+    if (alan == AramaAlani::KodAd)
+        return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 order by urun_cinsi"),
+                {metin, metin}};
     return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 or "
                                     "INSTR(birimi, ?) > 0 order by urun_cinsi"),
             {metin, metin, metin}};
 }
 
-void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev) {
-    const Sorgu s = AramaSorgusu(aranan);
-    Baglanti(kDosya).Gez(s.sql, s.parametreler, [&](const Satir &satir) { islev(Urun::Oku(satir)); });
+void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev, AramaAlani alan) {
+    const Sorgu s = AramaSorgusu(aranan, alan);
+    // Read in place: a list of ten thousand products copies each text once.
+    Baglanti(kDosya).GezYerinde(s.sql, s.parametreler, [&](const YerindeSatir &r) {
+        Urun u{r.metin(0), r.metin(1), r.metin(2), r.metin(3), r.metin(4), r.metin(5), r.metin(6), r.metin(7),
+               {},         {},         {},         {}};
+        u.SayilariOku();
+        islev(u);
+    });
 }
 
 bool KritikMi(const Urun &u) {

@@ -24,8 +24,6 @@ const TanimTablosu &Birimler();
 struct Urun {
     QString otokod, kodu, urun_cinsi, birimi, urun_fiyati, satis_fiyati, urun_stok, stok_uyari;
     std::optional<double> alis, satis, stok, uyari;
-    // A row of AramaSorgusu's statement.
-    static Urun Oku(const Satir &s);
     // Reads the four amounts from their texts.
     void SayilariOku();
     // The prices as the list shows them: "#,##0.00", or as stored when no number.
@@ -33,16 +31,21 @@ struct Urun {
     QString SatisGoster() const;
 };
 
-// The catalogue's statement: every product, or those whose code, name or unit
-// holds the Turkish upper case of `aranan` as literal text ("%" and "_" are
-// no wildcards); by name in Turkish order.
+// Where a search looks: the catalogue's in the code, the name and the unit;
+// the sale's product list in the code and the name only.
+enum class AramaAlani { KodAdBirim, KodAd };
+
+// The product list's statement: every product, or those whose code, name (or
+// unit) holds the Turkish upper case of `aranan` as literal text ("%" and "_"
+// are no wildcards); by name in Turkish order.
 struct Sorgu {
     QString sql;
     QVariantList parametreler;
 };
-Sorgu AramaSorgusu(const QString &aranan);
+Sorgu AramaSorgusu(const QString &aranan, AramaAlani alan = AramaAlani::KodAdBirim);
 // Runs it, one row at a time.
-void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev);
+void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev,
+             AramaAlani alan = AramaAlani::KodAdBirim);
 
 // A product is marked while its stock is strictly below its critical level;
 // a stock or level that does not read as a number marks it as well.

@@ -12,6 +12,8 @@ CREATE TABLE URUNLER (
     urun_stok     TEXT,
     stok_uyari    TEXT
 );
+-- The lists show the products by name: read in this order, they need no sort.
+CREATE INDEX URUNLER_cinsi ON URUNLER (urun_cinsi);
 
 -- Product units the salon keeps itself.
 CREATE TABLE URUN_BIRIMLER (
