@@ -8,6 +8,7 @@
 #include "ListView.h"
 #include "Pencereler.h"
 #include "TestOrtam.h"
+#include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/UyeListesi.h"
@@ -25,11 +26,21 @@ namespace {
 
 Form1 *pencere() { return Pencereler::Pencere<Form1>(); }
 
-// One write that leaves the table as it was but tells the list that it changed.
-void tabloyuDegistir() {
-    Baglanti(QStringLiteral("musteriler.db"))
-        .Calistir(QStringLiteral("update KAYITLAR set son_bakiye = son_bakiye where kodu = "
-                                 "(select min(kodu) from KAYITLAR)"));
+const char *const kDegistir = "update KAYITLAR set son_bakiye = son_bakiye where kodu = "
+                              "(select min(kodu) from KAYITLAR)";
+
+// One write through this program's own handle (a member saved) that leaves
+// the table as it was but tells the list that this member changed.
+void tabloyuDegistir() { Baglanti(QStringLiteral("musteriler.db")).Calistir(QString::fromLatin1(kDegistir)); }
+
+// The same write through a connection of its own (another program on the
+// same file): the list cannot know which rows changed and reads them all.
+void baskasiDegistirsin() {
+    static sqlite3 *baska = nullptr;
+    if (!baska)
+        baska = Baglanti::DosyaAc(Baglanti::Yol(QStringLiteral("musteriler.db")),
+                                  Baglanti::AnahtarFor(QStringLiteral("musteriler.db")));
+    sqlite3_exec(baska, kDegistir, nullptr, nullptr, nullptr);
 }
 
 void Ara(benchmark::State &durum, void (Form1::*yukleyici)(), const char *metin) {
@@ -69,20 +80,34 @@ static void HamOkuma(benchmark::State &durum) {
 }
 BENCHMARK(HamOkuma)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The window's refresh after a member was saved: the table is read again,
-// every member listed in name order, coloured, columns fitted.
-static void Doldur_Hepsi(benchmark::State &durum) {
+// The window's refresh after another program wrote to the table: every
+// member read again, listed in name order, coloured, columns fitted.
+static void Doldur(benchmark::State &durum, void (*yazan)()) {
     Form1 *f = pencere();
     f->Text1->clear();
     for (auto _ : durum) {
         durum.PauseTiming();
-        tabloyuDegistir();
+        yazan();
         durum.ResumeTiming();
         f->DetayliAra();
     }
     durum.counters["satir"] = f->ListView1->SatirSayisi();
 }
+// The refresh on a new day (the ages change): every member read again from
+// the pages the handle has in memory, as the raw read above reads them.
+static void yeniGun() {
+    static int gun = 0;
+    Bicim::SaatiKur(QDateTime(QDate(2026, 6, 1).addDays(++gun), QTime(9, 0)));
+}
+static void Doldur_Hepsi(benchmark::State &d) { Doldur(d, yeniGun); }
+// After another program wrote to the file, the handle reads its pages again too.
+static void Doldur_BaskasiYazinca(benchmark::State &d) { Doldur(d, baskasiDegistirsin); }
+// The refresh after a member was saved in this program: the saved member is
+// read again, the others kept.
+static void Doldur_KayitSonrasi(benchmark::State &d) { Doldur(d, tabloyuDegistir); }
 BENCHMARK(Doldur_Hepsi)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Doldur_BaskasiYazinca)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Doldur_KayitSonrasi)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A search as the user types it, the table unchanged since the last fill.
 static void Ara_AdaGore(benchmark::State &d) { Ara(d, &Form1::AdaGoreBul, "ay"); }
@@ -98,21 +123,26 @@ BENCHMARK(Ara_DetayliKelime)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Ara_AdreseGore)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Ara_BosKutu)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The first search after the table changed: the rows are read again and the
-// search texts made anew.
-static void Ara_DegisiklikSonrasi(benchmark::State &durum) {
+// The first search after the table changed: after a member was saved in
+// this program, that member is read again; after another program wrote, the
+// rows are all read again and the search texts made anew.
+static void AraDegisince(benchmark::State &durum, void (*yazan)()) {
     Form1 *f = pencere();
     f->Text1->setText(QStringLiteral("ay"));
+    f->AdaGoreBul();
     for (auto _ : durum) {
         durum.PauseTiming();
-        tabloyuDegistir();
+        yazan();
         durum.ResumeTiming();
         f->AdaGoreBul();
     }
     durum.counters["satir"] = f->ListView1->SatirSayisi();
     f->Text1->clear();
 }
+static void Ara_DegisiklikSonrasi(benchmark::State &d) { AraDegisince(d, tabloyuDegistir); }
+static void Ara_BaskasiYazinca(benchmark::State &d) { AraDegisince(d, baskasiDegistirsin); }
 BENCHMARK(Ara_DegisiklikSonrasi)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Ara_BaskasiYazinca)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A header click on the full list; the first click on a column after a fill
 // works the keys out, the next ones reuse them.

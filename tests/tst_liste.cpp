@@ -134,6 +134,39 @@ class ListeTesti : public QObject {
                     QFAIL(qPrintable(QString("'%1' / '%2'").arg(metinler[a], metinler[b])));
     }
 
+    void metinSiralamasiKarsilastirmaGibi() {
+        // A text column sorts as a stable sort by Karsilastir would, both
+        // ways and from any order: texts that share long beginnings, that
+        // begin one another, equal ones and empty ones.
+        QStringList metinler = zorMetinler();
+        QRandomGenerator r(7);
+        const QStringList parcalar = {"GÜL SOK. NO:", "GÜL SOK. NO:1", "MODA CAD. NO:12 D:", "", "İ", "ı", "a"};
+        for (int i = 0; i < 400; ++i) {
+            QString s = "KADIKÖY MAH. ";
+            for (int k = r.bounded(0, 4); k > 0; --k)
+                s += parcalar.at(r.bounded(int(parcalar.size()))) + QString::number(r.bounded(0, 30));
+            metinler << s << s.left(r.bounded(0, int(s.size()) + 1));
+        }
+        const SiraAnahtarlari anahtar(MetinSirasi, metinler.size(),
+                                      [&](qsizetype i) { return QStringView(metinler.at(i)); });
+        std::vector<int> karisik(size_t(metinler.size()));
+        std::iota(karisik.begin(), karisik.end(), 0);
+        std::shuffle(karisik.begin(), karisik.end(), r);
+        for (const std::vector<int> &bas : {std::vector<int>(), karisik})
+            for (bool azalan : {false, true}) {
+                std::vector<int> beklenen = bas;
+                if (beklenen.empty()) {
+                    beklenen.resize(karisik.size());
+                    std::iota(beklenen.begin(), beklenen.end(), 0);
+                }
+                std::stable_sort(beklenen.begin(), beklenen.end(), [&](int a, int b) {
+                    const int k = anahtar.Karsilastir(a, b);
+                    return azalan ? k > 0 : k < 0;
+                });
+                QVERIFY(SiralamaYap(anahtar, azalan, bas) == beklenen);
+            }
+    }
+
     void sayiVeTarihAnahtarlari_data() {
         QTest::addColumn<int>("tur");
         QTest::addColumn<QStringList>("metinler");
@@ -301,6 +334,19 @@ class ListeTesti : public QObject {
         m.MetinYaz(0, 1, "Z");
         m.Sirala(1, MetinSirasi, Qt::AscendingOrder);
         QCOMPARE(m.SutunMetinleri(0).last(), QString("4"));
+        // Rows are changed, removed and added by their places on screen.
+        QCOMPARE(m.SutunMetinleri(0), QStringList({"5", "2", "3", "1", "4"}));
+        m.Isaretle(1, true);
+        QCOMPARE(m.IsaretliSatirlar(), QList<int>({1, 3}));
+        m.Sil(0);
+        QCOMPARE(m.SutunMetinleri(0), QStringList({"2", "3", "1", "4"}));
+        QCOMPARE(m.IsaretliSatirlar(), QList<int>({0, 2}));
+        QCOMPARE(m.Ekle(ListeSatiri({"6", "B"})), 4);
+        QCOMPARE(m.SutunMetinleri(0), QStringList({"2", "3", "1", "4", "6"}));
+        m.Sil(4);
+        m.Sil(1);
+        QCOMPARE(m.SutunMetinleri(0), QStringList({"2", "1", "4"}));
+        QCOMPARE(m.Bul("4", 0), 2);
         // A column that is not there changes nothing.
         const QStringList once = m.SutunMetinleri(0);
         m.Sirala(7, MetinSirasi, Qt::AscendingOrder);

@@ -92,6 +92,18 @@ int satir(Form1 *f, const QString &kod) {
     return r;
 }
 
+// The members written, then read once through the program's own handle.
+struct OkunanUyeler {
+    TestOrtam ortam;
+    Baglanti b = [] {
+        uyeleriYaz();
+        return Baglanti("musteriler.db");
+    }();
+    QDate bugun{2024, 6, 1};
+    UyeListesi::Uyeler uyeler;
+    OkunanUyeler() { uyeler.Oku(b, bugun); }
+};
+
 void basligaTikla(Form1 *f, int sutun) {
     QHeaderView *h = f->ListView1->header();
     f->ListView1->horizontalScrollBar()->setValue(h->sectionPosition(sutun - 1));
@@ -442,6 +454,86 @@ class UyeListesiTesti : public QObject {
         b.Calistir("alter table KAYITLAR_ESKI rename to KAYITLAR");
         uyeler.Oku(b, bugun);
         QCOMPARE(uyeler.Sayi(), 7);
+    }
+
+    // After this program's own writes only the members they touched are read
+    // again; the rows and the searches must be what a whole new read gives.
+    void kendiYazdiklariYerindeOkunur_data() {
+        QTest::addColumn<QStringList>("yazilanlar");
+        QTest::addColumn<bool>("degisir"); // the rows change (or are read again)
+        QTest::newRow("ad değişir, sırası değişir")
+            << QStringList{"update KAYITLAR set adisoyadi = 'ÇAĞLA' where manuel_kod = '120'"} << true;
+        QTest::newRow("bakiye ve yaş")
+            << QStringList{"update KAYITLAR set son_bakiye = '-5,00', dogum_tarihi = '01.06.2000' where manuel_kod = '7'"} << true;
+        QTest::newRow("yeni üye, aynı adla")
+            << QStringList{"insert into KAYITLAR(manuel_kod, adisoyadi) values('50', 'AYŞE YILMAZ')"} << true;
+        QTest::newRow("adsız üye") << QStringList{"insert into KAYITLAR(manuel_kod) values('51')"} << true;
+        QTest::newRow("silinen üye") << QStringList{"delete from KAYITLAR where manuel_kod = '112'"} << true;
+        QTest::newRow("hepsi silinir") << QStringList{"delete from KAYITLAR"} << true;
+        QTest::newRow("birkaç yazım, biri geri alınır")
+            << QStringList{"update KAYITLAR set adisoyadi = 'ZZZ' where manuel_kod = '12'",
+                           "begin", "update KAYITLAR set adisoyadi = 'AAA' where manuel_kod = '21'", "rollback",
+                           "insert into KAYITLAR(manuel_kod, adisoyadi, meslek) values('52', 'BORA', 'ÖĞRETMEN')"} << true;
+        QTest::newRow("başka tablo") << QStringList{"update EMAIL set smtp = 'x'"} << false;
+        QTest::newRow("tablo yapısı") << QStringList{"alter table KAYITLAR add column yeni TEXT"} << true;
+    }
+    void kendiYazdiklariYerindeOkunur() {
+        QFETCH(QStringList, yazilanlar);
+        OkunanUyeler o;
+        Baglanti &b = o.b;
+        UyeListesi::Uyeler &uyeler = o.uyeler;
+        const QDate bugun = o.bugun;
+        uyeler.Ara(UyeListesi::Arama::Hepsi, "a"); // the search texts are made
+        const quint64 once = uyeler.Degisim();
+        for (const QString &sql : yazilanlar)
+            b.Calistir(sql);
+        uyeler.Oku(b, bugun);
+
+        UyeListesi::Uyeler yeni;
+        yeni.Oku(b, bugun);
+        QCOMPARE(uyeler.Sayi(), yeni.Sayi());
+        for (int i = 0; i < yeni.Sayi(); ++i) {
+            const ListeSatiri &x = uyeler.Satir(i), &y = yeni.Satir(i);
+            QCOMPARE(x.blok.liste(), y.blok.liste());
+            QCOMPARE(x.etiket.toString(), y.etiket.toString());
+            QCOMPARE(x.renk, y.renk);
+            QCOMPARE(x.simge, y.simge);
+        }
+        for (const QString &aranan : {QString("a"), QString("öğretmen"), QString("12"), QString("ç")})
+            for (auto arama : {UyeListesi::Arama::Ad, UyeListesi::Arama::Kod, UyeListesi::Arama::Hepsi,
+                               UyeListesi::Arama::Adres})
+                QCOMPARE(uyeler.Ara(arama, aranan), yeni.Ara(arama, aranan));
+        // Whether the rows changed is told to whoever keeps what it worked out of them.
+        QFETCH(bool, degisir);
+        QCOMPARE(uyeler.Degisim() != once, degisir);
+    }
+
+    void yalnizDegisenUyeOkunur() {
+        OkunanUyeler o;
+        Baglanti &b = o.b;
+        UyeListesi::Uyeler &uyeler = o.uyeler;
+        const QDate bugun = o.bugun;
+        const auto blokYeri = [&](const QString &kod) -> const QChar * {
+            for (int i = 0; i < uyeler.Sayi(); ++i)
+                if (uyeler.Satir(i).Metin(0) == kod)
+                    return uyeler.Satir(i).blok.gorunum(0).data();
+            return nullptr;
+        };
+        const QChar *ayse = blokYeri("12"), *merve = blokYeri("7");
+        b.Calistir("update KAYITLAR set adisoyadi = 'MERVE ÖZ' where manuel_kod = '7'");
+        uyeler.Oku(b, bugun);
+        // The untouched member's row is the one read before; the changed one is new.
+        QCOMPARE(blokYeri("12"), ayse);
+        QVERIFY(blokYeri("7") != merve);
+
+        // A hook set on the handle by anyone else may have hidden changes: all is read again.
+        sqlite3_update_hook(b.tutamac(), nullptr, nullptr);
+        ayse = blokYeri("12");
+        b.Calistir("update KAYITLAR set adisoyadi = 'MERVE' where manuel_kod = '7'");
+        uyeler.Oku(b, bugun);
+        QVERIFY(blokYeri("12") != ayse);
+        QCOMPARE(uyeler.Sayi(), 6);
+        QVERIFY(blokYeri("7"));
     }
 
     void baskaPencereninKaydiListede() {

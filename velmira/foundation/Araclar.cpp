@@ -60,6 +60,12 @@ class SutunOlcer {
     int Karakter(char16_t u) {
         return int(std::lround(fm_.horizontalAdvance(QChar(u)) * kBirim));
     }
+    // A character's advance below U+0200, measured once.
+    int Harf(char16_t u) {
+        int &a = karakter_[u];
+        if (a < 0) a = Karakter(u);
+        return a;
+    }
     QTreeView *liste_;
     QFontMetricsF fm_;
     std::vector<qint64> enGenis_;
@@ -83,9 +89,7 @@ qint64 SutunOlcer::Tahmin(QStringView metin) {
     for (QChar c : metin) {
         const char16_t u = c.unicode();
         if (u < 0x200) {
-            int &a = karakter_[u];
-            if (a < 0) a = Karakter(u);
-            t += a;
+            t += Harf(u);
         } else {
             t += Karakter(u);
         }
@@ -107,19 +111,37 @@ void SutunOlcer::Ekle(const ListeSatiri &satir, bool simgeli) {
 
 void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
     const int n = model.SatirSayisi(), sutun = int(enGenis_.size());
-    // One pass over the rows (each row's texts are read from memory once):
-    // a text under a quarter of the longest one seen so far cannot be the
-    // widest, and is passed over.
+    // The longest texts of each column first (their lengths are known
+    // without reading them): the widest is usually among them.
     std::vector<qsizetype> enUzun(size_t(sutun), -1);
     for (int r = 0; r < n; ++r) {
         const ListeSatiri &m = model.Satir(r);
         simgeVar_ = simgeVar_ || model.SimgeVar(r);
         const int k = std::min(m.HucreSayisi(), sutun);
+        for (int c = 0; c < k; ++c) enUzun[size_t(c)] = std::max(enUzun[size_t(c)], m.Hucre(c).size());
+    }
+    for (int r = 0; r < n; ++r) {
+        const ListeSatiri &m = model.Satir(r);
+        const int k = std::min(m.HucreSayisi(), sutun);
+        for (int c = 0; c < k; ++c)
+            if (const QStringView h = m.Hucre(c); h.size() == enUzun[size_t(c)]) Aday(c, h);
+    }
+    // Then the others, but a text of Latin letters (below U+0200) cannot be
+    // wider than its length times the widest of those letters: one that
+    // could not pass the widest so far is not measured.
+    qint64 enGenisHarf = 0;
+    for (char16_t u = 0; u < 0x200; ++u) enGenisHarf = std::max<qint64>(enGenisHarf, Harf(u));
+    for (int r = 0; r < n; ++r) {
+        const ListeSatiri &m = model.Satir(r);
+        const int k = std::min(m.HucreSayisi(), sutun);
         for (int c = 0; c < k; ++c) {
             const QStringView h = m.Hucre(c);
-            qsizetype &uzun = enUzun[size_t(c)];
-            if (h.size() > uzun) uzun = h.size();
-            else if (h.size() * 4 < uzun) continue;
+            if (h.size() == enUzun[size_t(c)]) continue;
+            if (h.size() * enGenisHarf <= enGenis_[size_t(c)]) {
+                char16_t hepsi = 0;
+                for (QChar ch : h) hepsi |= ch.unicode();
+                if (hepsi < 0x200) continue;
+            }
             Aday(c, h);
         }
     }

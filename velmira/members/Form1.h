@@ -122,4 +122,7 @@ class Form1 : public QMainWindow {
 
     // Every member as last read: the searches filter these rows.
     UyeListesi::Uyeler uyeler_;
+    // The column widths fitted to every member, and the rows they fit.
+    QList<int> hepsininGenislikleri_;
+    quint64 genislikDegisimi_ = 0;
 };

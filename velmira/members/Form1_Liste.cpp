@@ -109,9 +109,11 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
         uyeler_.Oku(b, Bicim::BugununTarihi());
     });
     QList<ListeSatiri> satirlar;
+    bool hepsi = false;
     if (okundu) {
         const QList<int> bulunan = uyeler_.Ara(arama, Text1->text());
-        if (bulunan.size() == uyeler_.Sayi()) {
+        hepsi = bulunan.size() == uyeler_.Sayi();
+        if (hepsi) {
             satirlar = uyeler_.Satirlar(); // every member: the rows are shared as they are
         } else {
             satirlar.reserve(bulunan.size());
@@ -120,7 +122,22 @@ void Form1::ListeyiDoldur(Suzgec suzgec) {
         }
     }
     ListView1->Doldur(std::move(satirlar));
-    SutunlariSigdir(ListView1);
+    // Every member again, unchanged since the columns were last fitted to
+    // them: the widths are the same, and measuring tens of thousands of rows
+    // again is not needed.
+    if (hepsi && hepsininGenislikleri_.size() == ListView1->SutunSayisi() &&
+        genislikDegisimi_ == uyeler_.Degisim()) {
+        for (int c = 0; c < hepsininGenislikleri_.size(); ++c)
+            ListView1->setColumnWidth(c, hepsininGenislikleri_.at(c));
+    } else {
+        SutunlariSigdir(ListView1);
+        hepsininGenislikleri_.clear();
+        if (hepsi) {
+            for (int c = 0; c < ListView1->SutunSayisi(); ++c)
+                hepsininGenislikleri_.append(ListView1->columnWidth(c));
+            genislikDegisimi_ = uyeler_.Degisim();
+        }
+    }
     Label1->setText(QString::number(ListView1->SatirSayisi()));
 }
 

@@ -5,9 +5,13 @@
 #include "cekirdek/Veritabani.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
 #include <charconv>
 #include <numeric>
 #include <optional>
@@ -55,39 +59,41 @@ const QStringList &Sutunlar() {
 
 namespace {
 
+// A day as year, month and day, worked out of the date once.
+struct Gun {
+    int yil = 0, ay = 0, gun = 0;
+    explicit Gun(const QDate &d) { d.getDate(&yil, &ay, &gun); }
+};
+
 // Whole years from a birth date to `bugun`; nothing for a text that is no date.
-std::optional<int> yasYili(QStringView dogumTarihi, const QDate &bugun) {
+std::optional<int> yasYili(QStringView dogumTarihi, const Gun &bugun) {
     if (dogumTarihi.isEmpty()) return std::nullopt;
     const QDate d = Bicim::GunOku(dogumTarihi);
     if (!d.isValid()) return std::nullopt;
-    int yil = bugun.year() - d.year();
-    if (bugun.month() < d.month() || (bugun.month() == d.month() && bugun.day() < d.day())) --yil;
+    const Gun dogum(d);
+    int yil = bugun.yil - dogum.yil;
+    if (bugun.ay < dogum.ay || (bugun.ay == dogum.ay && bugun.gun < dogum.gun)) --yil;
     return yil;
 }
 
-// A short text read from UTF-8 without a heap copy where it is plain ASCII
-// (a stored date).
+// A short text read from UTF-8 into a buffer used again for the next one
+// (a stored date, a name, a balance), without a heap copy each time.
 class KisaMetin {
   public:
     QStringView oku(QByteArrayView utf8) {
-        if (utf8.size() <= qsizetype(std::size(tampon_)) &&
-            std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; })) {
-            for (qsizetype i = 0; i < utf8.size(); ++i) tampon_[i] = char16_t(uchar(utf8[i]));
-            return QStringView(tampon_, utf8.size());
-        }
-        uzun_ = QString::fromUtf8(utf8);
-        return uzun_;
+        if (tampon_.size() < utf8.size()) tampon_.resize(utf8.size());
+        const QChar *son = HucreBlogu::Utf8Coz(utf8, tampon_.data());
+        return QStringView(tampon_.data(), son - tampon_.data());
     }
 
   private:
-    char16_t tampon_[32];
-    QString uzun_;
+    QVarLengthArray<QChar, 64> tampon_;
 };
 
 } // namespace
 
 QString Yas(QStringView dogumTarihi, const QDate &bugun) {
-    const auto yil = yasYili(dogumTarihi, bugun);
+    const auto yil = yasYili(dogumTarihi, Gun(bugun));
     return yil ? QString::number(*yil) : QString();
 }
 
@@ -98,9 +104,149 @@ Bakiye BakiyeDurumu(QStringView sonBakiye) {
     return *d > 0 ? Bakiye::Borclu : Bakiye::Alacakli;
 }
 
+// ---- what this program's writes change --------------------------------------
+
+namespace {
+
+// The rows this program's own statements change on one handle, as the engine
+// reports them to its update hook: the count of every row changed (in any
+// table), and which member rows changed, the latest ones only.
+struct Degisiklikler {
+    qint64 olay = 0;
+    // Members changed, with the number of the change that touched them.
+    std::deque<std::pair<qint64, qint64>> uyeler;
+    // The newest change no longer in `uyeler` (0: none dropped).
+    qint64 dusen = 0;
+};
+
+// More changed members than this are read again with the whole table.
+constexpr qsizetype kEnFazlaDegisen = 512;
+
+void degisiklikKancasi(void *veri, int, const char *db, const char *tablo, sqlite3_int64 kod) {
+    auto *d = static_cast<Degisiklikler *>(veri);
+    ++d->olay;
+    if (qstrcmp(db, "main") != 0 || qstricmp(tablo, "KAYITLAR") != 0) return;
+    d->uyeler.emplace_back(d->olay, qint64(kod));
+    if (qsizetype(d->uyeler.size()) > kEnFazlaDegisen) {
+        d->dusen = d->uyeler.front().first;
+        d->uyeler.pop_front();
+    }
+}
+
+// The record of each handle the member list reads from, for as long as the
+// program runs (handles are few; one closed and opened again gets a new one).
+std::map<sqlite3 *, std::unique_ptr<Degisiklikler>> &kayitlar() {
+    static std::map<sqlite3 *, std::unique_ptr<Degisiklikler>> k;
+    return k;
+}
+
+// The handle's record with the hook in place. A record whose hook is no
+// longer in place (a new handle at the same address, a hook set by someone
+// else) has missed changes: it is replaced, and `tam` says so.
+Degisiklikler *izle(sqlite3 *db, bool &tam) {
+    std::unique_ptr<Degisiklikler> &k = kayitlar()[db];
+    Degisiklikler *eski = k.get();
+    if (eski && sqlite3_update_hook(db, degisiklikKancasi, eski) == eski) {
+        tam = true;
+        return eski;
+    }
+    k = std::make_unique<Degisiklikler>();
+    sqlite3_update_hook(db, degisiklikKancasi, k.get());
+    tam = false;
+    return k.get();
+}
+
+} // namespace
+
 // ---- the members as read ------------------------------------------------------
 
 void Uyeler::Unut() { okundu_ = false; }
+
+namespace {
+
+// Members' rows made from their records (kodu, then the thirteen shown
+// columns in the list's order). A record's texts are kept as read (UTF-8,
+// one after another) until its row is made, so that rows made in name order
+// lie in memory in that order, as the list and its searches go through them.
+class SatirYapici {
+  public:
+    explicit SatirYapici(const QDate &bugun, qsizetype tahmin = 0) : gunu_(bugun) {
+        baytlar_.reserve(size_t(tahmin) * 160);
+        hucreler_.reserve(size_t(tahmin) * (YAS + 2));
+        simge_.reserve(size_t(tahmin));
+        kodu_.reserve(size_t(tahmin));
+    }
+    // Keeps a record; appends its name's sort key to `adlar`.
+    void Ekle(const YerindeSatir &kayit, std::string &adlar, bool &adsiz, qint64 &kodu) {
+        QByteArrayView hucre[YAS + 1];
+        for (int i = 0; i < YAS; ++i) hucre[i] = kayit.utf8(i + 1);
+        char yas[16];
+        if (const auto yil = yasYili(metin_.oku(hucre[DOGUM]), gunu_))
+            hucre[YAS] = QByteArrayView(yas, std::to_chars(yas, yas + sizeof yas, *yil).ptr);
+        for (int c = 0; c <= YAS; ++c) {
+            hucreler_.push_back(std::uint32_t(baytlar_.size()));
+            baytlar_.append(hucre[c].data(), size_t(hucre[c].size()));
+        }
+        hucreler_.push_back(std::uint32_t(baytlar_.size()));
+        // The key is the table's row number: kept as a number, the tag needs
+        // no text of its own and copies with the row for nothing.
+        const QByteArrayView kod = kayit.utf8(0);
+        kodu = 0;
+        std::from_chars(kod.data(), kod.data() + kod.size(), kodu);
+        kodu_.push_back(kodu);
+        const Bakiye bakiye = hucre[BAKIYE].isNull() ? Bakiye::Yok : BakiyeDurumu(metin_.oku(hucre[BAKIYE]));
+        simge_.push_back(bakiye == Bakiye::Borclu     ? BorcluSimgesi
+                         : bakiye == Bakiye::Alacakli ? AlacakliSimgesi
+                         : bakiye == Bakiye::Temiz    ? TemizSimgesi
+                                                      : 0);
+        adsiz = hucre[AD].isNull();
+        TurkceSiraAnahtariEkle(adlar, metin_.oku(hucre[AD]));
+    }
+    // The row of the i-th record kept.
+    ListeSatiri Yap(qsizetype i) const {
+        static const QColor renkler[] = {QColor(), QColor(255, 0, 0), QColor(0, 0, 192), QColor(0, 192, 0)};
+        QByteArrayView hucre[YAS + 1];
+        const std::uint32_t *b = &hucreler_[size_t(i) * (YAS + 2)];
+        for (int c = 0; c <= YAS; ++c) hucre[c] = QByteArrayView(baytlar_.data() + b[c], qsizetype(b[c + 1] - b[c]));
+        ListeSatiri r(HucreBlogu::Utf8denYap(hucre, YAS + 1), QVariant(kodu_[size_t(i)]));
+        r.simge = simge_[size_t(i)];
+        r.renk = renkler[r.simge];
+        return r;
+    }
+
+  private:
+    Gun gunu_;
+    KisaMetin metin_;
+    std::string baytlar_;
+    std::vector<std::uint32_t> hucreler_; // where each record's cells start, and the end
+    std::vector<int> simge_;
+    std::vector<qint64> kodu_;
+};
+
+QString uyeSorgusu() {
+    return QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) + QStringLiteral(" from KAYITLAR");
+}
+
+} // namespace
+
+void Uyeler::Bosalt() {
+    okundu_ = false;
+    satirlar_.clear();
+    sira_.clear();
+    adlar_.clear();
+    aramaMetni_.clear();
+    sutunBaslari_.clear();
+    ++degisim_;
+}
+
+bool Uyeler::Once(const Sira &x, const Sira &y) const {
+    if (x.adsiz != y.adsiz) return x.adsiz;
+    if (!x.adsiz) {
+        const std::string_view a(adlar_.data() + x.adBasi, x.adBoyu), c(adlar_.data() + y.adBasi, y.adBoyu);
+        if (a != c) return a < c;
+    }
+    return x.kodu < y.kodu;
+}
 
 void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     // What tells that the table may have changed: this handle's own writes,
@@ -111,87 +257,186 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     s.tutamac = b.tutamac();
     s.degisiklik = sqlite3_total_changes(b.tutamac());
     s.veriSurumu = b.Deger(QStringLiteral("PRAGMA data_version")).toLongLong();
+    s.sema = b.Deger(QStringLiteral("PRAGMA schema_version")).toLongLong();
     const QFileInfo dosya(s.yol);
     s.boyut = dosya.size();
     s.zaman = dosya.lastModified().toMSecsSinceEpoch();
     s.gun = bugun;
     if (okundu_ && s == surum_) return;
 
-    okundu_ = false;
-    satirlar_.clear();
-    aramaMetni_.clear();
-    sutunBaslari_.clear();
-
-    static const QColor borclu(255, 0, 0), alacakli(0, 0, 192), temiz(0, 192, 0);
-    QList<ListeSatiri> okunan;
-    // Each name's sort key, one after another: members come in name order by
-    // the Turkish alphabet without regard to case (as the database's TR
-    // collation orders), members without a name first.
-    std::string adlar;
-    std::vector<std::uint32_t> adBasi;
-    std::vector<bool> adsiz;
-    const QString sql = QStringLiteral("select kodu, ") + Sutunlar().join(QStringLiteral(", ")) +
-                        QStringLiteral(" from KAYITLAR");
-    // The texts go from the engine's buffer straight into each row's block.
-    KisaMetin dogum;
-    b.GezYerinde(sql, {}, [&](const YerindeSatir &kayit) {
-        // Columns: kodu, then the thirteen shown ones in the list's order.
-        QByteArrayView hucre[YAS + 1];
-        for (int i = 0; i < YAS; ++i) hucre[i] = kayit.utf8(i + 1);
-        char yas[16];
-        if (const auto yil = yasYili(dogum.oku(hucre[DOGUM]), bugun))
-            hucre[YAS] = QByteArrayView(yas, std::to_chars(yas, yas + sizeof yas, *yil).ptr);
-        ListeSatiri r(HucreBlogu::Utf8denYap(hucre, YAS + 1), kayit.metin(0));
-        const QStringView bakiye = hucre[BAKIYE].isNull() ? QStringView() : r.blok.gorunum(BAKIYE);
-        switch (BakiyeDurumu(bakiye)) {
-        case Bakiye::Borclu:
-            r.renk = borclu;
-            r.simge = BorcluSimgesi;
-            break;
-        case Bakiye::Alacakli:
-            r.renk = alacakli;
-            r.simge = AlacakliSimgesi;
-            break;
-        case Bakiye::Temiz:
-            r.renk = temiz;
-            r.simge = TemizSimgesi;
-            break;
-        case Bakiye::Yok:
-            break;
+    // Only this program's own writes through this handle changed the file
+    // (the day, the handle, the tables and the other connections' data
+    // version are as they were, and the hook saw every row changed): the
+    // members they changed are read again, the others kept.
+    bool tam = false;
+    Degisiklikler *d = izle(b.tutamac(), tam);
+    if (okundu_ && tam && d == izlenen_ && s.yol == surum_.yol && s.tutamac == surum_.tutamac &&
+        s.gun == surum_.gun && s.veriSurumu == surum_.veriSurumu && s.sema == surum_.sema && isaret_ >= d->dusen &&
+        d->olay - isaret_ == s.degisiklik - surum_.degisiklik) {
+        std::vector<qint64> kodlar;
+        for (auto i = d->uyeler.rbegin(); i != d->uyeler.rend() && i->first > isaret_; ++i)
+            kodlar.push_back(i->second);
+        std::sort(kodlar.begin(), kodlar.end());
+        kodlar.erase(std::unique(kodlar.begin(), kodlar.end()), kodlar.end());
+        if (qsizetype(kodlar.size()) <= kEnFazlaDegisen) {
+            try {
+                if (!kodlar.empty()) Yenile(b, bugun, kodlar);
+            } catch (...) {
+                Bosalt();
+                throw;
+            }
+            isaret_ = d->olay;
+            surum_ = s;
+            return;
         }
-        adBasi.push_back(std::uint32_t(adlar.size()));
-        adsiz.push_back(hucre[AD].isNull());
-        TurkceSiraAnahtariEkle(adlar, r.blok.gorunum(AD));
-        okunan.append(std::move(r));
-    });
-    adBasi.push_back(std::uint32_t(adlar.size()));
+    }
 
-    // Each name's first bytes as one number decide most comparisons; equal
-    // names keep the table's order.
-    struct Sira {
-        quint64 bas;
+    const qsizetype oncekiSayi = satirlar_.size();
+    Bosalt();
+    // Changes from here on are the hook's to report.
+    izlenen_ = d;
+    isaret_ = d->olay;
+
+    std::vector<Sira> sira;
+    sira.reserve(size_t(oncekiSayi));
+    // As many rows as the last read had, so that nothing grows while reading.
+    SatirYapici yapici(bugun, oncekiSayi);
+    b.GezYerinde(uyeSorgusu(), {}, [&](const YerindeSatir &kayit) {
+        Sira u;
+        u.adBasi = std::uint32_t(adlar_.size());
+        yapici.Ekle(kayit, adlar_, u.adsiz, u.kodu);
+        u.adBoyu = std::uint32_t(adlar_.size() - u.adBasi);
+        sira.push_back(u);
+    });
+
+    // Members come in name order by the Turkish alphabet without regard to
+    // case (as the database's TR collation orders), members without a name
+    // first, equal names in the order of their keys (the table's order). Each
+    // name's first bytes as two numbers decide most comparisons.
+    struct Anahtar {
+        quint64 bas[2];
         int satir;
     };
-    std::vector<Sira> sira(size_t(okunan.size()));
+    std::vector<Anahtar> anahtarlar(sira.size());
     for (size_t i = 0; i < sira.size(); ++i) {
-        quint64 bas = 0;
-        const size_t n = std::min<size_t>(7, adBasi[i + 1] - adBasi[i]);
-        for (size_t k = 0; k < n; ++k) bas |= quint64(uchar(adlar[adBasi[i] + k])) << (48 - 8 * k);
+        const Sira &u = sira[i];
+        quint64 bas[2] = {u.adsiz ? 0 : quint64(1) << 56, 0};
         // The top byte tells nameless members (first) from named ones.
-        sira[i] = {(adsiz[i] ? 0 : quint64(1) << 56) | bas, int(i)};
+        const size_t n = u.adsiz ? 0 : std::min<size_t>(15, u.adBoyu);
+        for (size_t k = 0; k < n; ++k) {
+            const quint64 bayt = uchar(adlar_[u.adBasi + k]);
+            if (k < 7) bas[0] |= bayt << (48 - 8 * k);
+            else bas[1] |= bayt << (56 - 8 * (k - 7));
+        }
+        anahtarlar[i] = {{bas[0], bas[1]}, int(i)};
     }
-    std::stable_sort(sira.begin(), sira.end(), [&](const Sira &x, const Sira &y) {
-        if (x.bas != y.bas) return x.bas < y.bas;
-        const size_t a = size_t(x.satir), c = size_t(y.satir);
-        if (adsiz[a] || adsiz[c]) return false;
-        return std::string_view(adlar.data() + adBasi[a], adBasi[a + 1] - adBasi[a]) <
-               std::string_view(adlar.data() + adBasi[c], adBasi[c + 1] - adBasi[c]);
+    std::sort(anahtarlar.begin(), anahtarlar.end(), [&](const Anahtar &x, const Anahtar &y) {
+        if (x.bas[0] != y.bas[0]) return x.bas[0] < y.bas[0];
+        if (x.bas[1] != y.bas[1]) return x.bas[1] < y.bas[1];
+        return Once(sira[size_t(x.satir)], sira[size_t(y.satir)]);
     });
-    satirlar_.reserve(okunan.size());
-    for (const Sira &i : sira) satirlar_.append(std::move(okunan[i.satir]));
+    satirlar_.reserve(qsizetype(sira.size()));
+    sira_.reserve(sira.size());
+    for (const Anahtar &a : anahtarlar) {
+        satirlar_.append(yapici.Yap(a.satir));
+        sira_.push_back(sira[size_t(a.satir)]);
+    }
 
     surum_ = s;
     okundu_ = true;
+    ++degisim_;
+}
+
+void Uyeler::Yenile(Baglanti &b, const QDate &bugun, const std::vector<qint64> &kodlar) {
+    // The changed members as they are now (a deleted one is no longer there).
+    QString sql = uyeSorgusu() + QStringLiteral(" where kodu in (");
+    QVariantList degerler;
+    for (qint64 k : kodlar) {
+        sql += degerler.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        degerler.append(k);
+    }
+    sql += QLatin1Char(')');
+    QList<ListeSatiri> yeniler;
+    std::vector<Sira> yeniSira;
+    SatirYapici yapici(bugun);
+    b.GezYerinde(sql, degerler, [&](const YerindeSatir &kayit) {
+        Sira u;
+        u.adBasi = std::uint32_t(adlar_.size());
+        yapici.Ekle(kayit, adlar_, u.adsiz, u.kodu);
+        yeniler.append(yapici.Yap(yeniler.size()));
+        u.adBoyu = std::uint32_t(adlar_.size() - u.adBasi);
+        yeniSira.push_back(u);
+    });
+    std::vector<int> yeniYer(yeniSira.size());
+    std::iota(yeniYer.begin(), yeniYer.end(), 0);
+    std::sort(yeniYer.begin(), yeniYer.end(), [&](int x, int y) { return Once(yeniSira[size_t(x)], yeniSira[size_t(y)]); });
+
+    // One pass merges the members kept with the ones read, in name order;
+    // the search texts follow when they were made.
+    const bool aramaVar = aramaMetni_.size() == satirlar_.size() && !satirlar_.isEmpty();
+    QList<ListeSatiri> satirlar;
+    std::vector<Sira> sira;
+    QList<QString> aramaMetni;
+    std::vector<std::uint32_t> baslar;
+    const qsizetype n = satirlar_.size() + yeniler.size();
+    satirlar.reserve(n);
+    sira.reserve(size_t(n));
+    if (aramaVar) {
+        aramaMetni.reserve(n);
+        baslar.reserve(size_t(n) * (kArananSayisi + 1));
+    }
+    const auto degisti = [&](qint64 kodu) { return std::binary_search(kodlar.begin(), kodlar.end(), kodu); };
+    const std::vector<Sira> &eskiSira = sira_;
+    // Rows no one else holds move; rows the list on screen shares are copied.
+    const bool tekSahip = satirlar_.isDetached();
+    QString birlesik;
+    std::uint32_t bas[kArananSayisi + 1];
+    size_t e = 0, y = 0;
+    while (e < eskiSira.size() || y < yeniYer.size()) {
+        if (e < eskiSira.size() && degisti(eskiSira[e].kodu)) {
+            ++e;
+            continue;
+        }
+        const bool yeni = e == eskiSira.size() ||
+                          (y < yeniYer.size() && Once(yeniSira[size_t(yeniYer[y])], eskiSira[e]));
+        if (yeni) {
+            const int k = yeniYer[y++];
+            sira.push_back(yeniSira[size_t(k)]);
+            satirlar.append(std::move(yeniler[k]));
+            if (aramaVar) {
+                aramaMetni.append(AramaMetni(satirlar.constLast(), birlesik, bas));
+                baslar.insert(baslar.end(), std::begin(bas), std::end(bas));
+            }
+        } else {
+            sira.push_back(eskiSira[e]);
+            if (tekSahip) satirlar.append(std::move(satirlar_[qsizetype(e)]));
+            else satirlar.append(std::as_const(satirlar_).at(qsizetype(e)));
+            if (aramaVar) {
+                aramaMetni.append(std::move(aramaMetni_[qsizetype(e)]));
+                const std::uint32_t *eb = &sutunBaslari_[e * (kArananSayisi + 1)];
+                baslar.insert(baslar.end(), eb, eb + kArananSayisi + 1);
+            }
+            ++e;
+        }
+    }
+    satirlar_ = std::move(satirlar);
+    sira_ = std::move(sira);
+    aramaMetni_ = std::move(aramaMetni);
+    sutunBaslari_ = std::move(baslar);
+    ++degisim_;
+}
+
+QString Uyeler::AramaMetni(const ListeSatiri &m, QString &birlesik, std::uint32_t *bas) {
+    birlesik.clear();
+    for (int k = 0; k < kArananSayisi; ++k) {
+        if (k) birlesik += kAyrac;
+        bas[k] = std::uint32_t(birlesik.size());
+        birlesik += m.Hucre(kAranan[k]);
+    }
+    bas[kArananSayisi] = std::uint32_t(birlesik.size()) + 1;
+    // The upper case works letter by letter, so the joined text's upper
+    // case is the columns' upper cases joined.
+    return TurkceBuyukHarf(birlesik);
 }
 
 void Uyeler::AramaMetinleriniYap() {
@@ -199,20 +444,8 @@ void Uyeler::AramaMetinleriniYap() {
     aramaMetni_.reserve(satirlar_.size());
     sutunBaslari_.assign(size_t(satirlar_.size()) * (kArananSayisi + 1), 0);
     QString birlesik;
-    for (qsizetype i = 0; i < satirlar_.size(); ++i) {
-        const ListeSatiri &m = satirlar_.at(i);
-        birlesik.clear();
-        std::uint32_t *bas = &sutunBaslari_[size_t(i) * (kArananSayisi + 1)];
-        for (int k = 0; k < kArananSayisi; ++k) {
-            if (k) birlesik += kAyrac;
-            bas[k] = std::uint32_t(birlesik.size());
-            birlesik += m.Hucre(kAranan[k]);
-        }
-        bas[kArananSayisi] = std::uint32_t(birlesik.size()) + 1;
-        // The upper case works letter by letter, so the joined text's upper
-        // case is the columns' upper cases joined.
-        aramaMetni_.append(TurkceBuyukHarf(birlesik));
-    }
+    for (qsizetype i = 0; i < satirlar_.size(); ++i)
+        aramaMetni_.append(AramaMetni(satirlar_.at(i), birlesik, &sutunBaslari_[size_t(i) * (kArananSayisi + 1)]));
 }
 
 QList<int> Uyeler::Ara(Arama arama, const QString &aranan) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Baglanti;
@@ -43,12 +44,17 @@ enum Simge { BorcluSimgesi = 1, AlacakliSimgesi = 2, TemizSimgesi = 3 };
 class Uyeler {
   public:
     // Reads every member from `musteriler` when the table changed since the
-    // last read (a write through this program or any other, a replaced file)
-    // or the day changed (the ages); otherwise keeps the rows it has. Throws
-    // VeriHatasi, after which it holds no member.
+    // last read (a write through another connection, a replaced file) or the
+    // day changed (the ages); when only this program's own writes through
+    // the same handle changed it, reads again just the members they changed;
+    // otherwise keeps the rows it has. Throws VeriHatasi, after which it
+    // holds no member.
     void Oku(Baglanti &musteriler, const QDate &bugun);
     // Reads again at the next Oku whatever happened.
     void Unut();
+    // Changes whenever the rows change (a read, a partial one), so that what
+    // is worked out of them (column widths) can be kept until then.
+    quint64 Degisim() const { return degisim_; }
 
     int Sayi() const { return int(satirlar_.size()); }
     // A member's list row: texts in the list's columns, the key `kodu` as its
@@ -63,19 +69,41 @@ class Uyeler {
     QList<int> Ara(Arama arama, const QString &aranan);
 
   private:
+    // A row's place in name order: nameless first, then by the name's sort
+    // key (bytes [adBasi, adBasi + adBoyu) of adlar_), then by kodu.
+    struct Sira {
+        qint64 kodu = 0;
+        std::uint32_t adBasi = 0, adBoyu = 0;
+        bool adsiz = false;
+    };
+    bool Once(const Sira &x, const Sira &y) const;
+    // Holds no member; the next Oku reads the whole table.
+    void Bosalt();
+    // Reads the members `kodlar` (sorted) again and puts them in their places.
+    void Yenile(Baglanti &b, const QDate &bugun, const std::vector<qint64> &kodlar);
     void AramaMetinleriniYap();
+    // A member's search text, its columns' starts written to `bas`.
+    static QString AramaMetni(const ListeSatiri &m, QString &birlesik, std::uint32_t *bas);
 
     QList<ListeSatiri> satirlar_;
+    // Each row's place in name order, beside satirlar_; the names' keys.
+    std::vector<Sira> sira_;
+    std::string adlar_;
     // What the rows were read from; a read is repeated when any of it differs.
     struct Surum {
         QString yol;
         const void *tutamac = nullptr;
-        qint64 degisiklik = -1, veriSurumu = -1, boyut = -1, zaman = -1;
+        qint64 degisiklik = -1, veriSurumu = -1, sema = -1, boyut = -1, zaman = -1;
         QDate gun;
         bool operator==(const Surum &) const = default;
     };
     Surum surum_;
     bool okundu_ = false;
+    quint64 degisim_ = 0;
+    // The record of this program's writes that the last read follows, and
+    // how many changes it had counted then.
+    const void *izlenen_ = nullptr;
+    qint64 isaret_ = 0;
     // Each member's searched columns upper-cased, one after another and parted
     // by the unit separator (U+001F), so that a text without it never matches
     // across two columns; and where each column starts. Made at the first

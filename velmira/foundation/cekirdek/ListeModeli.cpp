@@ -5,20 +5,20 @@
 #include <QBrush>
 #include <QVarLengthArray>
 
+#include <numeric>
+
 // ---- a row's texts ------------------------------------------------------------
 
 namespace {
 
-// Decodes UTF-8 into `hedef`, which has room for as many units as `metin` has
-// bytes (no sequence gives more); returns where the units end. A byte that
-// starts no valid sequence becomes U+FFFD. Cells are short and mostly ASCII:
-// this beats a general decoder's set-up per cell.
+// Cells are short: this beats a general decoder's set-up per cell.
 QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
     const auto *p = reinterpret_cast<const uchar *>(metin.data());
     const uchar *const son = p + metin.size();
     char16_t *o = reinterpret_cast<char16_t *>(hedef);
     while (p < son) {
-        // Eight ASCII bytes at a time.
+        // Eight ASCII bytes at a time, then the rest of the ASCII run byte
+        // by byte, then one longer sequence.
         while (son - p >= 8) {
             quint64 sekiz;
             std::memcpy(&sekiz, p, 8);
@@ -27,11 +27,13 @@ QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
             o += 8;
             p += 8;
         }
+        while (p < son && *p < 0x80) *o++ = *p++;
         if (p == son) break;
         const uchar b = *p;
-        if (b < 0x80) {
-            *o++ = b;
-            ++p;
+        // Two-byte sequences (every Turkish letter) the short way.
+        if (b >= 0xC2 && b < 0xE0 && son - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
             continue;
         }
         const int n = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC0 && b < 0xE0 ? 1 : 0;
@@ -62,6 +64,8 @@ QChar *utf8Coz(QByteArrayView metin, QChar *hedef) {
 }
 
 } // namespace
+
+QChar *HucreBlogu::Utf8Coz(QByteArrayView metin, QChar *hedef) { return utf8Coz(metin, hedef); }
 
 HucreBlogu HucreBlogu::Utf8denYap(const QByteArrayView *hucreler, qsizetype adet) {
     HucreBlogu m;
@@ -126,30 +130,30 @@ void ListeModeli::SimgeListesi(const QList<QIcon> &simgeler) {
 // ---- reading ----------------------------------------------------------------
 
 QString ListeModeli::Metin(int satir, int sutun) const {
-    return SatirVar(satir) ? satirlar_.at(satir).Metin(sutun) : QString();
+    return SatirVar(satir) ? Satir(satir).Metin(sutun) : QString();
 }
 
 QColor ListeModeli::Renk(int satir, int sutun) const {
     if (!SatirVar(satir)) return {};
-    const ListeSatiri &s = satirlar_.at(satir);
+    const ListeSatiri &s = Satir(satir);
     const QColor kendi = s.hucreRenkleri.value(sutun);
     return kendi.isValid() ? kendi : s.renk;
 }
 
 QIcon ListeModeli::Simge(int satir) const {
-    return SatirVar(satir) ? simgeler_.value(satirlar_.at(satir).simge - 1) : QIcon();
+    return SatirVar(satir) ? simgeler_.value(Satir(satir).simge - 1) : QIcon();
 }
 
 int ListeModeli::Bul(const QString &metin, int sutun) const {
     for (int i = 0; i < SatirSayisi(); ++i)
-        if (satirlar_.at(i).Hucre(sutun) == metin) return i;
+        if (Satir(i).Hucre(sutun) == metin) return i;
     return -1;
 }
 
 QStringList ListeModeli::SutunMetinleri(int sutun) const {
     QStringList s;
     s.reserve(satirlar_.size());
-    for (const ListeSatiri &r : satirlar_) s.append(r.Metin(sutun));
+    for (int i = 0; i < SatirSayisi(); ++i) s.append(Satir(i).Metin(sutun));
     return s;
 }
 
@@ -158,6 +162,7 @@ QStringList ListeModeli::SutunMetinleri(int sutun) const {
 void ListeModeli::Doldur(QList<ListeSatiri> satirlar) {
     beginResetModel();
     satirlar_ = std::move(satirlar);
+    sira_.clear();
     AnahtarlariBirak();
     endResetModel();
 }
@@ -197,6 +202,7 @@ int ListeModeli::Ekle(ListeSatiri satir) {
     const int n = SatirSayisi();
     beginInsertRows({}, n, n);
     satirlar_.append(std::move(satir));
+    if (!sira_.empty()) sira_.push_back(n);
     AnahtarlariBirak();
     endInsertRows();
     return n;
@@ -205,7 +211,13 @@ int ListeModeli::Ekle(ListeSatiri satir) {
 void ListeModeli::Sil(int satir) {
     if (satir < 0 || satir >= SatirSayisi()) return;
     beginRemoveRows({}, satir, satir);
-    satirlar_.removeAt(satir);
+    const qsizetype kayit = yer(satir);
+    satirlar_.removeAt(kayit);
+    if (!sira_.empty()) {
+        sira_.erase(sira_.begin() + satir);
+        for (int &k : sira_)
+            if (k > kayit) --k;
+    }
     AnahtarlariBirak();
     endRemoveRows();
 }
@@ -216,7 +228,7 @@ void ListeModeli::SatirDegisti(int satir) {
 
 void ListeModeli::MetinYaz(int satir, int sutun, const QString &metin) {
     if (!SatirVar(satir) || sutun < 0) return;
-    ListeSatiri &s = satirlar_[satir];
+    ListeSatiri &s = degisecek(satir);
     if (s.metinler.isEmpty()) {
         // A row read in bulk changes into one of separate texts.
         s.metinler = s.blok.liste();
@@ -229,18 +241,18 @@ void ListeModeli::MetinYaz(int satir, int sutun, const QString &metin) {
 }
 
 void ListeModeli::EtiketYaz(int satir, const QVariant &etiket) {
-    if (SatirVar(satir)) satirlar_[satir].etiket = etiket;
+    if (SatirVar(satir)) degisecek(satir).etiket = etiket;
 }
 
 void ListeModeli::RenkVer(int satir, const QColor &renk) {
     if (!SatirVar(satir)) return;
-    satirlar_[satir].renk = renk;
+    degisecek(satir).renk = renk;
     SatirDegisti(satir);
 }
 
 void ListeModeli::HucreRengiVer(int satir, int sutun, const QColor &renk) {
     if (!SatirVar(satir) || sutun < 0) return;
-    QList<QColor> &r = satirlar_[satir].hucreRenkleri;
+    QList<QColor> &r = degisecek(satir).hucreRenkleri;
     if (r.size() <= sutun) r.resize(sutun + 1);
     r[sutun] = renk;
     SatirDegisti(satir);
@@ -248,15 +260,15 @@ void ListeModeli::HucreRengiVer(int satir, int sutun, const QColor &renk) {
 
 void ListeModeli::SimgeVer(int satir, int simge) {
     if (!SatirVar(satir)) return;
-    satirlar_[satir].simge = simge;
+    degisecek(satir).simge = simge;
     emit dataChanged(index(satir, 0), index(satir, 0), {Qt::DecorationRole});
 }
 
 // ---- ticks ------------------------------------------------------------------
 
 void ListeModeli::Isaretle(int satir, bool isaretli) {
-    if (!SatirVar(satir) || satirlar_.at(satir).isaretli == isaretli) return;
-    satirlar_[satir].isaretli = isaretli;
+    if (!SatirVar(satir) || Satir(satir).isaretli == isaretli) return;
+    degisecek(satir).isaretli = isaretli;
     emit dataChanged(index(satir, 0), index(satir, 0), {Qt::CheckStateRole});
     emit isaretDegisti(satir, isaretli);
 }
@@ -268,7 +280,7 @@ void ListeModeli::HepsiniIsaretle(bool isaretli) {
 QList<int> ListeModeli::IsaretliSatirlar() const {
     QList<int> s;
     for (int i = 0; i < SatirSayisi(); ++i)
-        if (satirlar_.at(i).isaretli) s.append(i);
+        if (Satir(i).isaretli) s.append(i);
     return s;
 }
 
@@ -284,23 +296,25 @@ void ListeModeli::Sirala(int sutun, int tur, Qt::SortOrder yon) {
         anahtarSutunu_ = sutun;
         anahtarTuru_ = tur;
     }
-    const std::vector<int> sira = SiralamaYap(*anahtarlar_, yon == Qt::DescendingOrder);
+    // Rows with equal keys keep the order they have on screen.
+    std::vector<int> eski = sira_;
+    if (eski.empty()) {
+        eski.resize(size_t(satirlar_.size()));
+        std::iota(eski.begin(), eski.end(), 0);
+    }
+    std::vector<int> sira = SiralamaYap(*anahtarlar_, yon == Qt::DescendingOrder, eski);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<ListeSatiri> yeni;
-    yeni.reserve(satirlar_.size());
-    std::vector<int> yeniYer(sira.size());
-    for (size_t i = 0; i < sira.size(); ++i) {
-        yeni.append(std::move(satirlar_[sira[i]]));
-        yeniYer[size_t(sira[i])] = int(i);
-    }
-    satirlar_ = std::move(yeni);
-    anahtarlar_->Yerlestir(sira);
+    // Where each kept row now stands on screen.
+    std::vector<int> ekrandaki(sira.size());
+    for (size_t i = 0; i < sira.size(); ++i) ekrandaki[size_t(sira[i])] = int(i);
     // The current row and the selection follow their rows.
     const QModelIndexList eskiler = persistentIndexList();
     QModelIndexList yeniler;
     yeniler.reserve(eskiler.size());
-    for (const QModelIndex &e : eskiler) yeniler.append(index(yeniYer[size_t(e.row())], e.column()));
+    for (const QModelIndex &e : eskiler)
+        yeniler.append(index(ekrandaki[size_t(eski[size_t(e.row())])], e.column()));
+    sira_ = std::move(sira);
     changePersistentIndexList(eskiler, yeniler);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

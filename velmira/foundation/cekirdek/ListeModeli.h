@@ -25,6 +25,10 @@ class HucreBlogu {
     // The texts of `adet` cells given in UTF-8 (as a database reads them),
     // decoded straight into the block.
     static HucreBlogu Utf8denYap(const QByteArrayView *hucreler, qsizetype adet);
+    // Decodes UTF-8 into `hedef`, which has room for as many units as
+    // `metin` has bytes (no sequence gives more); returns where the units
+    // end. A byte that starts no valid sequence becomes U+FFFD.
+    static QChar *Utf8Coz(QByteArrayView metin, QChar *hedef);
 
     qsizetype size() const { return blok_.isEmpty() ? 0 : qsizetype(blok_.at(0).unicode()); }
     bool isEmpty() const { return size() == 0; }
@@ -51,6 +55,7 @@ class HucreBlogu {
     }
     QString blok_;
 };
+Q_DECLARE_TYPEINFO(HucreBlogu, Q_RELOCATABLE_TYPE);
 
 template <class Hucre> HucreBlogu HucreBlogu::Yap(qsizetype adet, const Hucre &hucre) {
     HucreBlogu m;
@@ -97,6 +102,8 @@ struct ListeSatiri {
     }
     QString Metin(int i) const { return metinler.isEmpty() ? blok.value(i) : metinler.value(i); }
 };
+// Every member is relocatable: a list of rows grows and moves by copying memory.
+Q_DECLARE_TYPEINFO(ListeSatiri, Q_RELOCATABLE_TYPE);
 
 // The rows of a list in report view: a table model that holds the rows as
 // they were read and gives the view only what it draws. Row numbers are the
@@ -125,17 +132,18 @@ class ListeModeli : public QAbstractTableModel {
     // Reading a row that is not there gives empty values; changing one does nothing.
     int SatirSayisi() const { return int(satirlar_.size()); }
     bool SatirVar(int satir) const { return satir >= 0 && satir < SatirSayisi(); }
-    const ListeSatiri &Satir(int satir) const { return satirlar_.at(satir); }
+    const ListeSatiri &Satir(int satir) const { return satirlar_.at(yer(satir)); }
     // A cell's text; empty for a cell the row does not have.
     QString Metin(int satir, int sutun = 0) const;
-    QVariant Etiket(int satir) const { return SatirVar(satir) ? satirlar_.at(satir).etiket : QVariant(); }
+    QVariant Etiket(int satir) const { return SatirVar(satir) ? Satir(satir).etiket : QVariant(); }
     // The colour a cell is drawn in: its own, else its row's; invalid for the list's own.
     QColor Renk(int satir, int sutun = 0) const;
     QIcon Simge(int satir) const;
     // Whether the row shows an icon.
     bool SimgeVar(int satir) const {
-        return SatirVar(satir) && satirlar_.at(satir).simge > 0 && satirlar_.at(satir).simge <= simgeler_.size() &&
-               !simgeler_.at(satirlar_.at(satir).simge - 1).isNull();
+        if (!SatirVar(satir)) return false;
+        const int s = Satir(satir).simge;
+        return s > 0 && s <= simgeler_.size() && !simgeler_.at(s - 1).isNull();
     }
     // The first row whose cell in `sutun` is exactly `metin`, or -1.
     int Bul(const QString &metin, int sutun = 0) const;
@@ -160,7 +168,7 @@ class ListeModeli : public QAbstractTableModel {
     void SimgeVer(int satir, int simge);
 
     // ---- ticks ----
-    bool Isaretli(int satir) const { return SatirVar(satir) && satirlar_.at(satir).isaretli; }
+    bool Isaretli(int satir) const { return SatirVar(satir) && Satir(satir).isaretli; }
     void Isaretle(int satir, bool isaretli);
     void HepsiniIsaretle(bool isaretli);
     QList<int> IsaretliSatirlar() const;
@@ -183,13 +191,22 @@ class ListeModeli : public QAbstractTableModel {
   private:
     void SatirDegisti(int satir);
     void AnahtarlariBirak() { anahtarlar_.reset(); }
+    // Where the row on screen at `satir` is kept in satirlar_.
+    qsizetype yer(int satir) const { return sira_.empty() ? satir : sira_[size_t(satir)]; }
+    // The row on screen at `satir`, to change (SatirVar(satir) holds).
+    ListeSatiri &degisecek(int satir) { return satirlar_[yer(satir)]; }
 
     QStringList basliklar_;
     QList<Qt::Alignment> hizalar_;
     QList<QIcon> simgeler_;
     bool isaretKutulari_ = false;
+    // The rows as they were given; a sort changes only sira_, so rows shared
+    // with their reader (a list kept in memory) are neither moved nor copied.
     QList<ListeSatiri> satirlar_;
-    // The keys of the last sort, kept while the rows stay as they are.
+    // The order on screen: sira_[i] is where row i is kept; empty while it is
+    // the order of satirlar_.
+    std::vector<int> sira_;
+    // The keys of the last sort (by where the rows are kept), while the rows stay as they are.
     std::unique_ptr<SiraAnahtarlari> anahtarlar_;
     int anahtarSutunu_ = -1, anahtarTuru_ = -1;
 };

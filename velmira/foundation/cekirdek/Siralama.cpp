@@ -9,6 +9,8 @@
 #include <limits>
 #include <numeric>
 
+#include <QtEndian>
+
 namespace {
 
 // A text split for the natural order: the name is [0, adSonu), the extension
@@ -108,9 +110,12 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     }
     int w = 0, e = 0;
     qsizetype toplam = 0;
+    // Each text is fetched once: the caller's texts stay where they are
+    // while the keys are made.
+    std::vector<QStringView> metinler(static_cast<size_t>(adet));
     std::vector<Parcalar> parcalar(static_cast<size_t>(adet), Parcalar{});
     for (qsizetype i = 0; i < adet; ++i) {
-        const QStringView s = metin(i);
+        const QStringView s = metinler[size_t(i)] = metin(i);
         const Parcalar p = parcalar[size_t(i)] = parcala(s);
         w = std::max(w, enUzunRakamDizisi(s.left(p.adSonu)));
         e = std::max(e, int(s.size() - p.uzantiBasi));
@@ -120,7 +125,6 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     ++e;
     baytlar_.resize(size_t(toplam + adet * e) * 2 + 64);
     bas_.resize(size_t(adet) + 1);
-    onek_.resize(size_t(adet));
     char bosluk[3], sifir[3];
     const qsizetype boslukBoyu = TurkceSiraAnahtariYaz(bosluk, u" ") - bosluk;
     const qsizetype sifirBoyu = TurkceSiraAnahtariYaz(sifir, u"0") - sifir;
@@ -129,7 +133,8 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
     for (qsizetype i = 0; i < adet; ++i) {
         // Room for the longest this key can be: three bytes a character, each
         // digit run padded to the full width, the extension to its width.
-        const size_t kullanilan = size_t(o - basi), gerek = size_t(metin(i).size() * w + e) * 3;
+        const QStringView m = metinler[size_t(i)];
+        const size_t kullanilan = size_t(o - basi), gerek = size_t(m.size() * w + e) * 3;
         if (baytlar_.size() - kullanilan < gerek) {
             baytlar_.resize(std::max(baytlar_.size() * 2, kullanilan + gerek));
             basi = baytlar_.data();
@@ -137,7 +142,7 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
         }
         bas_[size_t(i)] = quint32(kullanilan);
         dogalAnahtarGez(
-            metin(i), parcalar[size_t(i)], w, e, [&](QStringView p) { o = TurkceSiraAnahtariYaz(o, p); },
+            m, parcalar[size_t(i)], w, e, [&](QStringView p) { o = TurkceSiraAnahtariYaz(o, p); },
             [&](QChar c, qsizetype kez) {
                 const bool b = c == QLatin1Char(' ');
                 for (; kez > 0; --kez) {
@@ -145,14 +150,10 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
                     o += b ? boslukBoyu : sifirBoyu;
                 }
             });
-        // The first eight bytes as one number settle most comparisons.
-        quint64 onek = 0;
-        const char *k = basi + bas_[size_t(i)];
-        for (qsizetype j = 0; j < 8 && k + j < o; ++j) onek |= quint64(uchar(k[j])) << (56 - 8 * j);
-        onek_[size_t(i)] = onek;
     }
     bas_[size_t(adet)] = quint32(o - basi);
     baytlar_.resize(size_t(o - basi));
+
 }
 
 int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
@@ -160,7 +161,6 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
         const double x = deger_[size_t(a)], y = deger_[size_t(b)];
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    if (onek_[size_t(a)] != onek_[size_t(b)]) return onek_[size_t(a)] < onek_[size_t(b)] ? -1 : 1;
     const size_t ba = bas_[size_t(a)], bb = bas_[size_t(b)];
     const size_t na = bas_[size_t(a) + 1] - ba, nb = bas_[size_t(b) + 1] - bb;
     const int r = std::memcmp(baytlar_.data() + ba, baytlar_.data() + bb, std::min(na, nb));
@@ -168,34 +168,87 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
     return na < nb ? -1 : na > nb ? 1 : 0;
 }
 
-void SiraAnahtarlari::Yerlestir(const std::vector<int> &sira) {
-    if (!metinMi_) {
-        std::vector<double> yeni(sira.size());
-        for (size_t i = 0; i < sira.size(); ++i) yeni[i] = deger_[size_t(sira[i])];
-        deger_ = std::move(yeni);
-        return;
-    }
-    std::string baytlar;
-    baytlar.reserve(baytlar_.size());
-    std::vector<quint32> bas;
-    bas.reserve(bas_.size());
-    std::vector<quint64> onek;
-    onek.reserve(onek_.size());
-    for (int eski : sira) {
-        bas.push_back(quint32(baytlar.size()));
-        baytlar.append(baytlar_, bas_[size_t(eski)], bas_[size_t(eski) + 1] - bas_[size_t(eski)]);
-        onek.push_back(onek_[size_t(eski)]);
-    }
-    bas.push_back(quint32(baytlar.size()));
-    baytlar_ = std::move(baytlar);
-    bas_ = std::move(bas);
-    onek_ = std::move(onek);
+namespace {
+
+// A row being sorted: where its key is, and its place before the sort
+// (equal keys keep their order).
+struct Oge {
+    int yer;
+    int once;
+};
+
+} // namespace
+
+// Eight bytes of a key from `derinlik` on as one big-endian number (zeros past
+// its end), and how many of them it has (9: more than eight). A key that ends
+// comes before the longer ones that go on with the same bytes.
+SiraAnahtarlari::Sekiz SiraAnahtarlari::SekizBayt(int k, size_t derinlik) const {
+    const size_t boy = bas_[size_t(k) + 1] - bas_[size_t(k)];
+    const size_t kalan = boy > derinlik ? boy - derinlik : 0;
+    const char *p = baytlar_.data() + bas_[size_t(k)] + derinlik;
+    if (kalan >= 8) return {qFromBigEndian<quint64>(p), kalan > 8 ? 9u : 8u};
+    quint64 d = 0;
+    for (size_t j = 0; j < kalan; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
+    return {d, quint32(kalan)};
 }
 
-std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan) {
-    std::vector<int> sira(size_t(anahtarlar.Adet()));
-    std::iota(sira.begin(), sira.end(), 0);
-    if (azalan)
+void SiraAnahtarlari::MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const {
+    std::vector<Oge> oge(size_t(son - ilk));
+    for (size_t i = 0; i < oge.size(); ++i) oge[i] = {ilk[i], int(i)};
+    UcYolluSirala(oge.data(), oge.size(), derinlik, azalan);
+    for (size_t i = 0; i < oge.size(); ++i) ilk[i] = oge[i].yer;
+}
+
+void SiraAnahtarlari::UcYolluSirala(void *veri, size_t n, size_t derinlik, bool azalan) const {
+    // Three-way radix quicksort on eight key bytes at a time: rows are parted
+    // into those before, with and after a middle row's eight bytes; the ones
+    // with the same bytes go on with the next eight. Long keys that begin
+    // alike (a column of addresses) are not compared from their first byte
+    // again at every step.
+    Oge *a = static_cast<Oge *>(veri);
+    const auto once = [azalan](const Sekiz &x, const Sekiz &y) {
+        if (x.deger != y.deger) return (x.deger < y.deger) != azalan;
+        return x.boy != y.boy && (x.boy < y.boy) != azalan;
+    };
+    while (n > 1) {
+        if (n < 12) {
+            // A few rows: compared whole from this depth on.
+            const auto onde = [&](const Oge &x, const Oge &y) {
+                const int k = Karsilastir(x.yer, y.yer);
+                return k != 0 ? (k < 0) != azalan : x.once < y.once;
+            };
+            std::sort(a, a + n, onde);
+            return;
+        }
+        const Sekiz orta = SekizBayt(a[n / 2].yer, derinlik);
+        size_t lt = 0, i = 0, gt = n;
+        while (i < gt) {
+            const Sekiz b = SekizBayt(a[i].yer, derinlik);
+            if (once(b, orta)) std::swap(a[lt++], a[i++]);
+            else if (once(orta, b)) std::swap(a[i], a[--gt]);
+            else ++i;
+        }
+        UcYolluSirala(a, lt, derinlik, azalan);
+        if (orta.boy == 9) {
+            UcYolluSirala(a + lt, gt - lt, derinlik + 8, azalan);
+        } else {
+            // Keys that end here alike are equal: they keep their order.
+            std::sort(a + lt, a + gt, [](const Oge &x, const Oge &y) { return x.once < y.once; });
+        }
+        // The rows after the middle ones, without another call.
+        a += gt;
+        n -= gt;
+    }
+}
+
+std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira) {
+    if (sira.empty()) {
+        sira.resize(size_t(anahtarlar.Adet()));
+        std::iota(sira.begin(), sira.end(), 0);
+    }
+    if (anahtarlar.metinMi_)
+        anahtarlar.MetinSirala(sira.data(), sira.data() + sira.size(), 0, azalan);
+    else if (azalan)
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return anahtarlar.Karsilastir(a, b) > 0; });
     else

@@ -33,18 +33,28 @@ class SiraAnahtarlari {
     qsizetype Adet() const { return adet_; }
     // <0, 0 or >0 as row `a` comes before, with or after row `b` in ascending order.
     int Karsilastir(qsizetype a, qsizetype b) const;
-    // The keys in a new order: `sira[i]` is the old place of the new row i.
-    void Yerlestir(const std::vector<int> &sira);
 
   private:
+    friend std::vector<int> SiralamaYap(const SiraAnahtarlari &, bool, std::vector<int>);
+    // Sorts the rows [ilk, son) (places of text keys) by the keys' bytes from
+    // `derinlik` on, stably.
+    void MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const;
+    struct Sekiz {
+        quint64 deger;
+        quint32 boy;
+    };
+    Sekiz SekizBayt(int k, size_t derinlik) const;
+    // Sorts `n` rows being sorted (at `veri`) by their keys from `derinlik` on.
+    void UcYolluSirala(void *veri, size_t n, size_t derinlik, bool azalan) const;
     qsizetype adet_;
     bool metinMi_;
     std::string baytlar_;        // text keys one after another
     std::vector<quint32> bas_;   // where each text key starts; adet_ + 1 entries
-    std::vector<quint64> onek_;  // each text key's first eight bytes, big-endian
     std::vector<double> deger_;  // numbers and dates; -inf when unreadable
 };
 
-// The order that sorts `adet` rows by their keys: the old place of each row
-// in its new order. Stable: equal rows keep their order in both directions.
-std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan);
+// The order that sorts the rows by their keys: the place of each row's key
+// in its new order. `sira` is the order to start from (every key's place,
+// once each); empty for the keys' own order. Stable: equal rows keep their
+// order in both directions.
+std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira = {});
