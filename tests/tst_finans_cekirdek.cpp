@@ -39,7 +39,7 @@ void Uye(const QString &kod, const QString &ad, const QString &bakiye) {
 QStringList Sutun(const QList<ListeSatiri> &satirlar, int sutun) {
     QStringList s;
     for (const ListeSatiri &r : satirlar)
-        s << r.metinler.value(sutun);
+        s << r.Metin(sutun);
     return s;
 }
 

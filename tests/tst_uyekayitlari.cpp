@@ -96,20 +96,30 @@ class UyeKayitlariTesti : public QObject {
         const QDate gun(2024, 3, 5);
         Referanslar::Ekle(kim(), {"Ayşe Kaya", "05321234567", "12,5", "indirimli geldi"}, gun, QTime(10, 0));
         Referanslar::Ekle(kim(), {"Bora", "", "", ""}, gun, QTime(11, 0));
-        Referanslar::Ekle(kim("9"), {"Can", "0544", "7", "x"},
-                          gun, QTime(12, 0));
+        Referanslar::Ekle(kim("9"), {"Can", "0544", "7", "iki\r\nsatır\ndaha"}, gun, QTime(12, 0));
         Baglanti b(QStringLiteral("uye_notlar.db"));
         const QList<Satir> uye = b.Sec(Referanslar::kUyeReferanslariSql, {QStringLiteral("7")});
         QCOMPARE(sutun(uye, "refadi"), QStringList({"Bora", "Ayşe Kaya"}));
         QCOMPARE(sutun(uye, "refpuan"), QStringList({"0", "12,5"}));
         QCOMPARE(sutun(uye, "aciklama"), QStringList({"", "İNDİRİMLİ GELDİ"}));
         auto ara = [&](const QString &metin) {
-            return sutun(b.Sec(Referanslar::kAramaSql, {Referanslar::AramaDeseni(metin)}), "refadi");
+            QStringList adlar;
+            for (const ListeSatiri &s : Referanslar::Ara(metin).satirlar)
+                adlar << s.Metin(2);
+            return adlar;
         };
         QCOMPARE(ara("ayşe k"), QStringList({"Ayşe Kaya"}));
         QCOMPARE(ara("123"), QStringList({"Ayşe Kaya"}));
         QCOMPARE(ara("test-1").size(), 3);
         QCOMPARE(ara("").size(), 3);
+        // Every cell of a row in its place, a note's line breaks shown as blanks.
+        const Referanslar::Liste hepsi = Referanslar::Ara("can");
+        QCOMPARE(hepsi.satirlar.size(), 1);
+        QCOMPARE(hepsi.satirlar[0].Metin(4), QString("İKİ SATIR DAHA"));
+        QCOMPARE(hepsi.satirlar[0].Metin(5), QString("7"));
+        QCOMPARE(hepsi.satirlar[0].Metin(7), QString("05.03.2024 12:00:00"));
+        QCOMPARE(hepsi.toplamPuan, 7.0);
+        QCOMPARE(Referanslar::Ara("").toplamPuan, 19.5);
         QCOMPARE(Referanslar::Sil(uye[0]["otokod"]), 1);
     }
 

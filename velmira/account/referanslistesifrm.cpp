@@ -118,32 +118,15 @@ referanslistesifrm::referanslistesifrm() {
 void referanslistesifrm::ReferanslariYukle() {
     ListView1->Temizle();
     csayi->setText(QStringLiteral("0"));
-    double toplam = 0;
-    QList<ListeSatiri> satirlar;
-    const bool okundu = Servis::Veri([&] {
-        if (VeriBaglanti1->KayitDizisiOLUSTUR(Referanslar::kAramaSql,
-                                              {Referanslar::AramaDeseni(arabultxt->text())}) != 0)
-            return;
-        const int n = int(VeriBaglanti1->Kayit_Sayisi);
-        satirlar.reserve(n);
-        static const char *const kSutunlar[] = {"manuel_kodu", "adisoyadi", "refadi",      "refcep",
-                                                "aciklama",    "refpuan",   "kullanicisi", "tarih"};
-        for (int i = 0; i < n; ++i) {
-            ListeSatiri s;
-            for (const char *sutun : kSutunlar)
-                s.metinler << VeriBaglanti1->VeriOku(QLatin1String(sutun));
-            s.etiket = VeriBaglanti1->VeriOku(QStringLiteral("otokod"));
-            s.simge = 1;
-            toplam += Referanslar::PuanKatkisi(s.metinler.value(5));
-            satirlar.append(std::move(s));
-            VeriBaglanti1->SonrakiKayidiOku();
-        }
-        VeriBaglanti1->KayitDizisiKAPAT();
-    });
-    if (!okundu) {
-        satirlar.clear();
-        toplam = 0;
-    }
+    // Read on the program's handle of the notes file, the one the window's
+    // connection shares.
+    Referanslar::Liste l;
+    if (!Servis::Veri([&] { l = Referanslar::Ara(arabultxt->text()); }))
+        l = {};
+    QList<ListeSatiri> &satirlar = l.satirlar;
+    for (ListeSatiri &s : satirlar)
+        s.simge = 1;
+    const double toplam = l.toplamPuan;
     ListView1->Doldur(std::move(satirlar));
     toppuanlbl->setText(Bicim::SayiMetni(toplam));
     csayi->setText(QString::number(ListView1->SatirSayisi()));

@@ -86,13 +86,38 @@ const QString kUyeReferanslariSql =
     QStringLiteral("select otokod, refadi, refcep, refpuan, aciklama, tarih from REFERANSLAR "
                    "where kisi_kodu = ? order by CDATE(tarih) desc, otokod desc");
 
-// LIKE compares by Turkish letters without regard to case (the data layer's own LIKE).
-const QString kAramaSql =
-    QStringLiteral("select * from REFERANSLAR where adisoyadi like ?1 or refadi like ?1 or refcep like ?1 "
-                   "or aciklama like ?1 or kullanicisi like ?1 order by adisoyadi, otokod");
-
 QString AramaDeseni(const QString &metin) {
     return QLatin1Char('%') + TurkceBuyukHarf(metin) + QLatin1Char('%');
+}
+
+Liste Ara(const QString &metin) {
+    // LIKE compares by Turkish letters without regard to case (the data
+    // layer's own LIKE). The rows go from the engine's buffers straight into
+    // the list's blocks: a large salon's list is tens of thousands of them.
+    static const QString sql = QStringLiteral(
+        "select otokod, manuel_kodu, adisoyadi, refadi, refcep, aciklama, refpuan, kullanicisi, tarih "
+        "from REFERANSLAR where adisoyadi like ?1 or refadi like ?1 or refcep like ?1 or aciklama like ?1 "
+        "or kullanicisi like ?1 order by adisoyadi, otokod");
+    constexpr int kHucre = 8;
+    constexpr int kPuan = 5;
+    Liste l;
+    QByteArray tekSatir[kHucre];
+    Baglanti(kNotDosyasi).GezYerinde(sql, {AramaDeseni(metin)}, [&](const YerindeSatir &k) {
+        QByteArrayView hucre[kHucre];
+        for (int i = 0; i < kHucre; ++i) {
+            hucre[i] = k.utf8(i + 1);
+            // A text typed over several lines shows on one: CR LF, CR and LF
+            // each become one blank.
+            if (hucre[i].contains('\n') || hucre[i].contains('\r')) {
+                tekSatir[i] = hucre[i].toByteArray();
+                tekSatir[i].replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+                hucre[i] = tekSatir[i];
+            }
+        }
+        l.toplamPuan += PuanKatkisi(QString::fromUtf8(hucre[kPuan]));
+        l.satirlar.append(ListeSatiri(HucreBlogu::Utf8denYap(hucre, kHucre), k.metin(0)));
+    });
+    return l;
 }
 
 } // namespace Referanslar

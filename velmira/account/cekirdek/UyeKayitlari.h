@@ -1,6 +1,8 @@
 #pragma once
 // A member's reminder notes, referrals and laser-chart rows: what is stored,
 // in which text form, and the statements the lists read them with. No widgets.
+#include "cekirdek/ListeModeli.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -60,12 +62,19 @@ int Sil(const QString &otokod);
 // One member's referrals, newest first: otokod, refadi, refcep, refpuan,
 // aciklama, tarih; one value, the member's key.
 extern const QString kUyeReferanslariSql;
-// The referral list's search over the five searched columns, by the
-// referring member's name: one value, the text searched for (Turkish case
-// does not matter; an empty text lists every row).
-extern const QString kAramaSql;
 // The search text's pattern: "%" + the Turkish upper case of the text + "%".
 QString AramaDeseni(const QString &metin);
+
+struct Liste {
+    // manuel_kodu, adisoyadi, refadi, refcep, aciklama, refpuan, kullanicisi,
+    // tarih as stored (a line break shown as a blank); the tag is otokod.
+    QList<ListeSatiri> satirlar;
+    double toplamPuan = 0; // PuanKatkisi of every row
+};
+// The referral list: the rows whose name, referred name, phone, note or user
+// holds `metin` (Turkish case does not matter; an empty text lists every
+// row), by the referring member's name. Throws VeriHatasi.
+Liste Ara(const QString &metin);
 
 } // namespace Referanslar
 

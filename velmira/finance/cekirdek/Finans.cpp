@@ -71,12 +71,21 @@ int GiderSil(const QString &otokod) {
 }
 
 QList<ListeSatiri> BorcluListesi() {
+    constexpr int kBorcluSutunu = 13;
     QList<ListeSatiri> satirlar;
     Baglanti(QStringLiteral("musteriler.db"))
-        .Gez(QStringLiteral("select manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, email, kayit_tarihi, "
-                            "dogum_tarihi, grup, meslek, adres, son_bakiye from KAYITLAR "
-                            "where (cdbl(son_bakiye) > 0) order by adisoyadi ASC, kodu ASC"),
-             {}, [&](const Satir &s) { satirlar.append(ListeSatiri(s.degerler())); });
+        .GezYerinde(QStringLiteral(
+                        "select manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, email, kayit_tarihi, "
+                        "dogum_tarihi, grup, meslek, adres, son_bakiye from KAYITLAR "
+                        "where (cdbl(son_bakiye) > 0) order by adisoyadi ASC, kodu ASC"),
+                    {}, [&](const YerindeSatir &s) {
+                        // From the engine's buffers straight into one block per row:
+                        // a large salon owes on tens of thousands of cards.
+                        QByteArrayView hucre[kBorcluSutunu];
+                        for (int i = 0; i < kBorcluSutunu; ++i)
+                            hucre[i] = s.utf8(i);
+                        satirlar.append(ListeSatiri(HucreBlogu::Utf8denYap(hucre, kBorcluSutunu)));
+                    });
     return satirlar;
 }
 
@@ -84,21 +93,27 @@ QList<ListeSatiri> CariAraligi(const QString &kod, double carpan, const QDate &i
                                double *toplam) {
     QList<ListeSatiri> satirlar;
     double t = 0;
+    QByteArray tutar;
     Baglanti(QStringLiteral("data.db"))
-        .Gez(QStringLiteral("select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
-                            "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi from CARIKART "
-                            "where islem_id = ? and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
-                            "order by CDATE(tarih) ASC, otokod ASC"),
-             {kod, Bicim::Tarih(ilk), Bicim::Tarih(son)}, [&](const Satir &s) {
-                 const QString fiyat = s.deger(7);
-                 const auto d = Bicim::TutarDegeri(fiyat);
-                 if (d)
-                     t += *d * carpan;
-                 satirlar.append(ListeSatiri({s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5),
-                                              s.deger(6), d ? Bicim::Tutar(*d * carpan) : fiyat, s.deger(8),
-                                              s.deger(9), s.deger(10)},
-                                             s.deger(0)));
-             });
+        .GezYerinde(
+            QStringLiteral("select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
+                           "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi from CARIKART "
+                           "where islem_id = ? and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
+                           "order by CDATE(tarih) ASC, otokod ASC"),
+            {kod, Bicim::Tarih(ilk), Bicim::Tarih(son)}, [&](const YerindeSatir &s) {
+                // Cells from the engine's buffers straight into one block per row.
+                constexpr int kFiyat = 7, kHucre = 10;
+                const QByteArrayView fiyat = s.utf8(kFiyat);
+                const auto d = Bicim::TutarDegeri(QString::fromUtf8(fiyat));
+                if (d) {
+                    t += *d * carpan;
+                    tutar = Bicim::Tutar(*d * carpan).toUtf8();
+                }
+                QByteArrayView hucre[kHucre];
+                for (int i = 0; i < kHucre; ++i)
+                    hucre[i] = i + 1 == kFiyat ? (d ? QByteArrayView(tutar) : fiyat) : s.utf8(i + 1);
+                satirlar.append(ListeSatiri(HucreBlogu::Utf8denYap(hucre, kHucre), s.metin(0)));
+            });
     if (toplam)
         *toplam = t;
     return satirlar;

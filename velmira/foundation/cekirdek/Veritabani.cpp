@@ -147,7 +147,19 @@ bool benzer(const QChar *d, const QChar *dSon, const QChar *m, const QChar *mSon
 void fLike(sqlite3_context *c, int, sqlite3_value **a) {
     if (sqlite3_value_type(a[0]) == SQLITE_NULL || sqlite3_value_type(a[1]) == SQLITE_NULL)
         return sqlite3_result_null(c);
-    const QString desen = TurkceBuyukHarf(metin(a[0]));
+    // A statement's pattern is the same on every row: upper-cased once and
+    // kept with the statement.
+    const auto *kayitli = static_cast<const QString *>(sqlite3_get_auxdata(c, 0));
+    QString yeni;
+    if (!kayitli) {
+        yeni = TurkceBuyukHarf(metin(a[0]));
+        sqlite3_set_auxdata(c, 0, new QString(yeni), [](void *p) { delete static_cast<QString *>(p); });
+    }
+    const QString &desen = kayitli ? *kayitli : yeni;
+    // Only "%": every text matches, whatever it holds (a list with an empty search).
+    if (std::all_of(desen.cbegin(), desen.cend(), [](QChar h) { return h == QLatin1Char('%'); }) &&
+        !desen.isEmpty())
+        return sqlite3_result_int(c, 1);
     const QString m = TurkceBuyukHarf(metin(a[1]));
     sqlite3_result_int(c, benzer(desen.constData(), desen.constData() + desen.size(), m.constData(),
                                  m.constData() + m.size()));
