@@ -177,9 +177,7 @@ void Rand_ListTumu::PaneliKur() {
     otokodlbl = etiket("otokodlbl");
     otokodlbl->hide();
     randevucmb = Yap(new QComboBox, "randevucmb");
-    tarih_box = Yap(new QDateEdit, "tarih_box");
-    tarih_box->setCalendarPopup(true);
-    tarih_box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    tarih_box = TarihKutusu(this, "tarih_box");
     saat = Yap(new QTimeEdit, "saat");
     saat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     const QList<QPair<QString, QWidget *>> satirlar{
@@ -189,10 +187,8 @@ void Rand_ListTumu::PaneliKur() {
         {QStringLiteral("Tarih:"), tarihlbl},              {QStringLiteral("Cep Telefonu:"), ceptellbl},
         {QStringLiteral("Randevu Durumu:"), randevucmb},   {QStringLiteral("Randevu Tarihi:"), tarih_box},
         {QStringLiteral("Randevu Saati"), saat}};
-    for (int i = 0; i < satirlar.size(); ++i) {
-        g->addWidget(new QLabel(satirlar[i].first), i + 1, 0);
-        g->addWidget(satirlar[i].second, i + 1, 1);
-    }
+    for (const auto &[yazi, kutu] : satirlar)
+        FormSatiri(g, yazi, kutu);
     Button17 = Yap(new QPushButton(QStringLiteral("&Onayla")), "Button17");
     Button18 = Yap(new QPushButton(QStringLiteral("&Vazgeç")), "Button18");
     Button14 = Yap(new QPushButton(QStringLiteral("Sms Gönder!")), "Button14");

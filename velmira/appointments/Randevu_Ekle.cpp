@@ -94,12 +94,8 @@ void Randevu_Ekle::KontrolleriKur() {
         c->setMaxVisibleItems(20);
     islemiyapanlbl = Yap(new QLabel, "islemiyapanlbl");
     islemiyapanlbl->setFont(kalin);
-    tarih = Yap(new QDateEdit, "tarih");
-    bitistarihi = Yap(new QDateEdit, "bitistarihi");
-    for (QDateEdit *d : {tarih, bitistarihi}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    tarih = TarihKutusu(this, "tarih");
+    bitistarihi = TarihKutusu(this, "bitistarihi");
     Saat = Yap(new QTimeEdit(QTime(10, 0)), "Saat");
     bitissaati = Yap(new QTimeEdit(QTime(10, 0)), "bitissaati");
     for (QTimeEdit *t : {Saat, bitissaati})
@@ -115,10 +111,8 @@ void Randevu_Ekle::KontrolleriKur() {
                                                     {QStringLiteral("RAND.SAATİ"), Saat},
                                                     {QStringLiteral("BİTİŞ TARİHİ"), bitistarihi},
                                                     {QStringLiteral("BİTİŞ SAATİ"), bitissaati}};
-    for (int i = 0; i < satirlar.size(); ++i) {
-        g->addWidget(new QLabel(satirlar[i].first, bilgi), i, 0);
-        g->addWidget(satirlar[i].second, i, 1);
-    }
+    for (const auto &[yazi, kutu] : satirlar)
+        FormSatiri(g, yazi, kutu);
     g->setColumnStretch(1, 1);
     MyButton6 = dugme("MyButton6", QStringLiteral("Randevu &Ekle"));
     MyButton6->setToolTip(QStringLiteral("YAPILACAK UYGULAMALARI SEÇİP EKLEYİN"));

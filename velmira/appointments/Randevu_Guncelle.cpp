@@ -42,12 +42,8 @@ Randevu_Guncelle::Randevu_Guncelle() {
     fiyat_text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TutarKutusuKur(fiyat_text);
     OdaktaTumunuSec(fiyat_text);
-    tarih_box = Yap(new QDateEdit, "tarih_box");
-    bitistarihi = Yap(new QDateEdit, "bitistarihi");
-    for (QDateEdit *d : {tarih_box, bitistarihi}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    tarih_box = TarihKutusu(this, "tarih_box");
+    bitistarihi = TarihKutusu(this, "bitistarihi");
     Saat = Yap(new QTimeEdit(QTime(10, 0)), "Saat");
     bitissaati = Yap(new QTimeEdit(QTime(10, 0)), "bitissaati");
     for (QTimeEdit *t : {Saat, bitissaati})
@@ -65,10 +61,8 @@ Randevu_Guncelle::Randevu_Guncelle() {
                                                     {QStringLiteral("BİTİŞ TARİHİ"), bitistarihi},
                                                     {QStringLiteral("BİTİŞ SAATİ"), bitissaati},
                                                     {QStringLiteral("RANDEVU DURUMU"), RandevuDurumu_Combo}};
-    for (int i = 0; i < satirlar.size(); ++i) {
-        g->addWidget(new QLabel(satirlar[i].first, this), i, 0);
-        g->addWidget(satirlar[i].second, i, 1);
-    }
+    for (const auto &[yazi, kutu] : satirlar)
+        FormSatiri(g, yazi, kutu);
     g->setColumnStretch(1, 1);
 
     MyButton6 = Yap(new QPushButton(QStringLiteral("&Güncelle")), "MyButton6");
