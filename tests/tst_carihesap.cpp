@@ -18,7 +18,7 @@ namespace {
 QList<QStringList> tutarSutunlari(const Yukleme &y) {
     QList<QStringList> l;
     for (const ListeSatiri &s : y.satirlar)
-        l << QStringList{s.metinler[6], s.metinler[8], s.metinler[9]};
+        l << QStringList{s.Metin(6), s.Metin(8), s.Metin(9)};
     return l;
 }
 
@@ -63,7 +63,7 @@ class CariHesapTesti : public QObject {
         QCOMPARE(y.satirlar.size(), 1);
         QCOMPARE(y.satirlar[0].etiket.toString(), Baglanti("data.db").Deger("select max(otokod) from CARIKART"));
         QVERIFY(!y.satirlar[0].renk.isValid());
-        QCOMPARE(y.satirlar[0].metinler,
+        QCOMPARE(y.satirlar[0].Metinler(),
                  QStringList({"UYGULAMA", "LAZER EPİLASYON", "YÜZ", "1. SEANS", "SEDA ÖZGÜR", "TEST-1", "1.250,50",
                               "03.03.2024 09:15:00", "1.250,50", "B"}));
     }
@@ -76,7 +76,7 @@ class CariHesapTesti : public QObject {
         const Yukleme y = Yukle("1", QDate(2024, 3, 1), QDate(2024, 3, 1));
         QStringList sira;
         for (const ListeSatiri &s : y.satirlar)
-            sira << s.metinler[6];
+            sira << s.Metin(6);
         QCOMPARE(sira, QStringList({"5,00", "30,00", "10,00", "20,00"}));
     }
 

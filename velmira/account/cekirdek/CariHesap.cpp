@@ -59,11 +59,12 @@ std::optional<Suzgec> IslemRaporuSuzgeci(const QString &secenek) {
 
 namespace {
 // The mark of a value as its two-decimal text shows it: below half a kuruş is zero.
-QString borcAlacak(double d) {
+QByteArrayView borcAlacakMetni(double d) {
     if (qRound64(std::fabs(d) * 100.0) == 0)
-        return QStringLiteral("-");
-    return d > 0 ? QStringLiteral("B") : QStringLiteral("A");
+        return "-";
+    return d > 0 ? "B" : "A";
 }
+QString borcAlacak(double d) { return QString::fromLatin1(borcAlacakMetni(d)); }
 } // namespace
 
 QString BorcAlacak(const QString &tutarMetni) { return borcAlacak(Bicim::TutarOku(tutarMetni).value_or(0)); }
@@ -94,14 +95,20 @@ Yukleme Yukle(const QString &accessKodu, const QDate &ilk, const QDate &son, con
 
     Yukleme y;
     double &r = y.yuruyen;
-    Baglanti(kData).Gez(sql, p, [&](const Satir &s) {
-        const QString islemId = s.deger(9);
-        const QString tarih = s.deger(8);
-        const double fiyat = tutar(s.deger(7), tarih);
+    QByteArray fiyatMetni, bakiyeMetni;
+    Baglanti(kData).GezYerinde(sql, p, [&](const YerindeSatir &s) {
+        // Names straight from the engine's buffers into one block per row;
+        // only the short codes, date and amounts become texts of their own.
+        const QString islemId = s.metin(9);
+        const QString tarih = s.metin(8);
+        const double fiyat = tutar(s.metin(7), tarih);
         const double bakiye = r + fiyat;
-        ListeSatiri satir({s.deger(1), s.deger(2), s.deger(3), s.deger(4), s.deger(5), s.deger(6),
-                           Bicim::Tutar(fiyat), tarih, Bicim::Tutar(bakiye), borcAlacak(bakiye)},
-                          s.deger(0));
+        fiyatMetni = Bicim::Tutar(fiyat).toLatin1();
+        bakiyeMetni = Bicim::Tutar(bakiye).toLatin1();
+        const QByteArray tarihMetni = tarih.toUtf8();
+        const QByteArrayView hucre[] = {s.utf8(1), s.utf8(2),   s.utf8(3),   s.utf8(4),   s.utf8(5),
+                                        s.utf8(6), fiyatMetni, tarihMetni, bakiyeMetni, borcAlacakMetni(bakiye)};
+        ListeSatiri satir(HucreBlogu::Utf8denYap(hucre, qsizetype(std::size(hucre))), s.metin(0));
         switch (suzgec.tur) {
         case Suzgec::Hepsi: {
             if (tahsilatMi(islemId))

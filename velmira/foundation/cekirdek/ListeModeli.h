@@ -101,6 +101,8 @@ struct ListeSatiri {
         return i >= 0 && i < metinler.size() ? QStringView(metinler.at(i)) : QStringView();
     }
     QString Metin(int i) const { return metinler.isEmpty() ? blok.value(i) : metinler.value(i); }
+    // Every cell's text in column order.
+    QStringList Metinler() const { return metinler.isEmpty() ? blok.liste() : metinler; }
 };
 // Every member is relocatable: a list of rows grows and moves by copying memory.
 Q_DECLARE_TYPEINFO(ListeSatiri, Q_RELOCATABLE_TYPE);
