@@ -647,10 +647,13 @@ class UyeListesiTesti : public QObject {
             baska = std::make_unique<BaskaProgram>();
         }
         if (dosya == GunlukSilinir) {
-            // The list makes the log again at its next read, and writes are logged again.
+            // The list makes the log again at its next read, and writes are
+            // logged again (once the other program has read the new structure:
+            // until then the engine compiles its triggers without the table).
             QVERIFY(baska->Yaz("drop table UYE_DEGISIKLIKLERI"));
             Baglanti b("musteriler.db");
             uyeler.Oku(b, bugun);
+            QVERIFY(baska->Yaz("select count(*) from KAYITLAR"));
         }
         QVERIFY(baska->Yaz(yazilan));
         Baglanti b("musteriler.db");
