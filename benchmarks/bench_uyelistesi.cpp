@@ -34,7 +34,8 @@ const char *const kDegistir = "update KAYITLAR set son_bakiye = son_bakiye where
 void tabloyuDegistir() { Baglanti(QStringLiteral("musteriler.db")).Calistir(QString::fromLatin1(kDegistir)); }
 
 // The same write through a connection of its own (another program on the
-// same file): the list cannot know which rows changed and reads them all.
+// same file): the list learns from the file's log of changed members which
+// member to read again, but the handle has dropped the pages it held.
 void baskasiDegistirsin() {
     static sqlite3 *baska = nullptr;
     if (!baska)
@@ -80,8 +81,8 @@ static void HamOkuma(benchmark::State &durum) {
 }
 BENCHMARK(HamOkuma)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The window's refresh after another program wrote to the table: every
-// member read again, listed in name order, coloured, columns fitted.
+// The window's refresh after the table changed: the members read again,
+// listed in name order, coloured, columns fitted.
 static void Doldur(benchmark::State &durum, void (*yazan)()) {
     Form1 *f = pencere();
     f->Text1->clear();
@@ -100,7 +101,7 @@ static void yeniGun() {
     Bicim::SaatiKur(QDateTime(QDate(2026, 6, 1).addDays(++gun), QTime(9, 0)));
 }
 static void Doldur_Hepsi(benchmark::State &d) { Doldur(d, yeniGun); }
-// After another program wrote to the file, the handle reads its pages again too.
+// After another program wrote to the file: the member its write names.
 static void Doldur_BaskasiYazinca(benchmark::State &d) { Doldur(d, baskasiDegistirsin); }
 // The refresh after a member was saved in this program: the saved member is
 // read again, the others kept.
@@ -123,9 +124,8 @@ BENCHMARK(Ara_DetayliKelime)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Ara_AdreseGore)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Ara_BosKutu)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The first search after the table changed: after a member was saved in
-// this program, that member is read again; after another program wrote, the
-// rows are all read again and the search texts made anew.
+// The first search after the table changed: the member saved, in this
+// program or another one, is read again and its search text made anew.
 static void AraDegisince(benchmark::State &durum, void (*yazan)()) {
     Form1 *f = pencere();
     f->Text1->setText(QStringLiteral("ay"));

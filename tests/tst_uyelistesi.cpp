@@ -26,6 +26,8 @@
 #include <sqlite3.h>
 #include <zip.h>
 
+#include <memory>
+
 namespace {
 
 struct Uye {
@@ -103,6 +105,60 @@ struct OkunanUyeler {
     UyeListesi::Uyeler uyeler;
     OkunanUyeler() { uyeler.Oku(b, bugun); }
 };
+
+// Another program on the same file: a connection of its own.
+class BaskaProgram {
+  public:
+    BaskaProgram() : db_(Baglanti::DosyaAc(Baglanti::Yol("musteriler.db"), Baglanti::AnahtarFor("musteriler.db"))) {}
+    ~BaskaProgram() { sqlite3_close_v2(db_); }
+    BaskaProgram(const BaskaProgram &) = delete;
+    BaskaProgram &operator=(const BaskaProgram &) = delete;
+    // Runs the statements; false (and a warning) when one fails.
+    bool Yaz(const QString &sql) {
+        char *hata = nullptr;
+        const int r = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &hata);
+        if (r != SQLITE_OK) qWarning("%s: %s", qPrintable(sql), hata);
+        sqlite3_free(hata);
+        return r == SQLITE_OK;
+    }
+
+  private:
+    sqlite3 *db_;
+};
+
+// The rows and searches of `uyeler` are those of a whole new read.
+void yeniOkumaIleAyni(UyeListesi::Uyeler &uyeler, Baglanti &b, const QDate &bugun) {
+    UyeListesi::Uyeler yeni;
+    yeni.Oku(b, bugun);
+    QCOMPARE(uyeler.Sayi(), yeni.Sayi());
+    for (int i = 0; i < yeni.Sayi(); ++i) {
+        const ListeSatiri &x = uyeler.Satir(i), &y = yeni.Satir(i);
+        QCOMPARE(x.blok.liste(), y.blok.liste());
+        QCOMPARE(x.etiket.toString(), y.etiket.toString());
+        QCOMPARE(x.renk, y.renk);
+        QCOMPARE(x.simge, y.simge);
+    }
+    for (const QString &aranan : {QString("a"), QString("öğretmen"), QString("12"), QString("ç")})
+        for (auto arama : {UyeListesi::Arama::Ad, UyeListesi::Arama::Kod, UyeListesi::Arama::Hepsi,
+                           UyeListesi::Arama::Adres})
+            QCOMPARE(uyeler.Ara(arama, aranan), yeni.Ara(arama, aranan));
+}
+
+// The log of changed members and its three triggers are all in the file.
+bool gunlukVar(Baglanti &b) {
+    return b.Deger("select count(*) from sqlite_master where name in "
+                   "('UYE_DEGISIKLIKLERI', 'UYE_EKLENDI', 'UYE_DEGISTI', 'UYE_SILINDI')")
+               .toInt() == 4;
+}
+
+// The file another program writes to: with the log; without it (made before
+// the log was); without it and not writable by this program, or locked by
+// the other program while the list reads; replaced by an older copy of
+// itself; its log table dropped.
+enum Dosya { Gunluklu, GunluksuzDosya, SaltOkunur, Kilitli, EskiKopya, GunlukSilinir };
+
+const char *const kGunluguKaldir = "drop trigger UYE_EKLENDI; drop trigger UYE_DEGISTI; drop trigger UYE_SILINDI; "
+                                   "drop table UYE_DEGISIKLIKLERI";
 
 void basligaTikla(Form1 *f, int sutun) {
     QHeaderView *h = f->ListView1->header();
@@ -420,14 +476,7 @@ class UyeListesiTesti : public QObject {
         uyeler.Oku(b, bugun);
         QCOMPARE(uyeler.Sayi(), 7);
         // A write through another connection (another program on the file).
-        sqlite3 *baska = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(b.DosyaYolu()).constData(), &baska), SQLITE_OK);
-        const QByteArray anahtar = "PRAGMA key = '" + Ayarlar::VeritabaniSifresi().toUtf8() + "'";
-        QCOMPARE(sqlite3_exec(baska, anahtar.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(baska, "update KAYITLAR set adisoyadi = 'AAA' where manuel_kod = '7'", nullptr,
-                              nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(baska);
+        QVERIFY(BaskaProgram().Yaz("update KAYITLAR set adisoyadi = 'AAA' where manuel_kod = '7'"));
         uyeler.Oku(b, bugun);
         QCOMPARE(uyeler.Satir(1).Metin(1), QString("AAA"));
         // The next day the ages are worked out again.
@@ -488,21 +537,9 @@ class UyeListesiTesti : public QObject {
         for (const QString &sql : yazilanlar)
             b.Calistir(sql);
         uyeler.Oku(b, bugun);
-
-        UyeListesi::Uyeler yeni;
-        yeni.Oku(b, bugun);
-        QCOMPARE(uyeler.Sayi(), yeni.Sayi());
-        for (int i = 0; i < yeni.Sayi(); ++i) {
-            const ListeSatiri &x = uyeler.Satir(i), &y = yeni.Satir(i);
-            QCOMPARE(x.blok.liste(), y.blok.liste());
-            QCOMPARE(x.etiket.toString(), y.etiket.toString());
-            QCOMPARE(x.renk, y.renk);
-            QCOMPARE(x.simge, y.simge);
-        }
-        for (const QString &aranan : {QString("a"), QString("öğretmen"), QString("12"), QString("ç")})
-            for (auto arama : {UyeListesi::Arama::Ad, UyeListesi::Arama::Kod, UyeListesi::Arama::Hepsi,
-                               UyeListesi::Arama::Adres})
-                QCOMPARE(uyeler.Ara(arama, aranan), yeni.Ara(arama, aranan));
+        yeniOkumaIleAyni(uyeler, b, bugun);
+        if (QTest::currentTestFailed())
+            return;
         // Whether the rows changed is told to whoever keeps what it worked out of them.
         QFETCH(bool, degisir);
         QCOMPARE(uyeler.Degisim() != once, degisir);
@@ -526,14 +563,106 @@ class UyeListesiTesti : public QObject {
         QCOMPARE(blokYeri("12"), ayse);
         QVERIFY(blokYeri("7") != merve);
 
-        // A hook set on the handle by anyone else may have hidden changes: all is read again.
-        sqlite3_update_hook(b.tutamac(), nullptr, nullptr);
-        ayse = blokYeri("12");
-        b.Calistir("update KAYITLAR set adisoyadi = 'MERVE' where manuel_kod = '7'");
+        // Another program's write too: the file's log names the member.
+        BaskaProgram baska;
+        QVERIFY(baska.Yaz("update KAYITLAR set adisoyadi = 'MERVE' where manuel_kod = '7'"));
+        uyeler.Oku(b, bugun);
+        QCOMPARE(blokYeri("12"), ayse);
+        QCOMPARE(uyeler.Sayi(), 6);
+        // A log that no longer holds the place of the last read (emptied, or
+        // more changes than it keeps) cannot tell: all is read again.
+        QVERIFY(baska.Yaz("delete from UYE_DEGISIKLIKLERI; "
+                          "update KAYITLAR set adisoyadi = 'MERVE ÖZ' where manuel_kod = '7'"));
         uyeler.Oku(b, bugun);
         QVERIFY(blokYeri("12") != ayse);
         QCOMPARE(uyeler.Sayi(), 6);
         QVERIFY(blokYeri("7"));
+    }
+
+    // After another program wrote to the file, the list reads again what the
+    // file's log names, or everything when the log cannot tell; either way
+    // the rows and the searches are those of a whole new read.
+    void baskasininYazdiklari_data() {
+        QTest::addColumn<int>("dosya");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("gunlukKalir"); // the file has the log afterwards
+        const QString ad = "update KAYITLAR set adisoyadi = 'ÇAĞLA' where manuel_kod = '120'";
+        QTest::newRow("yeni üye") << int(Gunluklu)
+                                  << "insert into KAYITLAR(manuel_kod, adisoyadi, meslek) values('50', 'AYŞE "
+                                     "YILMAZ', 'ÖĞRETMEN')"
+                                  << true;
+        QTest::newRow("ad değişir") << int(Gunluklu) << ad << true;
+        QTest::newRow("bakiye") << int(Gunluklu) << "update KAYITLAR set son_bakiye = '-5,00' where manuel_kod = '7'"
+                                << true;
+        QTest::newRow("silinen üye") << int(Gunluklu) << "delete from KAYITLAR where manuel_kod = '112'" << true;
+        QTest::newRow("hepsi silinir") << int(Gunluklu) << "delete from KAYITLAR" << true;
+        QTest::newRow("anahtar değişir")
+            << int(Gunluklu) << "update KAYITLAR set kodu = 900, adisoyadi = 'ZEKİ' where manuel_kod = '12'" << true;
+        const QString cok = "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                            "insert into KAYITLAR(manuel_kod, adisoyadi) select 'Y' || i, 'YENİ ' || i from n";
+        QTest::newRow("okunandan çok üye") << int(Gunluklu) << cok.arg(600) << true;
+        QTest::newRow("günlüğün tuttuğundan çok") << int(Gunluklu) << cok.arg(1100) << true;
+        QTest::newRow("dosya eski kopyasıyla değişir") << int(EskiKopya) << ad << true;
+        QTest::newRow("günlük silinir") << int(GunlukSilinir) << ad << true;
+        QTest::newRow("günlüksüz dosya günlük alır") << int(GunluksuzDosya) << ad << true;
+        QTest::newRow("salt okunur günlüksüz dosya") << int(SaltOkunur) << ad << false;
+        QTest::newRow("kilitli günlüksüz dosya") << int(Kilitli) << ad << true;
+    }
+    void baskasininYazdiklari() {
+        QFETCH(int, dosya);
+        QFETCH(QString, yazilan);
+        TestOrtam ortam;
+        uyeleriYaz();
+        const QDate bugun(2024, 6, 1);
+        auto baska = std::make_unique<BaskaProgram>();
+        if (dosya == GunluksuzDosya || dosya == SaltOkunur || dosya == Kilitli)
+            QVERIFY(baska->Yaz(kGunluguKaldir));
+        // A file this program may not write (the log cannot be made).
+        if (dosya == SaltOkunur)
+            Baglanti("musteriler.db").Calistir("PRAGMA query_only = 1");
+        // Another program is in the middle of a write while the list reads.
+        if (dosya == Kilitli)
+            QVERIFY(baska->Yaz("begin immediate"));
+        UyeListesi::Uyeler uyeler;
+        {
+            Baglanti b("musteriler.db");
+            uyeler.Oku(b, bugun);
+        }
+        uyeler.Ara(UyeListesi::Arama::Hepsi, "a"); // the search texts are made
+        if (dosya == Kilitli)
+            QVERIFY(baska->Yaz("commit"));
+        if (dosya == EskiKopya) {
+            // A copy of the file as read; a write read by the list; then the
+            // copy put back (a restored backup) and a different write in the
+            // same place of the log.
+            const QString yol = Baglanti::Yol("musteriler.db"), kopya = yol + ".eski";
+            QVERIFY(QFile::copy(yol, kopya));
+            QVERIFY(baska->Yaz("update KAYITLAR set adisoyadi = 'AAA' where manuel_kod = '21'"));
+            Baglanti b("musteriler.db");
+            uyeler.Oku(b, bugun);
+            baska.reset();
+            Baglanti::HepsiniKapat();
+            QVERIFY(QFile::remove(yol));
+            QVERIFY(QFile::rename(kopya, yol));
+            baska = std::make_unique<BaskaProgram>();
+        }
+        if (dosya == GunlukSilinir) {
+            // The list makes the log again at its next read, and writes are
+            // logged again (once the other program has read the new structure:
+            // until then the engine compiles its triggers without the table).
+            QVERIFY(baska->Yaz("drop table UYE_DEGISIKLIKLERI"));
+            Baglanti b("musteriler.db");
+            uyeler.Oku(b, bugun);
+            QVERIFY(baska->Yaz("select count(*) from KAYITLAR"));
+        }
+        QVERIFY(baska->Yaz(yazilan));
+        Baglanti b("musteriler.db");
+        uyeler.Oku(b, bugun);
+        yeniOkumaIleAyni(uyeler, b, bugun);
+        if (QTest::currentTestFailed())
+            return;
+        QFETCH(bool, gunlukKalir);
+        QCOMPARE(gunlukVar(b), gunlukKalir);
     }
 
     void baskaPencereninKaydiListede() {

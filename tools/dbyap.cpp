@@ -1,6 +1,6 @@
-// Makes one shipped database file from its schema file: a new file encrypted
-// with the database password (FRData.db without one), the schema's statements
-// run inside it. parola_ozet('...') in the schema stores a password's hash.
+// Makes one shipped database file from its schema files: a new file encrypted
+// with the database password (FRData.db without one), the schemas' statements
+// run inside it in order. parola_ozet('...') in the schema stores a password's hash.
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
@@ -22,17 +22,20 @@ static void parolaOzet(sqlite3_context *c, int, sqlite3_value **a) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "kullanım: velmira-dbyap SEMA.sql HEDEF.db\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "kullanım: velmira-dbyap SEMA.sql [SEMA.sql ...] HEDEF.db\n");
         return 2;
     }
-    const QString sema = QString::fromLocal8Bit(argv[1]), hedef = QString::fromLocal8Bit(argv[2]);
-    QFile f(sema);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "okunamadı: %s\n", argv[1]);
-        return 1;
+    const QString hedef = QString::fromLocal8Bit(argv[argc - 1]);
+    QList<QByteArray> semalar;
+    for (int i = 1; i < argc - 1; ++i) {
+        QFile f(QString::fromLocal8Bit(argv[i]));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "okunamadı: %s\n", argv[i]);
+            return 1;
+        }
+        semalar.append(f.readAll());
     }
-    const QByteArray sql = f.readAll();
     const QString gecici = hedef + QStringLiteral(".yeni");
     QFile::remove(gecici);
     // The shipped files carry the shipped password, whatever this machine's setting is.
@@ -46,13 +49,15 @@ int main(int argc, char **argv) {
         return 1;
     }
     sqlite3_create_function(db, "parola_ozet", 1, SQLITE_UTF8, nullptr, parolaOzet, nullptr, nullptr);
-    char *hata = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], hata);
-        sqlite3_free(hata);
-        sqlite3_close(db);
-        QFile::remove(gecici);
-        return 1;
+    for (qsizetype i = 0; i < semalar.size(); ++i) {
+        char *hata = nullptr;
+        if (sqlite3_exec(db, semalar[i].constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", argv[i + 1], hata);
+            sqlite3_free(hata);
+            sqlite3_close(db);
+            QFile::remove(gecici);
+            return 1;
+        }
     }
     sqlite3_close(db);
     QFile::remove(hedef);

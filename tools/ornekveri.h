@@ -309,6 +309,12 @@ inline Ozet Uret(const Secenekler &s) {
         m.Deger(QStringLiteral("select max(cast(manuel_kod as integer)) from KAYITLAR")).toLongLong();
 
     m.Islem([&] {
+        // Compiled once: the member table's triggers make each compile dear.
+        HazirDeyim uyeEkle(m, QStringLiteral(
+                                  "insert into KAYITLAR(manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, "
+                                  "email, kayit_tarihi, dogum_tarihi, grup, meslek, adres, son_bakiye) "
+                                  "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        HazirDeyim bakiyeYaz(m, QStringLiteral("update KAYITLAR set son_bakiye = ? where kodu = ?"));
         d.Islem([&] {
             for (int i = 0; i < s.uyeSayisi; ++i) {
                 const bool kadin = z.olasilik(0.85);
@@ -343,13 +349,9 @@ inline Ozet Uret(const Secenekler &s) {
                                                           .arg(z.arasi(1, 120))
                                                           .arg(z.arasi(1, 24))
                                                           .arg(z.sec(ilceler())));
-                m.Calistir(QStringLiteral(
-                               "insert into KAYITLAR(manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, "
-                               "email, kayit_tarihi, dogum_tarihi, grup, meslek, adres, son_bakiye) "
-                               "values(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                           {manuel, adSoyad, tc, ev, is, cep, eposta, Bicim::Tarih(kayit),
-                            Bicim::Tarih(dogum), z.sec(gruplar()), z.sec(meslekler()), adres,
-                            Bicim::Tutar(0)});
+                uyeEkle.Calistir(QStringList{manuel, adSoyad, tc, ev, is, cep, eposta, Bicim::Tarih(kayit),
+                                             Bicim::Tarih(dogum), z.sec(gruplar()), z.sec(meslekler()), adres,
+                                             Bicim::Tutar(0)});
                 const QString kodu = QString::number(m.SonEklenenKod());
                 ++ozet.uye;
 
@@ -445,8 +447,7 @@ inline Ozet Uret(const Secenekler &s) {
                 }
                 if (!s.hareketler)
                     bakiye = 50.0 * z.arasi(-4, 8);
-                m.Calistir(QStringLiteral("update KAYITLAR set son_bakiye = ? where kodu = ?"),
-                           {Bicim::Tutar(bakiye), kodu});
+                bakiyeYaz.Calistir(QStringList{Bicim::Tutar(bakiye), kodu});
 
                 // Appointments within two months around today.
                 const qint64 uyeler = qMax(1, s.uyeSayisi);

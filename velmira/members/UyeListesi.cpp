@@ -10,9 +10,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <deque>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <charconv>
 #include <numeric>
@@ -106,57 +103,10 @@ Bakiye BakiyeDurumu(QStringView sonBakiye) {
     return *d > 0 ? Bakiye::Borclu : Bakiye::Alacakli;
 }
 
-// ---- what this program's writes change --------------------------------------
-
 namespace {
-
-// The rows this program's own statements change on one handle, as the engine
-// reports them to its update hook: the count of every row changed (in any
-// table), and which member rows changed, the latest ones only.
-struct Degisiklikler {
-    qint64 olay = 0;
-    // Members changed, with the number of the change that touched them.
-    std::deque<std::pair<qint64, qint64>> uyeler;
-    // The newest change no longer in `uyeler` (0: none dropped).
-    qint64 dusen = 0;
-};
 
 // More changed members than this are read again with the whole table.
 constexpr qsizetype kEnFazlaDegisen = 512;
-
-void degisiklikKancasi(void *veri, int, const char *db, const char *tablo, sqlite3_int64 kod) {
-    auto *d = static_cast<Degisiklikler *>(veri);
-    ++d->olay;
-    if (qstrcmp(db, "main") != 0 || qstricmp(tablo, "KAYITLAR") != 0) return;
-    d->uyeler.emplace_back(d->olay, qint64(kod));
-    if (qsizetype(d->uyeler.size()) > kEnFazlaDegisen) {
-        d->dusen = d->uyeler.front().first;
-        d->uyeler.pop_front();
-    }
-}
-
-// The record of each handle the member list reads from, for as long as the
-// program runs (handles are few; one closed and opened again gets a new one).
-std::map<sqlite3 *, std::unique_ptr<Degisiklikler>> &kayitlar() {
-    static std::map<sqlite3 *, std::unique_ptr<Degisiklikler>> k;
-    return k;
-}
-
-// The handle's record with the hook in place. A record whose hook is no
-// longer in place (a new handle at the same address, a hook set by someone
-// else) has missed changes: it is replaced, and `tam` says so.
-Degisiklikler *izle(sqlite3 *db, bool &tam) {
-    std::unique_ptr<Degisiklikler> &k = kayitlar()[db];
-    Degisiklikler *eski = k.get();
-    if (eski && sqlite3_update_hook(db, degisiklikKancasi, eski) == eski) {
-        tam = true;
-        return eski;
-    }
-    k = std::make_unique<Degisiklikler>();
-    sqlite3_update_hook(db, degisiklikKancasi, k.get());
-    tam = false;
-    return k.get();
-}
 
 } // namespace
 
@@ -280,28 +230,18 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     s.gun = bugun;
     if (okundu_ && s == surum_) return;
 
-    // Only this program's own writes through this handle changed the file
-    // (the day, the handle, the tables and the other connections' data
-    // version are as they were, and the hook saw every row changed): the
-    // members they changed are read again, the others kept.
-    bool tam = false;
-    Degisiklikler *d = izle(b.tutamac(), tam);
-    if (okundu_ && tam && d == izlenen_ && s.yol == surum_.yol && s.tutamac == surum_.tutamac &&
-        s.gun == surum_.gun && s.veriSurumu == surum_.veriSurumu && s.sema == surum_.sema && isaret_ >= d->dusen &&
-        d->olay - isaret_ == s.degisiklik - surum_.degisiklik) {
-        std::vector<qint64> kodlar;
-        for (auto i = d->uyeler.rbegin(); i != d->uyeler.rend() && i->first > isaret_; ++i)
-            kodlar.push_back(i->second);
-        std::sort(kodlar.begin(), kodlar.end());
-        kodlar.erase(std::unique(kodlar.begin(), kodlar.end()), kodlar.end());
-        if (qsizetype(kodlar.size()) <= kEnFazlaDegisen) {
+    // Something wrote to the file (this program or another one) while the
+    // day and the tables' structure stayed as they were: the log names the
+    // members written since the last read, and only they are read again.
+    if (okundu_ && isaret_ && s.yol == surum_.yol && s.gun == surum_.gun && s.sema == surum_.sema) {
+        if (const auto d = UyeDegisiklikleri::Oku(b, *isaret_, kEnFazlaDegisen)) {
             try {
-                if (!kodlar.empty()) Yenile(b, bugun, kodlar);
+                if (!d->kodlar.empty()) Yenile(b, bugun, d->kodlar);
             } catch (...) {
                 Bosalt();
                 throw;
             }
-            isaret_ = d->olay;
+            isaret_ = d->son;
             surum_ = s;
             return;
         }
@@ -309,9 +249,13 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
 
     const qsizetype oncekiSayi = satirlar_.size();
     Bosalt();
-    // Changes from here on are the hook's to report.
-    izlenen_ = d;
-    isaret_ = d->olay;
+    // A file without the log gets it now; one that cannot take it (read
+    // only, another program's lock) is read whole on every change. The place
+    // in the log is taken before the rows: a member written in between is
+    // then read again next time, never missed.
+    isaret_ = UyeDegisiklikleri::SonIsaret(b);
+    // Making the log changed the file's structure: not a reason to read again.
+    s.sema = b.Deger(QStringLiteral("PRAGMA schema_version")).toLongLong();
 
     std::vector<Sira> sira;
     sira.reserve(size_t(oncekiSayi));

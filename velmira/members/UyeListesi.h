@@ -1,4 +1,5 @@
 #pragma once
+#include "UyeDegisiklikleri.h"
 #include "cekirdek/ListeModeli.h"
 
 #include <QDate>
@@ -6,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,12 @@ enum Simge { BorcluSimgesi = 1, AlacakliSimgesi = 2, TemizSimgesi = 3 };
 // filters the rows in memory instead of reading the table again.
 class Uyeler {
   public:
-    // Reads every member from `musteriler` when the table changed since the
-    // last read (a write through another connection, a replaced file) or the
-    // day changed (the ages); when only this program's own writes through
-    // the same handle changed it, reads again just the members they changed;
-    // otherwise keeps the rows it has. Throws VeriHatasi, after which it
-    // holds no member.
+    // Keeps the rows it has while the table is as it was. After writes by
+    // this program or any other, reads again just the members the file's log
+    // of changed members names; reads every member from `musteriler` when
+    // the log cannot tell (a file without it or replaced, too many changes),
+    // the day changed (the ages) or the tables' structure did. Throws
+    // VeriHatasi, after which it holds no member.
     void Oku(Baglanti &musteriler, const QDate &bugun);
     // Reads again at the next Oku whatever happened.
     void Unut();
@@ -100,10 +102,9 @@ class Uyeler {
     Surum surum_;
     bool okundu_ = false;
     quint64 degisim_ = 0;
-    // The record of this program's writes that the last read follows, and
-    // how many changes it had counted then.
-    const void *izlenen_ = nullptr;
-    qint64 isaret_ = 0;
+    // The log's newest entry when the rows were read; none when the file
+    // has no log that can be read.
+    std::optional<UyeDegisiklikleri::Isaret> isaret_;
     // Each member's searched columns upper-cased, one after another and parted
     // by the unit separator (U+001F), so that a text without it never matches
     // across two columns; and where each column starts. Made at the first

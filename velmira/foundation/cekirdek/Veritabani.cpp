@@ -269,7 +269,7 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
         sqlite3_close_v2(db);
         throw VeriHatasi(numara, aciklama);
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, kKilitBekleme);
     FonksiyonlariKaydet(db);
     return db;
 }
@@ -379,6 +379,10 @@ QString YerindeSatir::metin(int sira) const {
     QString s = ascii ? QString::fromLatin1(v) : QString::fromUtf8(v);
     if (s.isNull()) s = QLatin1String("");
     return s;
+}
+
+qint64 YerindeSatir::sayi(int sira) const {
+    return sira < 0 || sira >= n_ ? 0 : sqlite3_column_int64(st_, sira);
 }
 
 void Baglanti::GezYerinde(const QString &sql, const QVariantList &parametreler,

@@ -56,6 +56,8 @@ public:
     QByteArrayView utf8(int sira) const;
     // The column's text as a copy; a null text for NULL.
     QString metin(int sira) const;
+    // The column as a whole number (0 for NULL).
+    qint64 sayi(int sira) const;
 
 private:
     friend class Baglanti;
@@ -103,6 +105,9 @@ public:
 
     // Closes every cached handle: before compaction, backup and restore replace files.
     static void HepsiniKapat();
+
+    // How long a statement waits for another connection's lock (ms).
+    static constexpr int kKilitBekleme = 5000;
 
     // ---- the one way every part of the program reaches a database file -----
     enum class AcmaKipi { Yaz, Oku, Olustur };
