@@ -51,18 +51,26 @@ QStringView metinGorunumu(sqlite3_value *v, char16_t (&yerel)[64]) {
     return QStringView(p, sqlite3_value_bytes16(v) / 2);
 }
 
-std::optional<double> tarihSeriNo(sqlite3_value *v) {
+// A value that is a number as it is, a text as `oku` reads it in place;
+// nothing for NULL.
+template <class Oku> std::optional<double> degerOku(sqlite3_value *v, Oku oku) {
     const int tur = sqlite3_value_type(v);
     if (tur == SQLITE_NULL) return std::nullopt;
     if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    // Read without a QDateTime: a local date-time looks up the time zone each time.
     char16_t yerel[64];
     const QStringView gorunum = metinGorunumu(v, yerel);
     if (gorunum.isNull()) return std::nullopt;
-    QTime saat;
-    const QDate gun = Bicim::GunOku(gorunum, &saat);
-    if (!gun.isValid()) return std::nullopt;
-    return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
+    return oku(gorunum);
+}
+
+std::optional<double> tarihSeriNo(sqlite3_value *v) {
+    // Read without a QDateTime: a local date-time looks up the time zone each time.
+    return degerOku(v, [](QStringView metin) -> std::optional<double> {
+        QTime saat;
+        const QDate gun = Bicim::GunOku(metin, &saat);
+        if (!gun.isValid()) return std::nullopt;
+        return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
+    });
 }
 
 void fCdate(sqlite3_context *c, int, sqlite3_value **a) {
@@ -78,13 +86,7 @@ void fDatevalue(sqlite3_context *c, int, sqlite3_value **a) {
 }
 
 std::optional<double> sayi(sqlite3_value *v) {
-    const int tur = sqlite3_value_type(v);
-    if (tur == SQLITE_NULL) return std::nullopt;
-    if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    char16_t yerel[64];
-    const QStringView gorunum = metinGorunumu(v, yerel);
-    if (gorunum.isNull()) return std::nullopt;
-    return Bicim::TutarOku(gorunum);
+    return degerOku(v, [](QStringView metin) { return Bicim::TutarOku(metin); });
 }
 
 void fCdbl(sqlite3_context *c, int, sqlite3_value **a) {
