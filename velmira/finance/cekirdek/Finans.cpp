@@ -34,19 +34,24 @@ QList<ListeSatiri> GiderListesi(const QDate &ilk, const QDate &son) {
     QList<ListeSatiri> satirlar;
     double toplam = 0;
     // Rows of one moment keep the order they were stored in.
+    QByteArray tutarMetni, toplamMetni;
     Baglanti(kGiderDosyasi)
-        .Gez(QStringLiteral("select otokod, islemi_yapan, tutar, aciklama, tarih from DATA "
-                            "where CDBL(islem_id) = 4646 order by CDATE(tarih) ASC, otokod ASC"),
-             {}, [&](const Satir &s) {
-                 const QString tarih = s.deger(4);
-                 if (!TarihAraligindaMi(tarih, ilk, son))
-                     return;
-                 const QString tutar = s.deger(2);
-                 toplam += Bicim::TutarDegeri(tutar).value_or(0);
-                 satirlar.append(ListeSatiri(
-                     {s.deger(1), Bicim::TutarGoster(tutar), s.deger(3), tarih, Bicim::Tutar(toplam)},
-                     s.deger(0)));
-             });
+        .GezYerinde(QStringLiteral("select otokod, islemi_yapan, tutar, aciklama, tarih from DATA "
+                                   "where CDBL(islem_id) = 4646 order by CDATE(tarih) ASC, otokod ASC"),
+                    {}, [&](const YerindeSatir &s) {
+                        if (!TarihAraligindaMi(s.metin(4), ilk, son))
+                            return;
+                        // Names and dates from the engine's buffers straight
+                        // into one block per row; an unreadable amount as stored.
+                        const QString tutar = s.metin(2);
+                        const auto d = Bicim::TutarDegeri(tutar);
+                        toplam += d.value_or(0);
+                        tutarMetni = (d ? Bicim::Tutar(*d) : tutar).toUtf8();
+                        toplamMetni = Bicim::Tutar(toplam).toLatin1();
+                        const QByteArrayView hucre[] = {s.utf8(1), tutarMetni, s.utf8(3), s.utf8(4), toplamMetni};
+                        satirlar.append(
+                            ListeSatiri(HucreBlogu::Utf8denYap(hucre, qsizetype(std::size(hucre))), s.metin(0)));
+                    });
     return satirlar;
 }
 

@@ -32,35 +32,45 @@ void metinDon(sqlite3_context *c, const QString &s) {
 // Access keeps dates as days since 30 December 1899, the time as the fraction.
 const QDate kTabanTarih(1899, 12, 30);
 
-std::optional<double> tarihSeriNo(sqlite3_value *v) {
-    const int tur = sqlite3_value_type(v);
-    if (tur == SQLITE_NULL) return std::nullopt;
-    if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    // Read in place and without a QDateTime: a statement may read every row's
-    // date, and a local date-time looks up the time zone each time. A short
-    // text of plain ASCII (every stored date) is widened on the stack instead
-    // of asking the engine for a converted copy.
-    char16_t yerel[64];
-    QStringView gorunum;
+// A value's text in place, for functions a statement may call on every row
+// (a date, an amount): a short text of plain ASCII (every stored date and
+// amount) is widened into `yerel` on the stack instead of asking the engine
+// for a converted copy. A null view for a value with no text.
+QStringView metinGorunumu(sqlite3_value *v, char16_t (&yerel)[64]) {
     const auto *u8 = sqlite3_value_text(v);
     const int uzunluk = sqlite3_value_bytes(v);
-    if (!u8) return std::nullopt;
+    if (!u8) return {};
     bool ascii = uzunluk <= int(std::size(yerel));
     for (int i = 0; ascii && i < uzunluk; ++i) {
         if (u8[i] >= 0x80) ascii = false;
         else yerel[i] = char16_t(u8[i]);
     }
-    if (ascii) {
-        gorunum = QStringView(yerel, uzunluk);
-    } else {
-        const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(v));
-        if (!p) return std::nullopt;
-        gorunum = QStringView(p, sqlite3_value_bytes16(v) / 2);
-    }
-    QTime saat;
-    const QDate gun = Bicim::GunOku(gorunum, &saat);
-    if (!gun.isValid()) return std::nullopt;
-    return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
+    if (ascii) return QStringView(yerel, uzunluk);
+    const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(v));
+    if (!p) return {};
+    return QStringView(p, sqlite3_value_bytes16(v) / 2);
+}
+
+// A value that is a number as it is, a text as `oku` reads it in place;
+// nothing for NULL.
+template <class Oku> std::optional<double> degerOku(sqlite3_value *v, Oku oku) {
+    const int tur = sqlite3_value_type(v);
+    if (tur == SQLITE_NULL) return std::nullopt;
+    if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
+    char16_t yerel[64];
+    const QStringView gorunum = metinGorunumu(v, yerel);
+    if (gorunum.isNull()) return std::nullopt;
+    return oku(gorunum);
+}
+
+std::optional<double> tarihSeriNo(sqlite3_value *v) {
+    // Read without a QDateTime: a local date-time looks up the time zone each time.
+    return degerOku(v, [](QStringView metin) -> std::optional<double> {
+        QTime saat;
+        const QDate gun = Bicim::GunOku(metin, &saat);
+        if (!gun.isValid()) return std::nullopt;
+        return double(kTabanTarih.daysTo(gun)) + saat.msecsSinceStartOfDay() / 86400000.0;
+    });
 }
 
 void fCdate(sqlite3_context *c, int, sqlite3_value **a) {
@@ -76,10 +86,7 @@ void fDatevalue(sqlite3_context *c, int, sqlite3_value **a) {
 }
 
 std::optional<double> sayi(sqlite3_value *v) {
-    const int tur = sqlite3_value_type(v);
-    if (tur == SQLITE_NULL) return std::nullopt;
-    if (tur == SQLITE_INTEGER || tur == SQLITE_FLOAT) return sqlite3_value_double(v);
-    return Bicim::TutarOku(metin(v));
+    return degerOku(v, [](QStringView metin) { return Bicim::TutarOku(metin); });
 }
 
 void fCdbl(sqlite3_context *c, int, sqlite3_value **a) {
