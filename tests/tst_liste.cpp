@@ -58,6 +58,20 @@ QStringList zorMetinler() {
             "31.12.2023",
             "x\\y.z",
             "a.b/c",
+            "a\\b.c/d",
+            "a.b c",
+            "a.b  c",
+            "a.b \x01",
+            "a.b ",
+            "a. ",
+            "a.\x01",
+            QString::fromUtf8("a.b Ω"),
+            "A99999999",
+            "A123456789",
+            "A0123456789",
+            "A1234567890",
+            "A000000000000",
+            "A0",
             "[not]",
             "_alt",
             "{x}",
@@ -124,8 +138,17 @@ class ListeTesti : public QObject {
 
     void dogalAnahtarKarsilastirmaGibi() {
         // Keys of one column give the natural order pair by pair, and equal
-        // texts (by the order) equal keys.
-        const QStringList metinler = zorMetinler();
+        // texts (by the order) equal keys: the hard texts, and random ones
+        // mixing digit runs, extensions, blanks and characters below a blank.
+        QStringList metinler = zorMetinler();
+        QRandomGenerator r(17);
+        const QString harfler = QString::fromUtf8("aİı0019 . /\\\x01") + QChar(0x3A9) + QChar(0xFF21);
+        for (int i = 0; i < 300; ++i) {
+            QString s;
+            for (int k = r.bounded(0, 9); k > 0; --k)
+                s += harfler.at(r.bounded(int(harfler.size())));
+            metinler << s;
+        }
         const SiraAnahtarlari anahtar(MetinSirasi, metinler.size(),
                                       [&](qsizetype i) { return QStringView(metinler.at(i)); });
         for (int a = 0; a < metinler.size(); ++a)

@@ -90,70 +90,120 @@ int DogalKarsilastir(const QString &a, const QString &b) {
     return TurkceKarsilastir(DogalSiraAnahtari(a, w, e), DogalSiraAnahtari(b, w, e));
 }
 
+namespace {
+
+// The key of an extension: its characters with blanks at the end dropped,
+// then an end mark. Padded with blanks, an extension that ends meets a blank
+// of a longer one, and the first other character after those blanks decides;
+// so a blank is written with a mark of that character (0 before a blank, 2
+// after), and the end as a blank with the mark between (1).
+char *uzantiYaz(char *o, QStringView uzanti) {
+    const QChar *s = uzanti.data();
+    qsizetype n = uzanti.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        if (s[i] == QLatin1Char(' ')) {
+            while (s[j] == QLatin1Char(' ')) ++j; // a character other than a blank follows
+            const char isaret = s[j].unicode() < u' ' ? 0 : 2;
+            for (; i < j; ++i) {
+                *o++ = ' ';
+                *o++ = isaret;
+            }
+        } else {
+            while (j < n && s[j] != QLatin1Char(' ')) ++j;
+            o = TurkceSiraAnahtariYaz(o, QStringView(s + i, j - i));
+            i = j;
+        }
+    }
+    *o++ = ' ';
+    *o++ = 1;
+    return o;
+}
+
+// A digit run: a mark of its length ("0".."8" for runs of 0 to 8 digits; "9"
+// and four bytes for longer ones) and its digits without leading zeros. The
+// marks are digits, so a run meets any other character as a digit does; two
+// runs order by length, then digit by digit: by the number they read as.
+char *rakamDizisiYaz(char *o, const QChar *s, qsizetype n) {
+    while (n > 0 && *s == QLatin1Char('0')) {
+        ++s;
+        --n;
+    }
+    if (n < 9) {
+        *o++ = char('0' + n);
+    } else {
+        *o++ = '9';
+        qToBigEndian(quint32(n - 9), o);
+        o += 4;
+    }
+    for (qsizetype i = 0; i < n; ++i) *o++ = char(s[i].unicode());
+    return o;
+}
+
+// The natural key of a text: its extension's key, then its name's, each digit
+// run written as above. At most three bytes a character and two more.
+char *dogalAnahtarYaz(char *o, QStringView metin) {
+    const Parcalar p = parcala(metin);
+    o = uzantiYaz(o, metin.mid(p.uzantiBasi));
+    const QChar *s = metin.data();
+    qsizetype i = 0;
+    while (i < p.adSonu) {
+        qsizetype j = i;
+        if (rakamMi(s[i])) {
+            while (j < p.adSonu && rakamMi(s[j])) ++j;
+            o = rakamDizisiYaz(o, s + i, j - i);
+        } else {
+            while (j < p.adSonu && !rakamMi(s[j])) ++j;
+            o = TurkceSiraAnahtariYaz(o, QStringView(s + i, j - i));
+        }
+        i = j;
+    }
+    return o;
+}
+
+} // namespace
+
 SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QStringView(qsizetype)> &metin)
     : adet_(adet), metinMi_(tur != SayiSirasi && tur != TarihSirasi) {
     if (!metinMi_) {
         deger_.resize(size_t(adet));
         for (qsizetype i = 0; i < adet; ++i) {
             const QStringView s = metin(i);
+            double d = kOkunmaz;
             if (tur == SayiSirasi) {
-                const auto d = Bicim::TutarOku(s);
-                deger_[size_t(i)] = d ? *d : kOkunmaz;
+                if (const auto t = Bicim::TutarOku(s)) d = *t;
             } else {
                 QTime saat;
                 const QDate gun = Bicim::GunOku(s.trimmed(), &saat);
-                deger_[size_t(i)] =
-                    gun.isValid() ? double(gun.toJulianDay()) * 86400000.0 + saat.msecsSinceStartOfDay() : kOkunmaz;
+                if (gun.isValid()) d = double(gun.toJulianDay()) * 86400000.0 + saat.msecsSinceStartOfDay();
             }
+            // A value that compares with nothing would leave the sort without an order.
+            deger_[size_t(i)] = std::isnan(d) ? kOkunmaz : d;
         }
         return;
     }
-    int w = 0, e = 0;
-    qsizetype toplam = 0;
-    // Each text is fetched once: the caller's texts stay where they are
-    // while the keys are made.
-    std::vector<QStringView> metinler(static_cast<size_t>(adet));
-    std::vector<Parcalar> parcalar(static_cast<size_t>(adet), Parcalar{});
-    for (qsizetype i = 0; i < adet; ++i) {
-        const QStringView s = metinler[size_t(i)] = metin(i);
-        const Parcalar p = parcalar[size_t(i)] = parcala(s);
-        w = std::max(w, enUzunRakamDizisi(s.left(p.adSonu)));
-        e = std::max(e, int(s.size() - p.uzantiBasi));
-        toplam += s.size();
-    }
-    ++w;
-    ++e;
-    baytlar_.resize(size_t(toplam + adet * e) * 2 + 64);
+    // Each key is written straight after the one before; the buffer grows
+    // (without being cleared) when a text could outgrow what is left.
     bas_.resize(size_t(adet) + 1);
-    char bosluk[3], sifir[3];
-    const qsizetype boslukBoyu = TurkceSiraAnahtariYaz(bosluk, u" ") - bosluk;
-    const qsizetype sifirBoyu = TurkceSiraAnahtariYaz(sifir, u"0") - sifir;
-    char *basi = baytlar_.data();
-    char *o = basi;
+    size_t kapasite = size_t(adet) * 32 + 64, kullanilan = 0;
+    const auto buyut = [&](size_t boy) {
+        char *yeni = static_cast<char *>(std::realloc(baytlar_.get(), boy));
+        if (!yeni) throw std::bad_alloc();
+        (void)baytlar_.release();
+        baytlar_.reset(yeni);
+        kapasite = boy;
+    };
+    buyut(kapasite);
     for (qsizetype i = 0; i < adet; ++i) {
-        // Room for the longest this key can be: three bytes a character, each
-        // digit run padded to the full width, the extension to its width.
-        const QStringView m = metinler[size_t(i)];
-        const size_t kullanilan = size_t(o - basi), gerek = size_t(m.size() * w + e) * 3;
-        if (baytlar_.size() - kullanilan < gerek) {
-            baytlar_.resize(std::max(baytlar_.size() * 2, kullanilan + gerek));
-            basi = baytlar_.data();
-            o = basi + kullanilan;
-        }
+        const QStringView m = metin(i);
+        const size_t gerek = size_t(m.size()) * 3 + 2;
+        if (kapasite - kullanilan < gerek) buyut(std::max(kapasite * 2, kullanilan + gerek));
         bas_[size_t(i)] = quint32(kullanilan);
-        dogalAnahtarGez(
-            m, parcalar[size_t(i)], w, e, [&](QStringView p) { o = TurkceSiraAnahtariYaz(o, p); },
-            [&](QChar c, qsizetype kez) {
-                const bool b = c == QLatin1Char(' ');
-                for (; kez > 0; --kez) {
-                    std::memcpy(o, b ? bosluk : sifir, size_t(b ? boslukBoyu : sifirBoyu));
-                    o += b ? boslukBoyu : sifirBoyu;
-                }
-            });
+        kullanilan = size_t(dogalAnahtarYaz(baytlar_.get() + kullanilan, m) - baytlar_.get());
     }
-    bas_[size_t(adet)] = quint32(o - basi);
-    baytlar_.resize(size_t(o - basi));
-
+    bas_[size_t(adet)] = quint32(kullanilan);
 }
 
 int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
@@ -163,82 +213,126 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
     }
     const size_t ba = bas_[size_t(a)], bb = bas_[size_t(b)];
     const size_t na = bas_[size_t(a) + 1] - ba, nb = bas_[size_t(b) + 1] - bb;
-    const int r = std::memcmp(baytlar_.data() + ba, baytlar_.data() + bb, std::min(na, nb));
+    const int r = std::memcmp(baytlar_.get() + ba, baytlar_.get() + bb, std::min(na, nb));
     if (r != 0) return r;
     return na < nb ? -1 : na > nb ? 1 : 0;
 }
 
-namespace {
-
-// A row being sorted: where its key is, and its place before the sort
-// (equal keys keep their order).
-struct Oge {
+// A row being sorted by its text key: eight bytes of its key from the depth
+// being sorted on, as one big-endian number (zeros past its end), and how
+// many of them it has (9: more than eight), loaded once per depth so that
+// parting the rows reads no key; where its key is; and its place before the
+// sort (equal keys keep their order).
+struct SiraAnahtarlari::Oge {
+    quint64 sekiz;
+    quint32 boy;
     int yer;
     int once;
 };
 
-} // namespace
-
-// Eight bytes of a key from `derinlik` on as one big-endian number (zeros past
-// its end), and how many of them it has (9: more than eight). A key that ends
-// comes before the longer ones that go on with the same bytes.
-SiraAnahtarlari::Sekiz SiraAnahtarlari::SekizBayt(int k, size_t derinlik) const {
-    const size_t boy = bas_[size_t(k) + 1] - bas_[size_t(k)];
-    const size_t kalan = boy > derinlik ? boy - derinlik : 0;
-    const char *p = baytlar_.data() + bas_[size_t(k)] + derinlik;
-    if (kalan >= 8) return {qFromBigEndian<quint64>(p), kalan > 8 ? 9u : 8u};
-    quint64 d = 0;
-    for (size_t j = 0; j < kalan; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
-    return {d, quint32(kalan)};
+void SiraAnahtarlari::MetinSirala(std::vector<int> &sira, bool azalan) const {
+    std::vector<Oge> oge(sira.size());
+    for (size_t i = 0; i < oge.size(); ++i) oge[i] = {0, 0, sira[i], int(i)};
+    DerinlikteSirala(oge.data(), oge.size(), 0, azalan);
+    for (size_t i = 0; i < oge.size(); ++i) sira[i] = oge[i].yer;
 }
 
-void SiraAnahtarlari::MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const {
-    std::vector<Oge> oge(size_t(son - ilk));
-    for (size_t i = 0; i < oge.size(); ++i) oge[i] = {ilk[i], int(i)};
-    UcYolluSirala(oge.data(), oge.size(), derinlik, azalan);
-    for (size_t i = 0; i < oge.size(); ++i) ilk[i] = oge[i].yer;
+void SiraAnahtarlari::DerinlikteSirala(Oge *a, size_t n, size_t derinlik, bool azalan) const {
+    const char *baytlar = baytlar_.get();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t bas = bas_[size_t(a[i].yer)] + derinlik, son = bas_[size_t(a[i].yer) + 1];
+        const size_t kalan = son > bas ? son - bas : 0;
+        const char *p = baytlar + bas;
+        if (kalan >= 8) {
+            a[i].sekiz = qFromBigEndian<quint64>(p);
+            a[i].boy = kalan > 8 ? 9u : 8u;
+        } else {
+            quint64 d = 0;
+            for (size_t j = 0; j < kalan; ++j) d |= quint64(uchar(p[j])) << (56 - 8 * j);
+            a[i].sekiz = d;
+            a[i].boy = quint32(kalan);
+        }
+    }
+    SekizlerleSirala(a, n, derinlik, azalan);
 }
 
-void SiraAnahtarlari::UcYolluSirala(void *veri, size_t n, size_t derinlik, bool azalan) const {
+void SiraAnahtarlari::SekizlerleSirala(Oge *a, size_t n, size_t derinlik, bool azalan) const {
     // Three-way radix quicksort on eight key bytes at a time: rows are parted
     // into those before, with and after a middle row's eight bytes; the ones
     // with the same bytes go on with the next eight. Long keys that begin
     // alike (a column of addresses) are not compared from their first byte
     // again at every step.
-    Oge *a = static_cast<Oge *>(veri);
-    const auto once = [azalan](const Sekiz &x, const Sekiz &y) {
-        if (x.deger != y.deger) return (x.deger < y.deger) != azalan;
-        return x.boy != y.boy && (x.boy < y.boy) != azalan;
+    // <0, 0, >0 as the loaded bytes of x come before, with or after y's; a
+    // key that ends comes before the longer ones that go on with the same bytes.
+    const auto sekizKarsilastir = [](const Oge &x, const Oge &y) {
+        if (x.sekiz != y.sekiz) return x.sekiz < y.sekiz ? -1 : 1;
+        return x.boy < y.boy ? -1 : x.boy > y.boy ? 1 : 0;
+    };
+    const auto onde = [&](const Oge &x, const Oge &y) {
+        int k = sekizKarsilastir(x, y);
+        if (k == 0 && x.boy == 9) {
+            // Alike so far: the rest of the keys decides.
+            const size_t bx = bas_[size_t(x.yer)] + derinlik + 8, by = bas_[size_t(y.yer)] + derinlik + 8;
+            const size_t nx = bas_[size_t(x.yer) + 1] - bx, ny = bas_[size_t(y.yer) + 1] - by;
+            k = std::memcmp(baytlar_.get() + bx, baytlar_.get() + by, std::min(nx, ny));
+            if (k == 0) k = nx < ny ? -1 : nx > ny ? 1 : 0;
+        }
+        return k != 0 ? (k < 0) != azalan : x.once < y.once;
     };
     while (n > 1) {
         if (n < 12) {
-            // A few rows: compared whole from this depth on.
-            const auto onde = [&](const Oge &x, const Oge &y) {
-                const int k = Karsilastir(x.yer, y.yer);
-                return k != 0 ? (k < 0) != azalan : x.once < y.once;
-            };
-            std::sort(a, a + n, onde);
+            // A few rows: put in place one by one.
+            for (size_t i = 1; i < n; ++i)
+                for (size_t j = i; j > 0 && onde(a[j], a[j - 1]); --j) std::swap(a[j], a[j - 1]);
             return;
         }
-        const Sekiz orta = SekizBayt(a[n / 2].yer, derinlik);
+        // The middle of three rows' bytes, so that rows already in order part evenly.
+        const Oge &x = a[0], &y = a[n / 2], &z = a[n - 1];
+        const Oge orta = sekizKarsilastir(x, y) < 0
+                             ? (sekizKarsilastir(y, z) < 0 ? y : sekizKarsilastir(x, z) < 0 ? z : x)
+                             : (sekizKarsilastir(x, z) < 0 ? x : sekizKarsilastir(y, z) < 0 ? z : y);
         size_t lt = 0, i = 0, gt = n;
         while (i < gt) {
-            const Sekiz b = SekizBayt(a[i].yer, derinlik);
-            if (once(b, orta)) std::swap(a[lt++], a[i++]);
-            else if (once(orta, b)) std::swap(a[i], a[--gt]);
+            int k = sekizKarsilastir(a[i], orta);
+            if (azalan) k = -k;
+            if (k < 0) std::swap(a[lt++], a[i++]);
+            else if (k > 0) std::swap(a[i], a[--gt]);
             else ++i;
         }
-        UcYolluSirala(a, lt, derinlik, azalan);
         if (orta.boy == 9) {
-            UcYolluSirala(a + lt, gt - lt, derinlik + 8, azalan);
+            DerinlikteSirala(a + lt, gt - lt, derinlik + 8, azalan);
         } else {
             // Keys that end here alike are equal: they keep their order.
-            std::sort(a + lt, a + gt, [](const Oge &x, const Oge &y) { return x.once < y.once; });
+            std::sort(a + lt, a + gt, [](const Oge &p, const Oge &q) { return p.once < q.once; });
         }
-        // The rows after the middle ones, without another call.
-        a += gt;
-        n -= gt;
+        // The smaller outer part by a call, the larger one here, so that
+        // calls nest no deeper than the log of the rows.
+        if (lt < n - gt) {
+            SekizlerleSirala(a, lt, derinlik, azalan);
+            a += gt;
+            n -= gt;
+        } else {
+            SekizlerleSirala(a + gt, n - gt, derinlik, azalan);
+            n = lt;
+        }
     }
+}
+
+void SiraAnahtarlari::DegerSirala(std::vector<int> &sira, bool azalan) const {
+    // Each value beside its row, sorted together: the comparisons read no
+    // scattered memory, and the place before the sort breaks ties.
+    struct Deger {
+        double deger;
+        int yer;
+        int once;
+    };
+    std::vector<Deger> d(sira.size());
+    for (size_t i = 0; i < d.size(); ++i) d[i] = {deger_[size_t(sira[i])], sira[i], int(i)};
+    std::sort(d.begin(), d.end(), [azalan](const Deger &x, const Deger &y) {
+        if (x.deger != y.deger) return (x.deger < y.deger) != azalan;
+        return x.once < y.once;
+    });
+    for (size_t i = 0; i < d.size(); ++i) sira[i] = d[i].yer;
 }
 
 std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira) {
@@ -246,13 +340,7 @@ std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std
         sira.resize(size_t(anahtarlar.Adet()));
         std::iota(sira.begin(), sira.end(), 0);
     }
-    if (anahtarlar.metinMi_)
-        anahtarlar.MetinSirala(sira.data(), sira.data() + sira.size(), 0, azalan);
-    else if (azalan)
-        std::stable_sort(sira.begin(), sira.end(),
-                         [&](int a, int b) { return anahtarlar.Karsilastir(a, b) > 0; });
-    else
-        std::stable_sort(sira.begin(), sira.end(),
-                         [&](int a, int b) { return anahtarlar.Karsilastir(a, b) < 0; });
+    if (anahtarlar.metinMi_) anahtarlar.MetinSirala(sira, azalan);
+    else anahtarlar.DegerSirala(sira, azalan);
     return sira;
 }

@@ -18,8 +18,8 @@ int TurkceKarsilastirUtf8(const char *a, int na, const char *b, int nb);
 // A text's sort key in that order: two keys compared byte by byte (shorter
 // first when one starts the other, as QByteArray and std::string compare)
 // give the order of TurkceKarsilastir, so a sort works the key out once per
-// text instead of at every comparison. Two bytes a character (three for a
-// few rare ones).
+// text instead of at every comparison. One byte a character for ASCII and
+// the Turkish letters, two or three for the others.
 QByteArray TurkceSiraAnahtari(QStringView metin);
 // Appends a text's key to `anahtar`.
 void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin);
