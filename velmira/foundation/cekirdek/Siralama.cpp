@@ -4,6 +4,7 @@
 #include "TurkceMetin.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -221,23 +222,22 @@ int SiraAnahtarlari::Karsilastir(qsizetype a, qsizetype b) const {
 // A row being sorted by its text key: eight bytes of its key from the depth
 // being sorted on, as one big-endian number (zeros past its end), and how
 // many of them it has (9: more than eight), loaded once per depth so that
-// parting the rows reads no key; where its key is; and its place before the
-// sort (equal keys keep their order).
+// sorting reads no key most of the time; and where its key is.
 struct SiraAnahtarlari::Oge {
     quint64 sekiz;
-    quint32 boy;
     int yer;
-    int once;
+    quint32 boy;
 };
 
 void SiraAnahtarlari::MetinSirala(std::vector<int> &sira, bool azalan) const {
-    std::vector<Oge> oge(sira.size());
-    for (size_t i = 0; i < oge.size(); ++i) oge[i] = {0, 0, sira[i], int(i)};
-    DerinlikteSirala(oge.data(), oge.size(), 0, azalan);
+    std::vector<Oge> oge(sira.size()), gecici(sira.size());
+    for (size_t i = 0; i < oge.size(); ++i) oge[i].yer = sira[i];
+    SekizleriYukle(oge.data(), oge.size(), 0);
+    KovalaraAyir(oge.data(), gecici.data(), oge.size(), 0, 0, azalan);
     for (size_t i = 0; i < oge.size(); ++i) sira[i] = oge[i].yer;
 }
 
-void SiraAnahtarlari::DerinlikteSirala(Oge *a, size_t n, size_t derinlik, bool azalan) const {
+void SiraAnahtarlari::SekizleriYukle(Oge *a, size_t n, size_t derinlik) const {
     const char *baytlar = baytlar_.get();
     for (size_t i = 0; i < n; ++i) {
         const size_t bas = bas_[size_t(a[i].yer)] + derinlik, son = bas_[size_t(a[i].yer) + 1];
@@ -253,68 +253,83 @@ void SiraAnahtarlari::DerinlikteSirala(Oge *a, size_t n, size_t derinlik, bool a
             a[i].boy = quint32(kalan);
         }
     }
-    SekizlerleSirala(a, n, derinlik, azalan);
 }
 
-void SiraAnahtarlari::SekizlerleSirala(Oge *a, size_t n, size_t derinlik, bool azalan) const {
-    // Three-way radix quicksort on eight key bytes at a time: rows are parted
-    // into those before, with and after a middle row's eight bytes; the ones
-    // with the same bytes go on with the next eight. Long keys that begin
-    // alike (a column of addresses) are not compared from their first byte
-    // again at every step.
-    // <0, 0, >0 as the loaded bytes of x come before, with or after y's; a
-    // key that ends comes before the longer ones that go on with the same bytes.
-    const auto sekizKarsilastir = [](const Oge &x, const Oge &y) {
-        if (x.sekiz != y.sekiz) return x.sekiz < y.sekiz ? -1 : 1;
-        return x.boy < y.boy ? -1 : x.boy > y.boy ? 1 : 0;
-    };
+void SiraAnahtarlari::KovalaraAyir(Oge *a, Oge *gecici, size_t n, size_t derinlik, unsigned bayt,
+                                   bool azalan) const {
+    // A stable radix sort from the most significant byte: the rows are dealt
+    // into buckets by one key byte (keys that end there in a bucket of their
+    // own, before the others), in the order they come, and each bucket goes
+    // on with the next byte. Rows alike in every byte so far are in their
+    // order before the sort, so equal keys keep it in both directions. The
+    // bytes come from the loaded eight; only when they run out are the next
+    // eight read from the keys.
     const auto onde = [&](const Oge &x, const Oge &y) {
-        int k = sekizKarsilastir(x, y);
+        // Whole keys from this depth: alike before `bayt` within a bucket.
+        int k = x.sekiz != y.sekiz ? (x.sekiz < y.sekiz ? -1 : 1) : x.boy < y.boy ? -1 : x.boy > y.boy ? 1 : 0;
         if (k == 0 && x.boy == 9) {
-            // Alike so far: the rest of the keys decides.
             const size_t bx = bas_[size_t(x.yer)] + derinlik + 8, by = bas_[size_t(y.yer)] + derinlik + 8;
             const size_t nx = bas_[size_t(x.yer) + 1] - bx, ny = bas_[size_t(y.yer) + 1] - by;
             k = std::memcmp(baytlar_.get() + bx, baytlar_.get() + by, std::min(nx, ny));
             if (k == 0) k = nx < ny ? -1 : nx > ny ? 1 : 0;
         }
-        return k != 0 ? (k < 0) != azalan : x.once < y.once;
+        return azalan ? k > 0 : k < 0;
     };
-    while (n > 1) {
-        if (n < 12) {
-            // A few rows: put in place one by one.
-            for (size_t i = 1; i < n; ++i)
-                for (size_t j = i; j > 0 && onde(a[j], a[j - 1]); --j) std::swap(a[j], a[j - 1]);
+    const auto baytOf = [](quint64 sekiz, unsigned p) { return unsigned(sekiz >> (56 - 8 * p)) & 0xFFu; };
+    for (;;) {
+        if (n < 2) return;
+        if (n < 32) {
+            // A few rows: put in place one by one, past those strictly after only.
+            for (size_t i = 1; i < n; ++i) {
+                const Oge o = a[i];
+                size_t j = i;
+                for (; j > 0 && onde(o, a[j - 1]); --j) a[j] = a[j - 1];
+                a[j] = o;
+            }
             return;
         }
-        // The middle of three rows' bytes, so that rows already in order part evenly.
-        const Oge &x = a[0], &y = a[n / 2], &z = a[n - 1];
-        const Oge orta = sekizKarsilastir(x, y) < 0
-                             ? (sekizKarsilastir(y, z) < 0 ? y : sekizKarsilastir(x, z) < 0 ? z : x)
-                             : (sekizKarsilastir(x, z) < 0 ? x : sekizKarsilastir(y, z) < 0 ? z : y);
-        size_t lt = 0, i = 0, gt = n;
-        while (i < gt) {
-            int k = sekizKarsilastir(a[i], orta);
-            if (azalan) k = -k;
-            if (k < 0) std::swap(a[lt++], a[i++]);
-            else if (k > 0) std::swap(a[i], a[--gt]);
-            else ++i;
+        // The first byte from `bayt` on where the rows differ or a key ends:
+        // the bytes before it deal every row into one bucket.
+        quint64 fark = 0;
+        quint32 enKisa = 9;
+        for (size_t i = 0; i < n; ++i) {
+            fark |= a[i].sekiz ^ a[0].sekiz;
+            enKisa = std::min(enKisa, a[i].boy);
         }
-        if (orta.boy == 9) {
-            DerinlikteSirala(a + lt, gt - lt, derinlik + 8, azalan);
-        } else {
-            // Keys that end here alike are equal: they keep their order.
-            std::sort(a + lt, a + gt, [](const Oge &p, const Oge &q) { return p.once < q.once; });
+        unsigned p = bayt;
+        while (p < 8 && p < enKisa && baytOf(fark, p) == 0) ++p;
+        if (p == 8) {
+            // Alike in all eight and every key goes on: the next eight.
+            derinlik += 8;
+            bayt = 0;
+            SekizleriYukle(a, n, derinlik);
+            continue;
         }
-        // The smaller outer part by a call, the larger one here, so that
-        // calls nest no deeper than the log of the rows.
-        if (lt < n - gt) {
-            SekizlerleSirala(a, lt, derinlik, azalan);
-            a += gt;
-            n -= gt;
-        } else {
-            SekizlerleSirala(a + gt, n - gt, derinlik, azalan);
-            n = lt;
+        const auto kova = [&](const Oge &o) { return o.boy <= p ? 0u : 1u + baytOf(o.sekiz, p); };
+        std::array<size_t, 257> sayi{}, bas;
+        for (size_t i = 0; i < n; ++i) ++sayi[kova(a[i])];
+        size_t toplam = 0;
+        for (unsigned k = 0; k < 257; ++k) {
+            const unsigned kv = azalan ? (k == 256 ? 0 : 256 - k) : k;
+            bas[kv] = toplam;
+            toplam += sayi[kv];
         }
+        std::array<size_t, 257> yaz = bas;
+        for (size_t i = 0; i < n; ++i) gecici[yaz[kova(a[i])]++] = a[i];
+        std::memcpy(a, gecici, n * sizeof(Oge));
+        // Keys that ended are equal and in order. The other buckets by a
+        // call, the largest one here, so that calls nest no deeper than the
+        // log of the rows.
+        unsigned enBuyuk = 1;
+        for (unsigned k = 2; k < 257; ++k)
+            if (sayi[k] > sayi[enBuyuk]) enBuyuk = k;
+        for (unsigned k = 1; k < 257; ++k)
+            if (k != enBuyuk && sayi[k] > 1)
+                KovalaraAyir(a + bas[k], gecici + bas[k], sayi[k], derinlik, p + 1, azalan);
+        a += bas[enBuyuk];
+        gecici += bas[enBuyuk];
+        n = sayi[enBuyuk];
+        bayt = p + 1;
     }
 }
 

@@ -43,8 +43,11 @@ class SiraAnahtarlari {
     friend std::vector<int> SiralamaYap(const SiraAnahtarlari &, bool, std::vector<int>);
     struct Oge;
     void MetinSirala(std::vector<int> &sira, bool azalan) const;
-    void DerinlikteSirala(Oge *a, size_t n, size_t derinlik, bool azalan) const;
-    void SekizlerleSirala(Oge *a, size_t n, size_t derinlik, bool azalan) const;
+    // Loads the eight key bytes from `derinlik` on of `n` rows.
+    void SekizleriYukle(Oge *a, size_t n, size_t derinlik) const;
+    // Sorts `n` rows (loaded from `derinlik`, alike before byte `bayt` of
+    // those eight) by the rest of their keys, stably.
+    void KovalaraAyir(Oge *a, Oge *gecici, size_t n, size_t derinlik, unsigned bayt, bool azalan) const;
     void DegerSirala(std::vector<int> &sira, bool azalan) const;
     struct Serbest {
         void operator()(char *p) const { std::free(p); }
