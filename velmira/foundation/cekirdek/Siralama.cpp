@@ -20,20 +20,27 @@ struct Parcalar {
     qsizetype adSonu, uzantiBasi;
 };
 
-Parcalar parcala(QStringView metin) {
-    // One pass for the last ".", "\" and "/"; the separator is the last "\",
-    // or the last "/" when there is no "\".
+// The last ".", "\" and "/" of a text, seen one character at a time.
+struct Ayraclar {
     qsizetype nokta = -1, ters = -1, egik = -1;
-    const QChar *p = metin.data();
-    for (qsizetype i = 0; i < metin.size(); ++i) {
-        const char16_t c = p[i].unicode();
+    void gor(char16_t c, qsizetype i) {
         if (c == '.') nokta = i;
         else if (c == '\\') ters = i;
         else if (c == '/') egik = i;
     }
-    const qsizetype ayrac = ters >= 0 ? ters : egik;
-    if (nokta >= 0 && nokta > ayrac) return {nokta, nokta + 1};
-    return {metin.size(), metin.size()};
+    // The separator is the last "\", or the last "/" when there is no "\";
+    // the extension follows the last "." after it.
+    Parcalar parcalar(qsizetype boy) const {
+        const qsizetype ayrac = ters >= 0 ? ters : egik;
+        if (nokta >= 0 && nokta > ayrac) return {nokta, nokta + 1};
+        return {boy, boy};
+    }
+};
+
+Parcalar parcala(QStringView metin) {
+    Ayraclar a;
+    for (qsizetype i = 0; i < metin.size(); ++i) a.gor(metin[i].unicode(), i);
+    return a.parcalar(metin.size());
 }
 
 bool rakamMi(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
@@ -143,25 +150,46 @@ char *rakamDizisiYaz(char *o, const QChar *s, qsizetype n) {
     return o;
 }
 
-// The natural key of a text: its extension's key, then its name's, each digit
-// run written as above. At most three bytes a character and two more.
-char *dogalAnahtarYaz(char *o, QStringView metin) {
-    const Parcalar p = parcala(metin);
-    o = uzantiYaz(o, metin.mid(p.uzantiBasi));
-    const QChar *s = metin.data();
+// The key of a name (a text without its extension), each digit run written
+// as above, in one pass. `ayraclar`, when given, sees the characters that
+// split a text.
+char *adYaz(char *o, const QChar *s, qsizetype n, Ayraclar *ayraclar) {
+    const std::array<uchar, 0x200> &bayt = TurkceSiraBaytlari();
     qsizetype i = 0;
-    while (i < p.adSonu) {
-        qsizetype j = i;
-        if (rakamMi(s[i])) {
-            while (j < p.adSonu && rakamMi(s[j])) ++j;
+    while (i < n) {
+        const char16_t c = s[i].unicode();
+        if (char16_t(c - u'0') < 10) {
+            qsizetype j = i + 1;
+            while (j < n && rakamMi(s[j])) ++j;
             o = rakamDizisiYaz(o, s + i, j - i);
-        } else {
-            while (j < p.adSonu && !rakamMi(s[j])) ++j;
-            o = TurkceSiraAnahtariYaz(o, QStringView(s + i, j - i));
+            i = j;
+            continue;
         }
-        i = j;
+        if (c < 0x200 && bayt[c] != 0xFF) {
+            *o++ = char(bayt[c]);
+            if (ayraclar && ((c | 1) == u'/' || c == u'\\')) ayraclar->gor(c, i);
+        } else {
+            o = TurkceSiraAnahtariYaz(o, QStringView(s + i, 1));
+        }
+        ++i;
     }
     return o;
+}
+
+// The natural key of a text: its extension's key, then its name's. At most
+// three bytes a character and two more. Most texts have no extension: the
+// key is written as if it had none while looking for one, and written again
+// when it has.
+char *dogalAnahtarYaz(char *o, QStringView metin) {
+    char *bas = o;
+    *o++ = ' ';
+    *o++ = 1;
+    Ayraclar ayraclar;
+    o = adYaz(o, metin.data(), metin.size(), &ayraclar);
+    const Parcalar p = ayraclar.parcalar(metin.size());
+    if (p.adSonu == metin.size()) return o;
+    o = uzantiYaz(bas, metin.mid(p.uzantiBasi));
+    return adYaz(o, metin.data(), p.adSonu, nullptr);
 }
 
 } // namespace
@@ -185,10 +213,20 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
         }
         return;
     }
-    // Each key is written straight after the one before; the buffer grows
-    // (without being cleared) when a text could outgrow what is left.
+    // The texts are fetched first, each once, and their characters asked
+    // for a few texts ahead of the one being written: rows lie apart in
+    // memory, and waiting for each in turn would take longer than the keys.
+    std::vector<QStringView> metinler(static_cast<size_t>(adet));
+    size_t toplam = 0;
+    for (qsizetype i = 0; i < adet; ++i) {
+        metinler[size_t(i)] = metin(i);
+        toplam += size_t(metinler[size_t(i)].size());
+    }
+    // Each key is written straight after the one before, into room for the
+    // one-byte keys most texts have; the buffer grows (without being
+    // cleared) when a text could outgrow what is left.
     bas_.resize(size_t(adet) + 1);
-    size_t kapasite = size_t(adet) * 32 + 64, kullanilan = 0;
+    size_t kapasite = toplam + size_t(adet) * 4 + 64, kullanilan = 0;
     const auto buyut = [&](size_t boy) {
         char *yeni = static_cast<char *>(std::realloc(baytlar_.get(), boy));
         if (!yeni) throw std::bad_alloc();
@@ -197,8 +235,13 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
         kapasite = boy;
     };
     buyut(kapasite);
+    constexpr qsizetype kOnde = 8;
     for (qsizetype i = 0; i < adet; ++i) {
-        const QStringView m = metin(i);
+        if (i + kOnde < adet) {
+            const QStringView ileri = metinler[size_t(i + kOnde)];
+            for (qsizetype k = 0; k < ileri.size(); k += 32) __builtin_prefetch(ileri.data() + k);
+        }
+        const QStringView m = metinler[size_t(i)];
         const size_t gerek = size_t(m.size()) * 3 + 2;
         if (kapasite - kullanilan < gerek) buyut(std::max(kapasite * 2, kullanilan + gerek));
         bas_[size_t(i)] = quint32(kullanilan);

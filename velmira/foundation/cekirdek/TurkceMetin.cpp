@@ -90,6 +90,15 @@ char *yerYaz(char *o, uint d) {
     return o;
 }
 
+const std::array<uchar, 0x200> &tekBaytlar() {
+    static const std::array<uchar, 0x200> t = [] {
+        std::array<uchar, 0x200> b{};
+        for (size_t u = 0; u < b.size(); ++u) b[u] = kisaTablo()[u] < 0xC0u ? uchar(kisaTablo()[u]) : uchar(0xFF);
+        return b;
+    }();
+    return t;
+}
+
 char *anahtarYaz(char *o, QStringView metin) {
     const std::array<quint16, 0x200> &tablo = kisaTablo();
     for (QChar c : metin) {
@@ -118,6 +127,8 @@ QByteArray TurkceSiraAnahtari(QStringView metin) {
 void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin) { anahtarEkle(anahtar, metin); }
 
 char *TurkceSiraAnahtariYaz(char *hedef, QStringView metin) { return anahtarYaz(hedef, metin); }
+
+const std::array<uchar, 0x200> &TurkceSiraBaytlari() { return tekBaytlar(); }
 
 int TurkceKarsilastir(QStringView a, QStringView b) {
     const qsizetype n = qMin(a.size(), b.size());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <string>
 
 // Turkish upper case: "i" -> "İ", "ı" -> "I", then the ordinary upper case.
@@ -26,6 +27,10 @@ void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin);
 // Writes a text's key at `hedef`, which has room for three bytes a character,
 // and returns where it ends.
 char *TurkceSiraAnahtariYaz(char *hedef, QStringView metin);
+// The key of each character below U+0200 whose key is one byte, so that a
+// loop over a text's characters can write most of them itself; 0xFF for the
+// others, whose keys TurkceSiraAnahtariYaz writes.
+const std::array<uchar, 0x200> &TurkceSiraBaytlari();
 
 // Case-insensitive, Turkish-aware search: 0-based index of `aranan` in `metin`
 // from `baslangic`, or -1.
