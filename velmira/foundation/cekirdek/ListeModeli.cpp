@@ -1,5 +1,3 @@
-#include <QElapsedTimer>
-#include <cstdio>
 #include "ListeModeli.h"
 
 #include "Veritabani.h"
@@ -291,7 +289,6 @@ QList<int> ListeModeli::IsaretliSatirlar() const {
 void ListeModeli::Sirala(int sutun, int tur, Qt::SortOrder yon) {
     if (sutun < 0 || sutun >= SutunSayisi()) return;
     if (tur != SayiSirasi && tur != TarihSirasi) tur = MetinSirasi;
-    QElapsedTimer TMP_t; TMP_t.start();
     if (!anahtarlar_ || anahtarSutunu_ != sutun || anahtarTuru_ != tur) {
         anahtarlar_ = std::make_unique<SiraAnahtarlari>(tur, satirlar_.size(), [&](qsizetype i) -> QStringView {
             return satirlar_.at(i).Hucre(sutun);
@@ -305,9 +302,7 @@ void ListeModeli::Sirala(int sutun, int tur, Qt::SortOrder yon) {
         eski.resize(size_t(satirlar_.size()));
         std::iota(eski.begin(), eski.end(), 0);
     }
-    const qint64 TMP_a = TMP_t.nsecsElapsed();
     std::vector<int> sira = SiralamaYap(*anahtarlar_, yon == Qt::DescendingOrder, eski);
-    const qint64 TMP_b = TMP_t.nsecsElapsed();
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Where each kept row now stands on screen.
@@ -322,7 +317,6 @@ void ListeModeli::Sirala(int sutun, int tur, Qt::SortOrder yon) {
     sira_ = std::move(sira);
     changePersistentIndexList(eskiler, yeniler);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    if (qEnvironmentVariableIsSet("TMP_SIRA")) fprintf(stderr, "TMP keys %.2f sort %.2f rest %.2f\n", TMP_a/1e6, (TMP_b-TMP_a)/1e6, (TMP_t.nsecsElapsed()-TMP_b)/1e6);
 }
 
 // ---- the model --------------------------------------------------------------
