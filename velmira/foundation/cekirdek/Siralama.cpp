@@ -150,28 +150,50 @@ char *rakamDizisiYaz(char *o, const QChar *s, qsizetype n) {
     return o;
 }
 
+// What a character below U+0200 is to a name's key: its one-byte key in the
+// low byte, and above it whether it is anything more: a digit, a character
+// that may split a text ("." "/" "\\"), or one with a longer key.
+enum : quint16 { kRakam = 0x100, kAyrac = 0x200, kUzun = 0x300 };
+
+const std::array<quint16, 0x200> &adTablosu() {
+    static const std::array<quint16, 0x200> t = [] {
+        std::array<quint16, 0x200> a{};
+        const std::array<uchar, 0x200> &bayt = TurkceSiraBaytlari();
+        for (char16_t c = 0; c < a.size(); ++c) {
+            a[c] = bayt[c] == 0xFF ? quint16(kUzun) : quint16(bayt[c]);
+            if (rakamMi(QChar(c))) a[c] |= kRakam;
+            else if (c == u'.' || c == u'/' || c == u'\\') a[c] |= kAyrac;
+        }
+        return a;
+    }();
+    return t;
+}
+
 // The key of a name (a text without its extension), each digit run written
 // as above, in one pass. `ayraclar`, when given, sees the characters that
 // split a text.
 char *adYaz(char *o, const QChar *s, qsizetype n, Ayraclar *ayraclar) {
-    const std::array<uchar, 0x200> &bayt = TurkceSiraBaytlari();
+    const std::array<quint16, 0x200> &tablo = adTablosu();
     qsizetype i = 0;
     while (i < n) {
         const char16_t c = s[i].unicode();
-        if (char16_t(c - u'0') < 10) {
+        const quint16 t = c < 0x200 ? tablo[c] : quint16(kUzun);
+        if (t < 0x100) {
+            *o++ = char(t);
+            ++i;
+        } else if ((t & 0xFF00) == kRakam) {
             qsizetype j = i + 1;
             while (j < n && rakamMi(s[j])) ++j;
             o = rakamDizisiYaz(o, s + i, j - i);
             i = j;
-            continue;
-        }
-        if (c < 0x200 && bayt[c] != 0xFF) {
-            *o++ = char(bayt[c]);
-            if (ayraclar && ((c | 1) == u'/' || c == u'\\')) ayraclar->gor(c, i);
+        } else if ((t & 0xFF00) == kAyrac) {
+            *o++ = char(t);
+            if (ayraclar) ayraclar->gor(c, i);
+            ++i;
         } else {
             o = TurkceSiraAnahtariYaz(o, QStringView(s + i, 1));
+            ++i;
         }
-        ++i;
     }
     return o;
 }
@@ -281,8 +303,13 @@ void SiraAnahtarlari::MetinSirala(std::vector<int> &sira, bool azalan) const {
 }
 
 void SiraAnahtarlari::SekizleriYukle(Oge *a, size_t n, size_t derinlik) const {
+    // Past the first depth the rows' keys are far apart: each is asked for
+    // a few rows ahead (where it starts, then its bytes).
     const char *baytlar = baytlar_.get();
+    constexpr size_t kOnde = 8;
     for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kOnde < n) __builtin_prefetch(&bas_[size_t(a[i + 2 * kOnde].yer)]);
+        if (i + kOnde < n) __builtin_prefetch(baytlar + bas_[size_t(a[i + kOnde].yer)] + derinlik);
         const size_t bas = bas_[size_t(a[i].yer)] + derinlik, son = bas_[size_t(a[i].yer) + 1];
         const size_t kalan = son > bas ? son - bas : 0;
         const char *p = baytlar + bas;
@@ -349,11 +376,24 @@ void SiraAnahtarlari::KovalaraAyir(Oge *a, Oge *gecici, size_t n, size_t derinli
             continue;
         }
         const auto kova = [&](const Oge &o) { return o.boy <= p ? 0u : 1u + baytOf(o.sekiz, p); };
+        // Only the buckets from the lowest to the highest byte met are gone
+        // through (bucket 0 always).
         std::array<size_t, 257> sayi{}, bas;
-        for (size_t i = 0; i < n; ++i) ++sayi[kova(a[i])];
-        size_t toplam = 0;
-        for (unsigned k = 0; k < 257; ++k) {
-            const unsigned kv = azalan ? (k == 256 ? 0 : 256 - k) : k;
+        unsigned ilkKova = 256, sonKova = 1;
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned k = kova(a[i]);
+            ++sayi[k];
+            if (k != 0) {
+                ilkKova = std::min(ilkKova, k);
+                sonKova = std::max(sonKova, k);
+            }
+        }
+        ilkKova = std::min(ilkKova, sonKova);
+        size_t toplam = sayi[0];
+        bas[0] = azalan ? n - sayi[0] : 0;
+        if (azalan) toplam = 0;
+        for (unsigned k = 0; k <= sonKova - ilkKova; ++k) {
+            const unsigned kv = azalan ? sonKova - k : ilkKova + k;
             bas[kv] = toplam;
             toplam += sayi[kv];
         }
@@ -363,10 +403,10 @@ void SiraAnahtarlari::KovalaraAyir(Oge *a, Oge *gecici, size_t n, size_t derinli
         // Keys that ended are equal and in order. The other buckets by a
         // call, the largest one here, so that calls nest no deeper than the
         // log of the rows.
-        unsigned enBuyuk = 1;
-        for (unsigned k = 2; k < 257; ++k)
+        unsigned enBuyuk = ilkKova;
+        for (unsigned k = ilkKova + 1; k <= sonKova; ++k)
             if (sayi[k] > sayi[enBuyuk]) enBuyuk = k;
-        for (unsigned k = 1; k < 257; ++k)
+        for (unsigned k = ilkKova; k <= sonKova; ++k)
             if (k != enBuyuk && sayi[k] > 1)
                 KovalaraAyir(a + bas[k], gecici + bas[k], sayi[k], derinlik, p + 1, azalan);
         a += bas[enBuyuk];
