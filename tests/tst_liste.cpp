@@ -194,8 +194,10 @@ class ListeTesti : public QObject {
         QTest::addColumn<int>("tur");
         QTest::addColumn<QStringList>("metinler");
         QTest::addColumn<QList<int>>("artan");
-        QTest::newRow("sayı") << int(SayiSirasi) << QStringList{"1.234,50", "999,99", "", "abc", "-3", "10,20", "10,2"}
-                              << QList<int>{2, 3, 4, 5, 6, 1, 0};
+        QTest::newRow("sayı") << int(SayiSirasi)
+                              << QStringList{"1.234,50", "999,99", "", "abc", "-3", "10,20", "10,2", "0", "-0,00",
+                                             "-1.234,50"}
+                              << QList<int>{2, 3, 9, 4, 7, 8, 5, 6, 1, 0};
         QTest::newRow("tarih") << int(TarihSirasi)
                                << QStringList{"02.01.2024", "31.12.2023 23:59:59", "yarın", "31.12.2023", " 1.1.2024 ",
                                               "2023-12-31T10:00"}

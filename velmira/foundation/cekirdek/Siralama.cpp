@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -417,20 +418,41 @@ void SiraAnahtarlari::KovalaraAyir(Oge *a, Oge *gecici, size_t n, size_t derinli
 }
 
 void SiraAnahtarlari::DegerSirala(std::vector<int> &sira, bool azalan) const {
-    // Each value beside its row, sorted together: the comparisons read no
-    // scattered memory, and the place before the sort breaks ties.
+    // Each value beside its row as an unsigned number in the same order (the
+    // sign bit turned over for the positive ones, every bit for the negative
+    // ones, both zeros alike; every bit once more for a descending sort),
+    // sorted by a stable radix sort from the lowest eleven bits up: equal
+    // values keep their order. A pass where every row has the same bits is
+    // skipped.
     struct Deger {
-        double deger;
+        quint64 anahtar;
         int yer;
-        int once;
     };
-    std::vector<Deger> d(sira.size());
-    for (size_t i = 0; i < d.size(); ++i) d[i] = {deger_[size_t(sira[i])], sira[i], int(i)};
-    std::sort(d.begin(), d.end(), [azalan](const Deger &x, const Deger &y) {
-        if (x.deger != y.deger) return (x.deger < y.deger) != azalan;
-        return x.once < y.once;
-    });
-    for (size_t i = 0; i < d.size(); ++i) sira[i] = d[i].yer;
+    const size_t n = sira.size();
+    std::vector<Deger> d(n), gecici(n);
+    for (size_t i = 0; i < n; ++i) {
+        double v = deger_[size_t(sira[i])];
+        if (v == 0) v = 0;
+        quint64 b = std::bit_cast<quint64>(v);
+        b = (b >> 63) ? ~b : b | (quint64(1) << 63);
+        d[i] = {azalan ? ~b : b, sira[i]};
+    }
+    constexpr unsigned kBit = 11;
+    for (unsigned kaydir = 0; kaydir < 64; kaydir += kBit) {
+        std::array<size_t, size_t(1) << kBit> sayi{};
+        const auto kova = [kaydir](const Deger &x) { return size_t(x.anahtar >> kaydir) & ((size_t(1) << kBit) - 1); };
+        for (const Deger &x : d) ++sayi[kova(x)];
+        if (n == 0 || sayi[kova(d[0])] == n) continue;
+        size_t toplam = 0;
+        for (size_t &s : sayi) {
+            const size_t k = s;
+            s = toplam;
+            toplam += k;
+        }
+        for (const Deger &x : d) gecici[sayi[kova(x)]++] = x;
+        d.swap(gecici);
+    }
+    for (size_t i = 0; i < n; ++i) sira[i] = d[i].yer;
 }
 
 std::vector<int> SiralamaYap(const SiraAnahtarlari &anahtarlar, bool azalan, std::vector<int> sira) {
