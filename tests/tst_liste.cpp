@@ -88,6 +88,19 @@ QStringList zorMetinler() {
             QString::fromUtf8("AYŞE YILMAZ 2")};
 }
 
+// 300 texts of up to `enUzun` characters drawn from `harfler`.
+QStringList rastgeleMetinler(quint32 tohum, int enUzun, const QString &harfler) {
+    QRandomGenerator r(tohum);
+    QStringList metinler;
+    for (int i = 0; i < 300; ++i) {
+        QString s;
+        for (int k = r.bounded(0, enUzun + 1); k > 0; --k)
+            s += harfler.at(r.bounded(int(harfler.size())));
+        metinler << s;
+    }
+    return metinler;
+}
+
 // A window of the program with one list, as a list window is made.
 class ListePenceresi : public Pencere {
   public:
@@ -119,15 +132,12 @@ class ListeTesti : public QObject {
     void turkceAnahtarKarsilastirmaGibi() {
         // Keys compared byte by byte order texts as TurkceKarsilastir does:
         // every pair of hard texts, and random texts over the same characters.
-        QStringList metinler = zorMetinler();
-        QRandomGenerator r(13);
-        const QString harfler = QString::fromUtf8("aAıIiİçÇğĞşŞöÖüÜ09 .-_~") + QChar(0x3A9) + QChar(0xFF21);
-        for (int i = 0; i < 300; ++i) {
-            QString s;
-            for (int k = r.bounded(0, 7); k > 0; --k)
-                s += harfler.at(r.bounded(int(harfler.size())));
-            metinler << s;
-        }
+        // Ω, U+3EFF and U+3F00 (the last two-byte and the first three-byte
+        // key) and a fullwidth A stand for the longer keys.
+        const QStringList metinler =
+            zorMetinler() + rastgeleMetinler(13, 6,
+                                             QString::fromUtf8("aAıIiİçÇğĞşŞöÖüÜ09 .-_~") + QChar(0x3A9) +
+                                                 QChar(0x3EFF) + QChar(0x3F00) + QChar(0xFF21));
         for (const QString &a : metinler)
             for (const QString &b : metinler) {
                 const int anahtar = isaret(TurkceSiraAnahtari(a).compare(TurkceSiraAnahtari(b)));
@@ -140,15 +150,9 @@ class ListeTesti : public QObject {
         // Keys of one column give the natural order pair by pair, and equal
         // texts (by the order) equal keys: the hard texts, and random ones
         // mixing digit runs, extensions, blanks and characters below a blank.
-        QStringList metinler = zorMetinler();
-        QRandomGenerator r(17);
-        const QString harfler = QString::fromUtf8("aİı0019 . /\\\x01") + QChar(0x3A9) + QChar(0xFF21);
-        for (int i = 0; i < 300; ++i) {
-            QString s;
-            for (int k = r.bounded(0, 9); k > 0; --k)
-                s += harfler.at(r.bounded(int(harfler.size())));
-            metinler << s;
-        }
+        const QStringList metinler =
+            zorMetinler() +
+            rastgeleMetinler(17, 8, QString::fromUtf8("aİı0019 . /\\\x01") + QChar(0x3A9) + QChar(0xFF21));
         const SiraAnahtarlari anahtar(MetinSirasi, metinler.size(),
                                       [&](qsizetype i) { return QStringView(metinler.at(i)); });
         for (int a = 0; a < metinler.size(); ++a)
