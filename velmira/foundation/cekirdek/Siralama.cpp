@@ -223,16 +223,15 @@ SiraAnahtarlari::SiraAnahtarlari(int tur, qsizetype adet, const std::function<QS
         deger_.resize(size_t(adet));
         for (qsizetype i = 0; i < adet; ++i) {
             const QStringView s = metin(i);
-            double d = kOkunmaz;
             if (tur == SayiSirasi) {
-                if (const auto t = Bicim::TutarOku(s)) d = *t;
+                const auto d = Bicim::TutarOku(s);
+                deger_[size_t(i)] = d ? *d : kOkunmaz;
             } else {
                 QTime saat;
                 const QDate gun = Bicim::GunOku(s.trimmed(), &saat);
-                if (gun.isValid()) d = double(gun.toJulianDay()) * 86400000.0 + saat.msecsSinceStartOfDay();
+                deger_[size_t(i)] =
+                    gun.isValid() ? double(gun.toJulianDay()) * 86400000.0 + saat.msecsSinceStartOfDay() : kOkunmaz;
             }
-            // A value that compares with nothing would leave the sort without an order.
-            deger_[size_t(i)] = std::isnan(d) ? kOkunmaz : d;
         }
         return;
     }
