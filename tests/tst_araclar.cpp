@@ -121,6 +121,28 @@ class AraclarTesti : public QObject {
         QCOMPARE(l->model()->rowCount(), 3);
     }
 
+    void sigdirUzunListe() {
+        // A list long enough to be measured in pieces: the widest text of one
+        // column in the last piece, of another beyond the Latin letters in
+        // the middle, and the first of two equally wide texts measured.
+        const int n = 40000;
+        const QString sonda = QString::fromUtf8("ŞÜKRÜYE GÜLŞEN ÇİĞDEMOĞLU KARADENİZLİ");
+        const QString ortada = QString::fromUtf8("€€€€€€ ΩΩΩΩΩΩ ЖЖЖЖЖЖ");
+        QList<QStringList> satirlar;
+        satirlar.reserve(n);
+        for (int i = 0; i < n; ++i)
+            satirlar.append({QString::number(i), i == n - 1 ? sonda : QStringLiteral("AYŞE"),
+                             i == n / 2 ? ortada : QStringLiteral("€ 12")});
+        auto l = liste({"K", "AD", "TUTAR"}, satirlar);
+        SutunlariSigdir(l.get());
+        const QFontMetrics fm(l->font());
+        for (const auto &[sutun, metin] : {std::pair{1, sonda}, std::pair{2, ortada}}) {
+            QVERIFY2(l->columnWidth(sutun) >= fm.horizontalAdvance(metin), qPrintable(metin));
+            QVERIFY2(l->columnWidth(sutun) < fm.horizontalAdvance(metin) + 60, qPrintable(metin));
+        }
+        QVERIFY(l->columnWidth(0) >= fm.horizontalAdvance(QString::number(n - 1)));
+    }
+
     void sigdirIsaretVeSimge() {
         // A tick box and an icon before the text widen the first column.
         const QString metin = QString::fromUtf8("ÇİĞDEM");

@@ -8,6 +8,7 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/ListeModeli.h"
+#include "cekirdek/Paralel.h"
 #include "cekirdek/Siralama.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
@@ -18,6 +19,9 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
+
+#include <atomic>
+#include <stdexcept>
 
 namespace {
 
@@ -226,6 +230,41 @@ class ListeTesti : public QObject {
     }
 
     // ---- a row's texts ----
+
+    void paralelParcalar() {
+        // Every item is done exactly once, whatever the size and split.
+        for (const qsizetype n : {qsizetype(0), qsizetype(1), qsizetype(999), qsizetype(100001)}) {
+            std::vector<std::atomic<int>> kez(static_cast<size_t>(n));
+            Parcala(n, 1000, [&](qsizetype ilk, qsizetype son) {
+                for (qsizetype i = ilk; i < son; ++i) ++kez[size_t(i)];
+            });
+            QVERIFY2(std::all_of(kez.begin(), kez.end(), [](const std::atomic<int> &k) { return k == 1; }),
+                     qPrintable(QString::number(n)));
+        }
+        // A piece that throws: the others still finish, then it is thrown here.
+        std::atomic<int> biten{0};
+        bool atildi = false;
+        try {
+            Parcala(100000, 1000, [&](qsizetype ilk, qsizetype son) {
+                if (ilk > 0 && son == 100000) throw std::runtime_error("son parça");
+                ++biten;
+            });
+        } catch (const std::runtime_error &) {
+            atildi = true;
+        }
+        QVERIFY(atildi);
+        QVERIFY(biten >= 1);
+        // Sorting in pieces gives the order one sort gives.
+        for (const int n : {10, 70000}) {
+            std::vector<std::pair<int, int>> a(static_cast<size_t>(n));
+            QRandomGenerator r(7);
+            for (int i = 0; i < n; ++i) a[size_t(i)] = {int(r.bounded(500)), i};
+            auto b = a;
+            std::sort(a.begin(), a.end());
+            ParalelSirala(b.begin(), b.end(), std::less<>());
+            QVERIFY(a == b);
+        }
+    }
 
     void hucreBlogu() {
         const HucreBlogu bos;

@@ -261,6 +261,12 @@ private slots:
         QTest::newRow("negative") << -1500.0 << "-1.500,00";
         QTest::newRow("negative zero") << -0.004 << "0,00";
         QTest::newRow("thousand") << 1000.0 << "1.000,00";
+        QTest::newRow("zero") << 0.0 << "0,00";
+        QTest::newRow("kuruş only") << 0.05 << "0,05";
+        QTest::newRow("three digits") << 100.0 << "100,00";
+        QTest::newRow("just below a group") << 999999.99 << "999.999,99";
+        QTest::newRow("negative small") << -0.5 << "-0,50";
+        QTest::newRow("trillion") << 1e12 << "1.000.000.000.000,00";
     }
     void bicimler() {
         QFETCH(double, deger);

@@ -7,6 +7,7 @@
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "cekirdek/Paralel.h"
 #include "account/cekirdek/ListeDokumu.h"
 #include "members/Form1.h"
 
@@ -22,6 +23,10 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <cmath>
 #include <vector>
 
@@ -50,8 +55,18 @@ class SutunOlcer {
     // measured exactly in the end.
     static constexpr int kBirim = 64;
     qint64 Tahmin(QStringView metin);
-    void Aday(int sutun, QStringView metin) {
-        const qint64 t = Tahmin(metin);
+    // The sum of the advances from the table; -1 when a character is beyond it.
+    qint64 TabloTahmini(QStringView metin) const {
+        qint64 t = 0;
+        for (QChar c : metin) {
+            const char16_t u = c.unicode();
+            if (Q_UNLIKELY(u >= 0x200)) return -1;
+            t += karakter_[u];
+        }
+        return t;
+    }
+    void Aday(int sutun, QStringView metin) { Aday(sutun, metin, Tahmin(metin)); }
+    void Aday(int sutun, QStringView metin, qint64 t) {
         if (t > enGenis_[size_t(sutun)]) {
             enGenis_[size_t(sutun)] = t;
             enGenisMetin_[sutun] = metin.toString();
@@ -60,26 +75,32 @@ class SutunOlcer {
     int Karakter(char16_t u) {
         return int(std::lround(fm_.horizontalAdvance(QChar(u)) * kBirim));
     }
-    // A character's advance below U+0200, measured once.
-    int Harf(char16_t u) {
-        int &a = karakter_[u];
-        if (a < 0) a = Karakter(u);
-        return a;
-    }
     QTreeView *liste_;
     QFontMetricsF fm_;
     std::vector<qint64> enGenis_;
     QStringList enGenisMetin_;
     bool simgeVar_ = false;
-    int karakter_[0x200];
+    // The advances of the characters below U+0200 in the list's font,
+    // measured once per font for the whole program.
+    const std::array<int, 0x200> &karakter_;
+    static const std::array<int, 0x200> &Tablo(const QFont &yazi);
 };
 
 int sutunSayisi(QTreeView *liste) { return liste->model() ? liste->model()->columnCount() : 0; }
 
 SutunOlcer::SutunOlcer(QTreeView *liste)
     : liste_(liste), fm_(liste->font()), enGenis_(size_t(sutunSayisi(liste)), -1),
-      enGenisMetin_(sutunSayisi(liste)) {
-    std::fill(std::begin(karakter_), std::end(karakter_), -1);
+      enGenisMetin_(sutunSayisi(liste)), karakter_(Tablo(liste->font())) {}
+
+const std::array<int, 0x200> &SutunOlcer::Tablo(const QFont &yazi) {
+    static std::map<QString, std::unique_ptr<std::array<int, 0x200>>> tablolar;
+    std::unique_ptr<std::array<int, 0x200>> &t = tablolar[yazi.key()];
+    if (!t) {
+        t = std::make_unique<std::array<int, 0x200>>();
+        const QFontMetricsF fm(yazi);
+        for (char16_t u = 0; u < 0x200; ++u) (*t)[u] = int(std::lround(fm.horizontalAdvance(QChar(u)) * kBirim));
+    }
+    return *t;
 }
 
 // Summing cached advances of single characters is cheap enough for lists of
@@ -88,11 +109,7 @@ qint64 SutunOlcer::Tahmin(QStringView metin) {
     qint64 t = 0;
     for (QChar c : metin) {
         const char16_t u = c.unicode();
-        if (u < 0x200) {
-            t += Harf(u);
-        } else {
-            t += Karakter(u);
-        }
+        t += Q_LIKELY(u < 0x200) ? karakter_[u] : Karakter(u);
     }
     return t;
 }
@@ -111,39 +128,49 @@ void SutunOlcer::Ekle(const ListeSatiri &satir, bool simgeli) {
 
 void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
     const int n = model.SatirSayisi(), sutun = int(enGenis_.size());
-    // The longest texts of each column first (their lengths are known
-    // without reading them): the widest is usually among them.
-    std::vector<qsizetype> enUzun(size_t(sutun), -1);
-    for (int r = 0; r < n; ++r) {
-        const ListeSatiri &m = model.Satir(r);
-        simgeVar_ = simgeVar_ || model.SimgeVar(r);
-        const int k = std::min(m.HucreSayisi(), sutun);
-        for (int c = 0; c < k; ++c) enUzun[size_t(c)] = std::max(enUzun[size_t(c)], m.Hucre(c).size());
-    }
-    for (int r = 0; r < n; ++r) {
-        const ListeSatiri &m = model.Satir(r);
-        const int k = std::min(m.HucreSayisi(), sutun);
-        for (int c = 0; c < k; ++c)
-            if (const QStringView h = m.Hucre(c); h.size() == enUzun[size_t(c)]) Aday(c, h);
-    }
-    // Then the others, but a text of Latin letters (below U+0200) cannot be
-    // wider than its length times the widest of those letters: one that
-    // could not pass the widest so far is not measured.
-    qint64 enGenisHarf = 0;
-    for (char16_t u = 0; u < 0x200; ++u) enGenisHarf = std::max<qint64>(enGenisHarf, Harf(u));
-    for (int r = 0; r < n; ++r) {
-        const ListeSatiri &m = model.Satir(r);
-        const int k = std::min(m.HucreSayisi(), sutun);
-        for (int c = 0; c < k; ++c) {
-            const QStringView h = m.Hucre(c);
-            if (h.size() == enUzun[size_t(c)]) continue;
-            if (h.size() * enGenisHarf <= enGenis_[size_t(c)]) {
-                char16_t hepsi = 0;
-                for (QChar ch : h) hepsi |= ch.unicode();
-                if (hepsi < 0x200) continue;
+    // Every text is estimated from the advances of its characters: pieces of
+    // the rows on threads of their own, each keeping the widest text of each
+    // column. A character beyond the table needs the font, which only this
+    // thread may use: such texts are estimated here afterwards.
+    struct Parca {
+        qsizetype ilk = 0;
+        std::vector<qint64> enGenis;
+        std::vector<QStringView> enGenisMetin;
+        std::vector<std::pair<int, QStringView>> sonraya;
+        bool simgeVar = false;
+    };
+    std::vector<Parca> parcalar;
+    std::mutex kilit;
+    Parcala(n, 8192, [&](qsizetype ilk, qsizetype son) {
+        Parca p;
+        p.ilk = ilk;
+        p.enGenis.assign(size_t(sutun), -1);
+        p.enGenisMetin.resize(size_t(sutun));
+        for (qsizetype r = ilk; r < son; ++r) {
+            const ListeSatiri &m = model.Satir(int(r));
+            p.simgeVar = p.simgeVar || model.SimgeVar(int(r));
+            const int k = std::min(m.HucreSayisi(), sutun);
+            for (int c = 0; c < k; ++c) {
+                const QStringView h = m.Hucre(c);
+                const qint64 t = TabloTahmini(h);
+                if (t < 0) {
+                    p.sonraya.emplace_back(c, h);
+                } else if (t > p.enGenis[size_t(c)]) {
+                    p.enGenis[size_t(c)] = t;
+                    p.enGenisMetin[size_t(c)] = h;
+                }
             }
-            Aday(c, h);
         }
+        const std::lock_guard<std::mutex> k(kilit);
+        parcalar.push_back(std::move(p));
+    });
+    // In the rows' order, so that of equally wide texts the first one counts.
+    std::sort(parcalar.begin(), parcalar.end(), [](const Parca &a, const Parca &b) { return a.ilk < b.ilk; });
+    for (const Parca &p : parcalar) {
+        simgeVar_ = simgeVar_ || p.simgeVar;
+        for (size_t c = 0; c < p.enGenis.size(); ++c)
+            if (p.enGenis[c] >= 0) Aday(int(c), p.enGenisMetin[c], p.enGenis[c]);
+        for (const auto &[c, h] : p.sonraya) Aday(c, h);
     }
 }
 

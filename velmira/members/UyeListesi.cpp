@@ -1,6 +1,7 @@
 #include "UyeListesi.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Paralel.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
@@ -12,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <charconv>
 #include <numeric>
 #include <optional>
@@ -172,18 +174,15 @@ class SatirYapici {
   public:
     explicit SatirYapici(const QDate &bugun, qsizetype tahmin = 0) : gunu_(bugun) {
         baytlar_.reserve(size_t(tahmin) * 160);
-        hucreler_.reserve(size_t(tahmin) * (YAS + 2));
+        hucreler_.reserve(size_t(tahmin) * (YAS + 1));
         simge_.reserve(size_t(tahmin));
         kodu_.reserve(size_t(tahmin));
     }
-    // Keeps a record; appends its name's sort key to `adlar`.
-    void Ekle(const YerindeSatir &kayit, std::string &adlar, bool &adsiz, qint64 &kodu) {
-        QByteArrayView hucre[YAS + 1];
-        for (int i = 0; i < YAS; ++i) hucre[i] = kayit.utf8(i + 1);
-        char yas[16];
-        if (const auto yil = yasYili(metin_.oku(hucre[DOGUM]), gunu_))
-            hucre[YAS] = QByteArrayView(yas, std::to_chars(yas, yas + sizeof yas, *yil).ptr);
-        for (int c = 0; c <= YAS; ++c) {
+    // Keeps a record as read; Hazirla then works out what it needs.
+    void Ekle(const YerindeSatir &kayit, bool &adsiz, qint64 &kodu) {
+        QByteArrayView hucre[YAS];
+        for (int c = 0; c < YAS; ++c) {
+            hucre[c] = kayit.utf8(c + 1);
             hucreler_.push_back(std::uint32_t(baytlar_.size()));
             baytlar_.append(hucre[c].data(), size_t(hucre[c].size()));
         }
@@ -194,20 +193,33 @@ class SatirYapici {
         kodu = 0;
         std::from_chars(kod.data(), kod.data() + kod.size(), kodu);
         kodu_.push_back(kodu);
-        const Bakiye bakiye = hucre[BAKIYE].isNull() ? Bakiye::Yok : BakiyeDurumu(metin_.oku(hucre[BAKIYE]));
-        simge_.push_back(bakiye == Bakiye::Borclu     ? BorcluSimgesi
-                         : bakiye == Bakiye::Alacakli ? AlacakliSimgesi
-                         : bakiye == Bakiye::Temiz    ? TemizSimgesi
-                                                      : 0);
+        // No balance, no icon; -1: Hazirla works it out of the balance.
+        simge_.push_back(hucre[BAKIYE].isNull() ? 0 : -1);
         adsiz = hucre[AD].isNull();
-        TurkceSiraAnahtariEkle(adlar, metin_.oku(hucre[AD]));
     }
-    // The row of the i-th record kept.
+    // The i-th record's icon; appends its name's sort key to `adlar`.
+    // Records apart can be prepared on threads of their own.
+    void Hazirla(qsizetype i, std::string &adlar) {
+        KisaMetin metin;
+        if (int &simge = simge_[size_t(i)]; simge < 0) {
+            const Bakiye bakiye = BakiyeDurumu(metin.oku(Hucre(i, BAKIYE)));
+            simge = bakiye == Bakiye::Borclu     ? BorcluSimgesi
+                    : bakiye == Bakiye::Alacakli ? AlacakliSimgesi
+                                                 : TemizSimgesi;
+        }
+        TurkceSiraAnahtariEkle(adlar, metin.oku(Hucre(i, AD)));
+    }
+    // The row of the i-th record kept, with the age worked out of its birth
+    // date. Only reads what the records keep: rows are made on several
+    // threads at once.
     ListeSatiri Yap(qsizetype i) const {
         static const QColor renkler[] = {QColor(), QColor(255, 0, 0), QColor(0, 0, 192), QColor(0, 192, 0)};
         QByteArrayView hucre[YAS + 1];
-        const std::uint32_t *b = &hucreler_[size_t(i) * (YAS + 2)];
-        for (int c = 0; c <= YAS; ++c) hucre[c] = QByteArrayView(baytlar_.data() + b[c], qsizetype(b[c + 1] - b[c]));
+        for (int c = 0; c < YAS; ++c) hucre[c] = Hucre(i, c);
+        char yas[16];
+        KisaMetin dogum;
+        if (const auto yil = yasYili(dogum.oku(hucre[DOGUM]), gunu_))
+            hucre[YAS] = QByteArrayView(yas, std::to_chars(yas, yas + sizeof yas, *yil).ptr);
         ListeSatiri r(HucreBlogu::Utf8denYap(hucre, YAS + 1), QVariant(kodu_[size_t(i)]));
         r.simge = simge_[size_t(i)];
         r.renk = renkler[r.simge];
@@ -215,8 +227,12 @@ class SatirYapici {
     }
 
   private:
+    // The i-th record's cell `c` as read.
+    QByteArrayView Hucre(qsizetype i, int c) const {
+        const std::uint32_t *b = &hucreler_[size_t(i) * (YAS + 1) + size_t(c)];
+        return QByteArrayView(baytlar_.data() + b[0], qsizetype(b[1] - b[0]));
+    }
     Gun gunu_;
-    KisaMetin metin_;
     std::string baytlar_;
     std::vector<std::uint32_t> hucreler_; // where each record's cells start, and the end
     std::vector<int> simge_;
@@ -303,9 +319,7 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     SatirYapici yapici(bugun, oncekiSayi);
     b.GezYerinde(uyeSorgusu(), {}, [&](const YerindeSatir &kayit) {
         Sira u;
-        u.adBasi = std::uint32_t(adlar_.size());
-        yapici.Ekle(kayit, adlar_, u.adsiz, u.kodu);
-        u.adBoyu = std::uint32_t(adlar_.size() - u.adBasi);
+        yapici.Ekle(kayit, u.adsiz, u.kodu);
         sira.push_back(u);
     });
 
@@ -318,29 +332,59 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
         int satir;
     };
     std::vector<Anahtar> anahtarlar(sira.size());
-    for (size_t i = 0; i < sira.size(); ++i) {
-        const Sira &u = sira[i];
-        quint64 bas[2] = {u.adsiz ? 0 : quint64(1) << 56, 0};
-        // The top byte tells nameless members (first) from named ones.
-        const size_t n = u.adsiz ? 0 : std::min<size_t>(15, u.adBoyu);
-        for (size_t k = 0; k < n; ++k) {
-            const quint64 bayt = uchar(adlar_[u.adBasi + k]);
-            if (k < 7) bas[0] |= bayt << (48 - 8 * k);
-            else bas[1] |= bayt << (56 - 8 * (k - 7));
+    // The icons and the names' keys are worked out in pieces on several
+    // threads, each piece's keys in a text of its own, joined afterwards in
+    // the records' order.
+    struct AdParcasi {
+        qsizetype ilk = 0, son = 0;
+        std::string adlar;
+    };
+    std::vector<AdParcasi> parcalar;
+    std::mutex kilit;
+    Parcala(qsizetype(sira.size()), 8192, [&](qsizetype ilk, qsizetype son) {
+        AdParcasi p{ilk, son, {}};
+        p.adlar.reserve(size_t(son - ilk) * 24);
+        for (qsizetype i = ilk; i < son; ++i) {
+            Sira &u = sira[size_t(i)];
+            u.adBasi = std::uint32_t(p.adlar.size());
+            yapici.Hazirla(i, p.adlar);
+            u.adBoyu = std::uint32_t(p.adlar.size() - u.adBasi);
+            // The top byte tells nameless members (first) from named ones.
+            quint64 bas[2] = {u.adsiz ? 0 : quint64(1) << 56, 0};
+            const size_t n = u.adsiz ? 0 : std::min<size_t>(15, u.adBoyu);
+            for (size_t k = 0; k < n; ++k) {
+                const quint64 bayt = uchar(p.adlar[u.adBasi + k]);
+                if (k < 7) bas[0] |= bayt << (48 - 8 * k);
+                else bas[1] |= bayt << (56 - 8 * (k - 7));
+            }
+            anahtarlar[size_t(i)] = {{bas[0], bas[1]}, int(i)};
         }
-        anahtarlar[i] = {{bas[0], bas[1]}, int(i)};
+        const std::lock_guard<std::mutex> k(kilit);
+        parcalar.push_back(std::move(p));
+    });
+    std::sort(parcalar.begin(), parcalar.end(), [](const AdParcasi &a, const AdParcasi &b) { return a.ilk < b.ilk; });
+    for (const AdParcasi &p : parcalar) {
+        const auto kaydir = std::uint32_t(adlar_.size());
+        adlar_ += p.adlar;
+        for (qsizetype i = p.ilk; i < p.son; ++i) sira[size_t(i)].adBasi += kaydir;
     }
-    std::sort(anahtarlar.begin(), anahtarlar.end(), [&](const Anahtar &x, const Anahtar &y) {
+    ParalelSirala(anahtarlar.begin(), anahtarlar.end(), [&](const Anahtar &x, const Anahtar &y) {
         if (x.bas[0] != y.bas[0]) return x.bas[0] < y.bas[0];
         if (x.bas[1] != y.bas[1]) return x.bas[1] < y.bas[1];
         return Once(sira[size_t(x.satir)], sira[size_t(y.satir)]);
     });
-    satirlar_.reserve(qsizetype(sira.size()));
-    sira_.reserve(sira.size());
-    for (const Anahtar &a : anahtarlar) {
-        satirlar_.append(yapici.Yap(a.satir));
-        sira_.push_back(sira[size_t(a.satir)]);
-    }
+    // The rows are made (their texts decoded, their ages worked out) in
+    // pieces on several threads, each into its own places.
+    satirlar_.resize(qsizetype(sira.size()));
+    sira_.resize(sira.size());
+    ListeSatiri *const satirlar = satirlar_.data();
+    Parcala(qsizetype(sira.size()), 8192, [&](qsizetype ilk, qsizetype son) {
+        for (qsizetype k = ilk; k < son; ++k) {
+            const int i = anahtarlar[size_t(k)].satir;
+            satirlar[k] = yapici.Yap(i);
+            sira_[size_t(k)] = sira[size_t(i)];
+        }
+    });
 
     surum_ = s;
     okundu_ = true;
@@ -362,7 +406,8 @@ void Uyeler::Yenile(Baglanti &b, const QDate &bugun, const std::vector<qint64> &
     b.GezYerinde(sql, degerler, [&](const YerindeSatir &kayit) {
         Sira u;
         u.adBasi = std::uint32_t(adlar_.size());
-        yapici.Ekle(kayit, adlar_, u.adsiz, u.kodu);
+        yapici.Ekle(kayit, u.adsiz, u.kodu);
+        yapici.Hazirla(yeniler.size(), adlar_);
         yeniler.append(yapici.Yap(yeniler.size()));
         u.adBoyu = std::uint32_t(adlar_.size() - u.adBasi);
         yeniSira.push_back(u);

@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 
 namespace Bicim {
@@ -144,11 +145,23 @@ QDateTime TarihOku(const QString &metin) {
 
 QString Tutar(double deger) {
     const bool eksi = deger < 0;
-    const qint64 kurus = qRound64(std::fabs(deger) * 100.0);
-    QString tam = QString::number(kurus / 100);
-    for (qsizetype i = tam.size() - 3; i > 0; i -= 3) tam.insert(i, QLatin1Char('.'));
-    const QString sonuc = tam + QLatin1Char(',') + QStringLiteral("%1").arg(kurus % 100, 2, 10, QLatin1Char('0'));
-    return (eksi && kurus != 0) ? QLatin1Char('-') + sonuc : sonuc;
+    const quint64 kurus = quint64(qRound64(std::fabs(deger) * 100.0));
+    // Written from the last digit backwards into a buffer: lists format tens
+    // of thousands of amounts, one allocation each.
+    char16_t tampon[48];
+    char16_t *p = std::end(tampon);
+    *--p = char16_t(u'0' + kurus % 10);
+    *--p = char16_t(u'0' + kurus / 10 % 10);
+    *--p = u',';
+    quint64 tam = kurus / 100;
+    for (int basamak = 0;; ++basamak) {
+        if (basamak > 0 && basamak % 3 == 0) *--p = u'.';
+        *--p = char16_t(u'0' + tam % 10);
+        tam /= 10;
+        if (tam == 0) break;
+    }
+    if (eksi && kurus != 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), std::end(tampon) - p);
 }
 
 std::optional<double> TutarDegeri(const QString &metin) {

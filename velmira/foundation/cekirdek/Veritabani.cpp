@@ -350,10 +350,12 @@ void Baglanti::Gez(const QString &sql, const QVariantList &parametreler,
         for (int i = 0; i < n; ++i) {
             if (sqlite3_column_type(d.st, i) == SQLITE_NULL) degerler.append(QString());
             else {
-                const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(d.st, i));
-                QString s = QString::fromUtf16(p, sqlite3_column_bytes16(d.st, i) / 2);
+                // The text as stored (UTF-8): the engine's own conversion to
+                // UTF-16 would copy it once more.
+                const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(d.st, i));
+                QString s = QString::fromUtf8(p, sqlite3_column_bytes(d.st, i));
                 if (s.isNull()) s = QLatin1String("");
-                degerler.append(s);
+                degerler.append(std::move(s));
             }
         }
         islev(Satir(sabit, std::move(degerler)));
