@@ -62,6 +62,20 @@ QStringList zorMetinler() {
             "31.12.2023",
             "x\\y.z",
             "a.b/c",
+            "a\\b.c/d",
+            "a.b c",
+            "a.b  c",
+            "a.b \x01",
+            "a.b ",
+            "a. ",
+            "a.\x01",
+            QString::fromUtf8("a.b Ω"),
+            "A99999999",
+            "A123456789",
+            "A0123456789",
+            "A1234567890",
+            "A000000000000",
+            "A0",
             "[not]",
             "_alt",
             "{x}",
@@ -76,6 +90,19 @@ QStringList zorMetinler() {
             QString::fromUtf8("AYŞE YILMAZ"),
             QString::fromUtf8("ayşe yılmaz"),
             QString::fromUtf8("AYŞE YILMAZ 2")};
+}
+
+// 300 texts of up to `enUzun` characters drawn from `harfler`.
+QStringList rastgeleMetinler(quint32 tohum, int enUzun, const QString &harfler) {
+    QRandomGenerator r(tohum);
+    QStringList metinler;
+    for (int i = 0; i < 300; ++i) {
+        QString s;
+        for (int k = r.bounded(0, enUzun + 1); k > 0; --k)
+            s += harfler.at(r.bounded(int(harfler.size())));
+        metinler << s;
+    }
+    return metinler;
 }
 
 // A window of the program with one list, as a list window is made.
@@ -109,15 +136,12 @@ class ListeTesti : public QObject {
     void turkceAnahtarKarsilastirmaGibi() {
         // Keys compared byte by byte order texts as TurkceKarsilastir does:
         // every pair of hard texts, and random texts over the same characters.
-        QStringList metinler = zorMetinler();
-        QRandomGenerator r(13);
-        const QString harfler = QString::fromUtf8("aAıIiİçÇğĞşŞöÖüÜ09 .-_~") + QChar(0x3A9) + QChar(0xFF21);
-        for (int i = 0; i < 300; ++i) {
-            QString s;
-            for (int k = r.bounded(0, 7); k > 0; --k)
-                s += harfler.at(r.bounded(int(harfler.size())));
-            metinler << s;
-        }
+        // Ω, U+3EFF and U+3F00 (the last two-byte and the first three-byte
+        // key) and a fullwidth A stand for the longer keys.
+        const QStringList metinler =
+            zorMetinler() + rastgeleMetinler(13, 6,
+                                             QString::fromUtf8("aAıIiİçÇğĞşŞöÖüÜ09 .-_~") + QChar(0x3A9) +
+                                                 QChar(0x3EFF) + QChar(0x3F00) + QChar(0xFF21));
         for (const QString &a : metinler)
             for (const QString &b : metinler) {
                 const int anahtar = isaret(TurkceSiraAnahtari(a).compare(TurkceSiraAnahtari(b)));
@@ -128,8 +152,11 @@ class ListeTesti : public QObject {
 
     void dogalAnahtarKarsilastirmaGibi() {
         // Keys of one column give the natural order pair by pair, and equal
-        // texts (by the order) equal keys.
-        const QStringList metinler = zorMetinler();
+        // texts (by the order) equal keys: the hard texts, and random ones
+        // mixing digit runs, extensions, blanks and characters below a blank.
+        const QStringList metinler =
+            zorMetinler() +
+            rastgeleMetinler(17, 8, QString::fromUtf8("aİı0019 . /\\\x01") + QChar(0x3A9) + QChar(0xFF21));
         const SiraAnahtarlari anahtar(MetinSirasi, metinler.size(),
                                       [&](qsizetype i) { return QStringView(metinler.at(i)); });
         for (int a = 0; a < metinler.size(); ++a)
@@ -175,8 +202,10 @@ class ListeTesti : public QObject {
         QTest::addColumn<int>("tur");
         QTest::addColumn<QStringList>("metinler");
         QTest::addColumn<QList<int>>("artan");
-        QTest::newRow("sayı") << int(SayiSirasi) << QStringList{"1.234,50", "999,99", "", "abc", "-3", "10,20", "10,2"}
-                              << QList<int>{2, 3, 4, 5, 6, 1, 0};
+        QTest::newRow("sayı") << int(SayiSirasi)
+                              << QStringList{"1.234,50", "999,99", "", "abc", "-3", "10,20", "10,2", "0", "-0,00",
+                                             "-1.234,50"}
+                              << QList<int>{2, 3, 9, 4, 7, 8, 5, 6, 1, 0};
         QTest::newRow("tarih") << int(TarihSirasi)
                                << QStringList{"02.01.2024", "31.12.2023 23:59:59", "yarın", "31.12.2023", " 1.1.2024 ",
                                               "2023-12-31T10:00"}

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,11 @@ int DogalKarsilastir(const QString &a, const QString &b);
 // The keys that order the texts of one column by a comparison kind, worked out
 // once per text, so that a sort compares keys only:
 // - text (any kind but 1 and 2): the natural order above, without regard to
-//   case, by the Turkish alphabet; one digit and one extension width for the
-//   whole column give the same order as working them out pair by pair;
+//   case, by the Turkish alphabet. A key needs no width of the column: a
+//   digit run is written as its length and its digits without leading zeros,
+//   which orders it as padding every run to one width does, and the
+//   extension's end is marked so that it orders as one padded with blanks.
+//   Each text's key is made in one pass over it;
 // - number: the amount the text reads as ("1.234,50");
 // - date: the date and time the text reads as ("31.12.2023", "02.01.2024 10:00").
 // An empty cell, or one that does not read as a number or date, comes before
@@ -36,21 +41,22 @@ class SiraAnahtarlari {
 
   private:
     friend std::vector<int> SiralamaYap(const SiraAnahtarlari &, bool, std::vector<int>);
-    // Sorts the rows [ilk, son) (places of text keys) by the keys' bytes from
-    // `derinlik` on, stably.
-    void MetinSirala(int *ilk, int *son, size_t derinlik, bool azalan) const;
-    struct Sekiz {
-        quint64 deger;
-        quint32 boy;
+    struct Oge;
+    void MetinSirala(std::vector<int> &sira, bool azalan) const;
+    // Loads the eight key bytes from `derinlik` on of `n` rows.
+    void SekizleriYukle(Oge *a, size_t n, size_t derinlik) const;
+    // Sorts `n` rows (loaded from `derinlik`, alike before byte `bayt` of
+    // those eight) by the rest of their keys, stably.
+    void KovalaraAyir(Oge *a, Oge *gecici, size_t n, size_t derinlik, unsigned bayt, bool azalan) const;
+    void DegerSirala(std::vector<int> &sira, bool azalan) const;
+    struct Serbest {
+        void operator()(char *p) const { std::free(p); }
     };
-    Sekiz SekizBayt(int k, size_t derinlik) const;
-    // Sorts `n` rows being sorted (at `veri`) by their keys from `derinlik` on.
-    void UcYolluSirala(void *veri, size_t n, size_t derinlik, bool azalan) const;
     qsizetype adet_;
     bool metinMi_;
-    std::string baytlar_;        // text keys one after another
-    std::vector<quint32> bas_;   // where each text key starts; adet_ + 1 entries
-    std::vector<double> deger_;  // numbers and dates; -inf when unreadable
+    std::unique_ptr<char[], Serbest> baytlar_; // text keys one after another
+    std::vector<quint32> bas_;                 // where each text key starts; adet_ + 1 entries
+    std::vector<double> deger_;                // numbers and dates; -inf when unreadable
 };
 
 // The order that sorts the rows by their keys: the place of each row's key

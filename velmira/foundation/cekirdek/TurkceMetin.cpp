@@ -67,21 +67,45 @@ const std::array<quint16, 0x200> &kisaTablo() {
     return t;
 }
 
-// Places below 0xFF00 take two bytes; the few above, 0xFF and two more. No
-// two-byte code starts with 0xFF, so byte order is the order of places.
+// A place in bytes, shortest for the common ones: digits, marks and letters
+// of ASCII and the Turkish alphabet (below 0xC0) take one byte; the places up
+// to 0x3FC0, a lead byte 0xC0..0xFE and one more; the rest 0xFF and two more.
+// Lead bytes tell the three apart and rise with the place, so byte order is
+// the order of places and a key reads back one character at a time.
+constexpr uint kIkiBaytSonu = 0xC0u + 0x3F00u;
+
+char *yerYaz(char *o, uint d) {
+    if (d < 0xC0u) {
+        *o++ = char(d);
+    } else if (d < kIkiBaytSonu) {
+        d -= 0xC0u;
+        *o++ = char(0xC0u + (d >> 8));
+        *o++ = char(d);
+    } else {
+        d -= kIkiBaytSonu;
+        *o++ = char(0xFF);
+        *o++ = char(d >> 8);
+        *o++ = char(d);
+    }
+    return o;
+}
+
+const std::array<uchar, 0x200> &tekBaytlar() {
+    static const std::array<uchar, 0x200> t = [] {
+        std::array<uchar, 0x200> b{};
+        for (size_t u = 0; u < b.size(); ++u) b[u] = kisaTablo()[u] < 0xC0u ? uchar(kisaTablo()[u]) : uchar(0xFF);
+        return b;
+    }();
+    return t;
+}
+
 char *anahtarYaz(char *o, QStringView metin) {
     const std::array<quint16, 0x200> &tablo = kisaTablo();
     for (QChar c : metin) {
         const char16_t u = c.unicode();
         const uint d = u < 0x200 ? tablo[u] : kisalt(anahtar(c));
-        if (d < 0xFF00u) {
-            *o++ = char(d >> 8);
-            *o++ = char(d);
-        } else {
-            *o++ = char(0xFF);
-            *o++ = char((d - 0xFF00u) >> 8);
-            *o++ = char(d - 0xFF00u);
-        }
+        if (d < 0xC0u) *o++ = char(d);
+        else o = yerYaz(o, d);
     }
     return o;
 }
@@ -103,6 +127,8 @@ QByteArray TurkceSiraAnahtari(QStringView metin) {
 void TurkceSiraAnahtariEkle(std::string &anahtar, QStringView metin) { anahtarEkle(anahtar, metin); }
 
 char *TurkceSiraAnahtariYaz(char *hedef, QStringView metin) { return anahtarYaz(hedef, metin); }
+
+const std::array<uchar, 0x200> &TurkceSiraBaytlari() { return tekBaytlar(); }
 
 int TurkceKarsilastir(QStringView a, QStringView b) {
     const qsizetype n = qMin(a.size(), b.size());
