@@ -247,6 +247,7 @@ class FinansCekirdekTesti : public QObject {
         TestOrtam ortam;
         Cari("6666", "-150", "31.03.2024 23:59:59", "TAHSILAT");
         Cari("6666", "-20", "01.04.2024 00:00:00", "TAHSILAT");
+        Cari("6666", "-5", "29.02.2024 23:59:59", "TAHSILAT");
         Cari("6666", "-1.000,00", "01.03.2024 08:00:00", "TAHSILAT");
         Cari("6666", "xyz", "02.03.2024 08:00:00", "TAHSILAT");
         Cari("8888", "-70", "02.03.2024 08:00:00", "TAHSILAT-KREDI KARTI");

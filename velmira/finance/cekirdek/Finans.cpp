@@ -103,7 +103,10 @@ QList<ListeSatiri> CariAraligi(const QString &kod, double carpan, const QDate &i
         .GezYerinde(
             QStringLiteral("select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
                            "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi from CARIKART "
-                           "where islem_id = ? and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
+                           // The days from the first to the last as a range of
+                           // moments: the index on kind and moment gives the rows
+                           // in the list's order, without a sort.
+                           "where islem_id = ? and CDATE(tarih) >= DATEVALUE(?) and CDATE(tarih) < DATEVALUE(?) + 1 "
                            "order by CDATE(tarih) ASC, otokod ASC"),
             {kod, Bicim::Tarih(ilk), Bicim::Tarih(son)}, [&](const YerindeSatir &s) {
                 // Cells from the engine's buffers straight into one block per row.

@@ -21,6 +21,9 @@ CREATE TABLE CARIKART (
 -- A member's rows in the order the card lists them (the day and time, then
 -- the order of entry), so that a long ledger needs no sort.
 CREATE INDEX CARIKART_uye ON CARIKART (access_kodu, CDATE(tarih));
+-- One kind's rows over a range of days in the same order (the treatments,
+-- collections and debts lists).
+CREATE INDEX CARIKART_tur ON CARIKART (islem_id, CDATE(tarih));
 -- The day of a row, for the lists, sums and charts over a date range: the
 -- stored text is no sortable date, DATEVALUE reads it (the data layer
 -- registers it on every connection). The kind, date and amount ride along,
