@@ -83,7 +83,9 @@ Yukleme Yukle(const QString &accessKodu, const QDate &ilk, const QDate &son, con
         "and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?)");
     QVariantList p{accessKodu, Bicim::Tarih(ilk), Bicim::Tarih(son)};
     if (suzgec.tur == Suzgec::Islem) {
-        sql += QStringLiteral(" and islem_id = ?");
+        // "+" keeps the kind's index out of it: one member's rows come through
+        // the member's index, not every member's rows of that kind.
+        sql += QStringLiteral(" and +islem_id = ?");
         p << suzgec.deger;
     } else if (suzgec.tur == Suzgec::Uygulama) {
         // The column's collation compares names without regard to Turkish case.
