@@ -13,6 +13,7 @@
 #include "cekirdek/TanimTablosu.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
+#include "finance/FinansOrtak.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,12 +41,7 @@ void Form4::KontrolleriKur() {
         auto *l = new QLabel(metin, ebeveyn);
         return l;
     };
-    auto dugme = [&](const char *ad, const QString &metin) {
-        auto *b = Yap(new QPushButton(metin), ad);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
+    auto dugme = [this](const char *ad, const QString &metin) { return FinansOrtak::Dugme(this, metin, ad, 30); };
 
     // The member.
     access_kodu = Yap(new QLabel, "access_kodu");

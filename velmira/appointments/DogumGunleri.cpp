@@ -11,6 +11,7 @@
 #include "cekirdek/Bicim.h"
 #include "messaging/SmsGonder.h"
 #include "messaging/TopluMail.h"
+#include "finance/FinansOrtak.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -27,12 +28,7 @@ DogumGunleri::DogumGunleri() {
     KapanirkenHareketYaz(true);
     QFont kalin = font();
     kalin.setBold(true);
-    auto dugme = [&](const char *ad, const QString &metin) {
-        auto *b = Yap(new QPushButton(metin), ad);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
+    auto dugme = [this](const char *ad, const QString &metin) { return FinansOrtak::Dugme(this, metin, ad, 30); };
 
     ListView1 = Yap(new ListView, "ListView1");
     ListView1->Basliklar(DogumGunu::Basliklar());

@@ -10,6 +10,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "messaging/SmsGonder.h"
+#include "finance/FinansOrtak.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,12 +33,7 @@ Rand_ListTumu::Rand_ListTumu() {
     KapanirkenHareketYaz(true);
     QFont kalin = font();
     kalin.setBold(true);
-    auto dugme = [&](const char *ad, const QString &metin) {
-        auto *b = Yap(new QPushButton(metin), ad);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
+    auto dugme = [this](const char *ad, const QString &metin) { return FinansOrtak::Dugme(this, metin, ad, 30); };
 
     ListView1 = Yap(new ListView, "ListView1");
     ListView1->Basliklar({QStringLiteral("İŞLEM"), QStringLiteral("UYGULAMA ADI"), QStringLiteral("BÖLGE"),

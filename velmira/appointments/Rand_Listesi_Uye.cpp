@@ -14,6 +14,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "members/Form1.h"
+#include "finance/FinansOrtak.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,12 +38,7 @@ Rand_Listesi_Uye::Rand_Listesi_Uye() {
     KapanirkenHareketYaz(true);
     QFont kalin = font();
     kalin.setBold(true);
-    auto dugme = [&](const char *ad, const QString &metin) {
-        auto *b = Yap(new QPushButton(metin), ad);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
+    auto dugme = [this](const char *ad, const QString &metin) { return FinansOrtak::Dugme(this, metin, ad, 30); };
 
     uye_kodu = Yap(new QLabel(QStringLiteral("ÜYE KODU")), "uye_kodu");
     uye_adi = Yap(new QLabel(QStringLiteral("ÜYE ADI")), "uye_adi");

@@ -10,6 +10,7 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TanimTablosu.h"
 #include "members/Form1.h"
+#include "finance/FinansOrtak.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,12 +45,7 @@ Randevu_Ekle::Randevu_Ekle() {
 void Randevu_Ekle::KontrolleriKur() {
     QFont kalin = font();
     kalin.setBold(true);
-    auto dugme = [&](const char *ad, const QString &metin) {
-        auto *b = Yap(new QPushButton(metin), ad);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
+    auto dugme = [this](const char *ad, const QString &metin) { return FinansOrtak::Dugme(this, metin, ad, 30); };
 
     // The member.
     access_kodu = Yap(new QLabel, "access_kodu");
