@@ -1,4 +1,5 @@
 #include "Export.h"
+#include "PdfJoin.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,9 +12,12 @@
 #include <QSaveFile>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace rapor {
 
@@ -59,26 +63,76 @@ QString htmlEscape(const QString &s) {
 
 // ---- PDF --------------------------------------------------------------------
 
-void exportPdf(const PreparedReport &report, const QString &path) {
+namespace {
+
+// Pages `from` to `to` (exclusive) of the report, written by `writer`.
+void writePdfPages(QPdfWriter &writer, const PreparedReport &report, int from, int to, const QString &path) {
     constexpr int dpi = 600;
-    QPdfWriter writer(path);
     writer.setCreator(QLatin1String(kCreator));
     writer.setTitle(report.title);
     writer.setResolution(dpi);
-    if (!report.pages.empty())
-        writer.setPageLayout(pageLayout(report.pages.front().size));
+    if (from < to)
+        writer.setPageLayout(pageLayout(report.pages[from].size));
     QPainter p;
     if (!p.begin(&writer))
         throw Error(QStringLiteral("%1 yazılamadı").arg(path));
-    for (int i = 0; i < int(report.pages.size()); ++i) {
-        if (i > 0) {
+    PageCache cache;
+    for (int i = from; i < to; ++i) {
+        if (i > from) {
             writer.setPageLayout(pageLayout(report.pages[i].size));
             writer.newPage();
         }
-        renderPage(report, i, p, dpi);
+        renderPage(report, i, p, dpi, {}, nullptr, &cache);
     }
     if (!p.end())
         throw Error(QStringLiteral("%1 yazılamadı").arg(path));
+}
+
+// A long report is written in runs of pages on several threads, each run a
+// document of its own, and the runs are joined: writing the pages' text and
+// compressing it is nearly all the time a PDF takes.
+constexpr int kPagesPerRun = 16;
+constexpr int kMaxRuns = 4;
+
+int pdfRuns(int pages) {
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::max(1, std::min({kMaxRuns, cores, pages / kPagesPerRun}));
+}
+
+} // namespace
+
+void exportPdf(const PreparedReport &report, const QString &path) {
+    const int pages = int(report.pages.size());
+    if (const int runs = pdfRuns(pages); runs > 1) {
+        std::vector<QByteArray> written(runs);
+        std::vector<std::exception_ptr> failed(runs);
+        auto run = [&](int r) {
+            try {
+                QBuffer buffer(&written[r]);
+                buffer.open(QIODevice::WriteOnly);
+                QPdfWriter writer(&buffer);
+                writePdfPages(writer, report, pages * r / runs, pages * (r + 1) / runs, path);
+            } catch (...) {
+                failed[r] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int r = 1; r < runs; ++r)
+            threads.emplace_back(run, r);
+        run(0);
+        for (std::thread &t : threads)
+            t.join();
+        for (const std::exception_ptr &e : failed)
+            if (e)
+                std::rethrow_exception(e);
+        // Runs that cannot be joined are written again as one document.
+        if (const QByteArray whole = joinPdfParts(written); !whole.isEmpty()) {
+            writeFile(path, whole);
+            return;
+        }
+    }
+    QPdfWriter writer(path);
+    writePdfPages(writer, report, 0, pages, path);
 }
 
 // ---- printer ----------------------------------------------------------------
@@ -97,12 +151,13 @@ void print(const PreparedReport &report, QPrinter &printer, int from, int to) {
     QPainter p;
     if (!p.begin(&printer))
         throw Error(QStringLiteral("yazıcıya gönderilemedi: %1").arg(printer.printerName()));
+    PageCache cache;
     for (int i = from - 1; i < to; ++i) {
         if (i > from - 1) {
             printer.setPageLayout(pageLayout(report.pages[i].size));
             printer.newPage();
         }
-        renderPage(report, i, p, printer.resolution());
+        renderPage(report, i, p, printer.resolution(), {}, nullptr, &cache);
     }
     p.end();
 }

@@ -10,6 +10,7 @@
 #include "cekirdek/Veritabani.h"
 
 #include <Export.h>
+#include <PdfJoin.h>
 #include <Prepared.h>
 #include <Report.h>
 #include <TextMeasure.h>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -152,6 +154,47 @@ QString libreOfficeIlePdf(const QStringList &dosyalar, const QString &klasor) {
     if (!p.waitForFinished(180000) || p.exitCode() != 0)
         return QStringLiteral("soffice çalışmadı: %1").arg(QString::fromUtf8(p.readAllStandardError()));
     return {};
+}
+
+// What `desen` finds in each prepared page's texts, page by page.
+QList<QStringList> sayfaEslesmeleri(const rapor::PreparedReport &hazir, const QRegularExpression &desen) {
+    QList<QStringList> sayfalar;
+    for (const auto &sayfa : hazir.pages) {
+        QStringList metinler;
+        for (const QString &m : sayfaMetinleri(sayfa))
+            for (auto e = desen.globalMatch(m); e.hasNext();)
+                metinler << e.next().captured();
+        sayfalar << metinler;
+    }
+    return sayfalar;
+}
+
+// What a reader would have to mend in a PDF: its messages, and every entry
+// of the cross-reference table that does not lead to its object.
+QStringList pdfOnarimlari(const QString &pdf) {
+    QStringList bulunan;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {QStringLiteral("pdftotext çalışmadı")};
+    if (const QString hata = QString::fromUtf8(p.readAllStandardError()).trimmed(); !hata.isEmpty())
+        bulunan << hata;
+    QFile f(pdf);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray d = f.readAll();
+    const qsizetype sx = d.lastIndexOf("startxref");
+    const qsizetype x = sx < 0 ? -1 : d.mid(sx + 9).trimmed().split('\n').first().toLongLong();
+    if (x <= 0 || d.mid(x, 4) != "xref")
+        return bulunan << QStringLiteral("xref yok");
+    const QList<QByteArray> tablo = d.mid(x).split('\n');
+    const int adet = tablo.value(1).split(' ').value(1).toInt();
+    for (int i = 1; i < adet; ++i) {
+        const QByteArray giris = tablo.value(2 + i);
+        if (giris.mid(17, 1) == "n" &&
+            !d.mid(giris.left(10).toLongLong()).startsWith(QByteArray::number(i) + " 0 obj"))
+            bulunan << QStringLiteral("nesne %1 yerinde değil").arg(i);
+    }
+    return bulunan;
 }
 
 // The rows of the activity-log print on each page of a PDF, top to bottom.
@@ -597,14 +640,7 @@ class RaporTesti : public QObject {
         const auto hazir = HazirRapor(ortam);
         QCOMPARE(hazir.pages.size(), size_t(3));
         const QRegularExpression satir(QStringLiteral("KULLANICI \\d{3}|Sayfa \\d / 3|SALON \"IŞIL\""));
-        QList<QStringList> beklenen;
-        for (const auto &sayfa : hazir.pages) {
-            QStringList metinler;
-            for (const QString &m : sayfaMetinleri(sayfa))
-                for (auto e = satir.globalMatch(m); e.hasNext();)
-                    metinler << e.next().captured();
-            beklenen << metinler;
-        }
+        const QList<QStringList> beklenen = sayfaEslesmeleri(hazir, satir);
         // The title on the first page only, and every row once.
         QCOMPARE(beklenen[0].first(), QStringLiteral("SALON \"IŞIL\""));
         QCOMPARE(beklenen[1].first(),
@@ -627,6 +663,90 @@ class RaporTesti : public QObject {
             QVERIFY2(okunan == beklenen, qPrintable(QFileInfo(pdf).fileName() + QLatin1Char('\n') +
                                                     ozet.join(QLatin1Char('\n'))));
         }
+    }
+
+    // A long report's PDF is written in runs of pages on several threads
+    // and joined: a reader finds every page in order, each with its own
+    // rows, nothing to mend, and each run's font subsets under names of
+    // their own.
+    void uzunPdfSayfalariSirasiyla() {
+        TestOrtam ortam;
+        QList<QStringList> satirlar;
+        for (int i = 0; i < 1500; ++i)
+            satirlar << QStringList{QStringLiteral("ÜYE %1 ŞİŞLİ").arg(i, 4, 10, QLatin1Char('0')),
+                                    QStringLiteral("GİRİŞ"), QStringLiteral("01.03.2024")};
+        kullaniciRaporuBas(satirlar);
+        QCOMPARE(mesajlar(), QStringList());
+        const auto hazir = HazirRapor(ortam);
+        QVERIFY(hazir.pages.size() >= 32);
+        const QRegularExpression satir(QStringLiteral("ÜYE \\d{4} ŞİŞLİ|Sayfa \\d+ / \\d+"));
+        const QList<QStringList> beklenen = sayfaEslesmeleri(hazir, satir);
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("uzun.pdf"));
+        rapor::exportPdf(hazir, pdf);
+        QCOMPARE(pdfSayfaSatirlari(pdf, satir), beklenen);
+        QCOMPARE(pdfOnarimlari(pdf), QStringList());
+        QVERIFY(ProgramCiktisi(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Creator: +Velmira"))));
+        const QStringList yaziTipleri =
+            ProgramCiktisi(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!yaziTipleri.isEmpty());
+        for (const QString &y : yaziTipleri)
+            QVERIFY2(y.contains(QRegularExpression(QStringLiteral("Identity-H +yes"))), qPrintable(y));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromLatin1(f.readAll());
+        QStringList adlar;
+        for (auto m = QRegularExpression(QStringLiteral("/FontName /([A-Z]{6}\\+\\S+)")).globalMatch(metin);
+             m.hasNext();)
+            adlar << m.next().captured(1);
+        QVERIFY(!adlar.isEmpty());
+        QCOMPARE(QSet<QString>(adlar.cbegin(), adlar.cend()).size(), adlar.size());
+    }
+
+    // Joining documents: the pages of each in order; a part that is not a
+    // whole document of this writer's shape joins nothing.
+    void pdfParcalariBirlesir() {
+        auto belge = [](const QStringList &sayfalar) {
+            QByteArray veri;
+            QBuffer b(&veri);
+            b.open(QIODevice::WriteOnly);
+            QPdfWriter w(&b);
+            QPainter p(&w);
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
+            for (int i = 0; i < sayfalar.size(); ++i) {
+                if (i > 0)
+                    w.newPage();
+                p.drawText(QPointF(500, 1000), sayfalar[i]);
+            }
+            p.end();
+            return veri;
+        };
+        const QByteArray bir = belge({QStringLiteral("BİR"), QStringLiteral("İKİ")}),
+                         uc = belge({QStringLiteral("ÜÇ")}),
+                         dort = belge({QStringLiteral("DÖRT"), QStringLiteral("BEŞ")});
+        const QByteArray birlesik = rapor::joinPdfParts({bir, uc, dort});
+        QVERIFY(!birlesik.isEmpty());
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("birlesik.pdf"));
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(birlesik);
+        }
+        const QRegularExpression kelime(QStringLiteral("\\S+"));
+        QCOMPARE(pdfSayfaSatirlari(pdf, kelime),
+                 (QList<QStringList>{{QStringLiteral("BİR")}, {QStringLiteral("İKİ")}, {QStringLiteral("ÜÇ")},
+                                     {QStringLiteral("DÖRT")}, {QStringLiteral("BEŞ")}}));
+        QCOMPARE(pdfOnarimlari(pdf), QStringList());
+        QCOMPARE(rapor::joinPdfParts({uc}), uc);
+
+        QCOMPARE(rapor::joinPdfParts({}), QByteArray());
+        QCOMPARE(rapor::joinPdfParts({bir, uc.left(uc.size() - 40)}), QByteArray());
+        QCOMPARE(rapor::joinPdfParts({bir, QByteArray("%PDF-1.4\nbozuk")}), QByteArray());
+        QByteArray kaymis = uc;
+        kaymis.insert(kaymis.indexOf("2 0 obj"), "\n\n");
+        QCOMPARE(rapor::joinPdfParts({bir, kaymis}), QByteArray());
     }
 
     // ---- the library -----------------------------------------------------
