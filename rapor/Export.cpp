@@ -76,13 +76,12 @@ void writePdfPages(QPdfWriter &writer, const PreparedReport &report, int from, i
     QPainter p;
     if (!p.begin(&writer))
         throw Error(QStringLiteral("%1 yazılamadı").arg(path));
-    PageCache cache;
     for (int i = from; i < to; ++i) {
         if (i > from) {
             writer.setPageLayout(pageLayout(report.pages[i].size));
             writer.newPage();
         }
-        renderPage(report, i, p, dpi, {}, nullptr, &cache);
+        renderPage(report, i, p, dpi);
     }
     if (!p.end())
         throw Error(QStringLiteral("%1 yazılamadı").arg(path));
@@ -151,13 +150,12 @@ void print(const PreparedReport &report, QPrinter &printer, int from, int to) {
     QPainter p;
     if (!p.begin(&printer))
         throw Error(QStringLiteral("yazıcıya gönderilemedi: %1").arg(printer.printerName()));
-    PageCache cache;
     for (int i = from - 1; i < to; ++i) {
         if (i > from - 1) {
             printer.setPageLayout(pageLayout(report.pages[i].size));
             printer.newPage();
         }
-        renderPage(report, i, p, printer.resolution(), {}, nullptr, &cache);
+        renderPage(report, i, p, printer.resolution());
     }
     p.end();
 }

@@ -85,6 +85,14 @@ qsizetype streamStart(const QByteArray &span) {
     return span.size();
 }
 
+// Where the page tree's list of pages opens and closes.
+bool kidsArray(const QByteArray &tree, qsizetype &open, qsizetype &close) {
+    const qsizetype kids = tree.indexOf("/Kids");
+    open = kids < 0 ? -1 : tree.indexOf('[', kids);
+    close = open < 0 ? -1 : tree.indexOf(']', open);
+    return close > open;
+}
+
 bool parsePart(const QByteArray &d, Part &part) {
     const qsizetype sx = d.lastIndexOf("startxref");
     qsizetype pos = sx + 9;
@@ -150,10 +158,8 @@ bool parsePart(const QByteArray &d, Part &part) {
         return false;
     // A single level of pages, as this program's writer makes them.
     const QByteArray &tree = pages->second.head;
-    const qsizetype kids = tree.indexOf("/Kids");
-    const qsizetype open = kids < 0 ? -1 : tree.indexOf('[', kids);
-    const qsizetype close = open < 0 ? -1 : tree.indexOf(']', open);
-    if (close < 0)
+    qsizetype open = 0, close = 0;
+    if (!kidsArray(tree, open, close))
         return false;
     for (qsizetype p = open + 1; p < close;) {
         skipSpace(tree, p);
@@ -267,10 +273,8 @@ void retag(QByteArray &head, QSet<QByteArray> &used, std::map<QByteArray, QByteA
 
 // The page tree's text with its pages replaced by `kids`.
 bool withKids(QByteArray &head, const QList<int> &kids) {
-    const qsizetype k = head.indexOf("/Kids");
-    const qsizetype open = k < 0 ? -1 : head.indexOf('[', k);
-    const qsizetype close = open < 0 ? -1 : head.indexOf(']', open);
-    if (close < 0)
+    qsizetype open = 0, close = 0;
+    if (!kidsArray(head, open, close))
         return false;
     QByteArray list = "[\n";
     for (int kid : kids)
@@ -290,12 +294,12 @@ bool withKids(QByteArray &head, const QList<int> &kids) {
 } // namespace
 
 QByteArray joinPdfParts(const std::vector<QByteArray> &parts) {
+    if (parts.empty())
+        return {};
     std::vector<Part> read(parts.size());
     for (size_t k = 0; k < parts.size(); ++k)
         if (!parsePart(parts[k], read[k]))
             return {};
-    if (read.empty())
-        return {};
     if (read.size() == 1)
         return parts.front();
 

@@ -89,25 +89,10 @@ struct DesignLayout {
 };
 DesignLayout layoutDesign(const Report &report);
 
-// What drawing one report's pages on one device keeps from page to page:
-// the styles' fonts and the glyphs of the lines drawn so far (a list repeats
-// its dates, names and words on every page). One is made for one painter,
-// report and resolution, and handed to every page drawn with them.
-class PageCache {
-public:
-    PageCache();
-    ~PageCache();
-    PageCache(const PageCache &) = delete;
-    PageCache &operator=(const PageCache &) = delete;
-    struct Data;
-    std::unique_ptr<Data> d;
-};
-
 // Draws one page with its top-left corner at `origin`, at `dpi` device units
-// per inch. `highlight` marks one item of the page (a search hit). `cache`,
-// when given, carries fonts and glyphs over to the next page drawn with it.
+// per inch. `highlight` marks one item of the page (a search hit).
 void renderPage(const PreparedReport &report, int page, QPainter &painter, double dpi, QPointF origin = {},
-                const Item *highlight = nullptr, PageCache *cache = nullptr);
+                const Item *highlight = nullptr);
 // One page as an image on white paper.
 QImage renderPageImage(const PreparedReport &report, int page, double dpi);
 // A barcode's bars as an image (for exports that carry pictures, not drawings).

@@ -3,7 +3,6 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -80,45 +79,8 @@ void addLine(QList<QLineF> &lines, const QLineF &line) {
 
 } // namespace
 
-struct PageCache::Data {
-    // A line's glyphs in its style's font, looked up once per text.
-    struct Line {
-        QList<quint32> glyphs;
-        QList<double> offsets;
-        double width = 0;
-        bool plain = false; // false: the line is shaped when drawn
-    };
-    using Lines = QHash<QString, Line>;
-    // Fonts are made once per style for the device and scale.
-    struct StyleFont {
-        QFont font;
-        QRawFont raw;
-        double ascent = 0;
-        bool made = false;
-        std::shared_ptr<Lines> lines; // shared by the styles of one font
-    };
-    std::vector<StyleFont> fonts;
-    // Past this many texts in one font the table starts again, so a print of
-    // hundreds of thousands of different texts does not hold them all.
-    static constexpr qsizetype kMaxLines = 60000;
-
-    const Line &line(const StyleFont &f, const QString &text) {
-        auto it = f.lines->constFind(text);
-        if (it != f.lines->cend())
-            return *it;
-        if (f.lines->size() >= kMaxLines)
-            f.lines->clear();
-        Line l;
-        l.plain = f.raw.isValid() && glyphsOf(f.raw, text, l.glyphs, l.offsets, &l.width);
-        return *f.lines->insert(text, std::move(l));
-    }
-};
-
-PageCache::PageCache() : d(std::make_unique<Data>()) {}
-PageCache::~PageCache() = default;
-
 void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi, QPointF origin,
-                const Item *highlight, PageCache *cache) {
+                const Item *highlight) {
     if (index < 0 || index >= int(report.pages.size()))
         return;
     const PreparedPage &page = report.pages[index];
@@ -129,15 +91,19 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
     };
     auto penWidth = [&](double points) { return std::max(1.0, points * dpi / 72.0); };
 
+    // Fonts are made once per style for this device and scale.
     // Shaping a line is most of what drawing it costs, and a list print
     // draws tens of thousands of short lines: those of plain Latin letters
     // go straight in as glyphs of the style's font, the rest are shaped.
-    PageCache local;
-    PageCache::Data &c = cache ? *cache->d : *local.d;
-    using StyleFont = PageCache::Data::StyleFont;
-    std::vector<StyleFont> &fonts = c.fonts;
-    if (fonts.size() != report.styles.size())
-        fonts.assign(report.styles.size(), StyleFont());
+    struct StyleFont {
+        QFont font;
+        QRawFont raw;
+        double ascent = 0;
+        bool made = false;
+    };
+    std::vector<StyleFont> fonts(report.styles.size());
+    QList<quint32> glyphs;
+    QList<double> offsets;
     QList<QPointF> positions;
     auto fontOf = [&](int style) -> const StyleFont & {
         StyleFont &f = fonts[style];
@@ -154,7 +120,6 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             f.ascent = QFontMetricsF(f.font, p.device()).ascent();
             // Made for the device, as the painter would make the font itself.
             f.raw = p.device() ? QRawFont::fromFont(QFont(f.font, p.device())) : QRawFont();
-            f.lines = std::make_shared<PageCache::Data::Lines>();
             f.made = true;
         }
         return f;
@@ -270,11 +235,8 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                     run.setUnderline(font.font.underline());
                 }
                 for (int i = 0; i < shown; ++i) {
-                    const PageCache::Data::Line &gl = c.line(font, item.lines[i]);
-                    if (gl.plain) {
-                        const QList<quint32> &glyphs = gl.glyphs;
-                        const QList<double> &offsets = gl.offsets;
-                        const double width = gl.width;
+                    double width = 0;
+                    if (font.raw.isValid() && glyphsOf(font.raw, item.lines[i], glyphs, offsets, &width)) {
                         double left = x;
                         if (st.hAlign == HAlign::Right)
                             left = x + w - width;

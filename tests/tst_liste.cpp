@@ -241,6 +241,15 @@ class ListeTesti : public QObject {
             QVERIFY2(std::all_of(kez.begin(), kez.end(), [](const std::atomic<int> &k) { return k == 1; }),
                      qPrintable(QString::number(n)));
         }
+        // Pieces' results come back in the order of the items they cover.
+        for (const qsizetype n : {qsizetype(1), qsizetype(100001)}) {
+            const auto araliklar = ParcalaTopla<std::pair<qsizetype, qsizetype>>(
+                n, 1000, [](qsizetype ilk, qsizetype son) { return std::pair(ilk, son); });
+            QVERIFY(!araliklar.empty());
+            QCOMPARE(araliklar.front().first, qsizetype(0));
+            QCOMPARE(araliklar.back().second, n);
+            for (size_t k = 1; k < araliklar.size(); ++k) QCOMPARE(araliklar[k].first, araliklar[k - 1].second);
+        }
         // A piece that throws: the others still finish, then it is thrown here.
         std::atomic<int> biten{0};
         bool atildi = false;

@@ -26,7 +26,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <cmath>
 #include <vector>
 
@@ -72,8 +71,9 @@ class SutunOlcer {
             enGenisMetin_[sutun] = metin.toString();
         }
     }
-    int Karakter(char16_t u) {
-        return int(std::lround(fm_.horizontalAdvance(QChar(u)) * kBirim));
+    // A character's advance in units of 1/kBirim pixel.
+    static int Karakter(const QFontMetricsF &fm, char16_t u) {
+        return int(std::lround(fm.horizontalAdvance(QChar(u)) * kBirim));
     }
     QTreeView *liste_;
     QFontMetricsF fm_;
@@ -98,7 +98,7 @@ const std::array<int, 0x200> &SutunOlcer::Tablo(const QFont &yazi) {
     if (!t) {
         t = std::make_unique<std::array<int, 0x200>>();
         const QFontMetricsF fm(yazi);
-        for (char16_t u = 0; u < 0x200; ++u) (*t)[u] = int(std::lround(fm.horizontalAdvance(QChar(u)) * kBirim));
+        for (char16_t u = 0; u < 0x200; ++u) (*t)[u] = Karakter(fm, u);
     }
     return *t;
 }
@@ -109,7 +109,7 @@ qint64 SutunOlcer::Tahmin(QStringView metin) {
     qint64 t = 0;
     for (QChar c : metin) {
         const char16_t u = c.unicode();
-        t += Q_LIKELY(u < 0x200) ? karakter_[u] : Karakter(u);
+        t += Q_LIKELY(u < 0x200) ? karakter_[u] : Karakter(fm_, u);
     }
     return t;
 }
@@ -133,17 +133,14 @@ void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
     // column. A character beyond the table needs the font, which only this
     // thread may use: such texts are estimated here afterwards.
     struct Parca {
-        qsizetype ilk = 0;
         std::vector<qint64> enGenis;
         std::vector<QStringView> enGenisMetin;
         std::vector<std::pair<int, QStringView>> sonraya;
         bool simgeVar = false;
     };
-    std::vector<Parca> parcalar;
-    std::mutex kilit;
-    Parcala(n, 8192, [&](qsizetype ilk, qsizetype son) {
+    // In the rows' order, so that of equally wide texts the first one counts.
+    const std::vector<Parca> parcalar = ParcalaTopla<Parca>(n, 8192, [&](qsizetype ilk, qsizetype son) {
         Parca p;
-        p.ilk = ilk;
         p.enGenis.assign(size_t(sutun), -1);
         p.enGenisMetin.resize(size_t(sutun));
         for (qsizetype r = ilk; r < son; ++r) {
@@ -161,11 +158,8 @@ void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
                 }
             }
         }
-        const std::lock_guard<std::mutex> k(kilit);
-        parcalar.push_back(std::move(p));
+        return p;
     });
-    // In the rows' order, so that of equally wide texts the first one counts.
-    std::sort(parcalar.begin(), parcalar.end(), [](const Parca &a, const Parca &b) { return a.ilk < b.ilk; });
     for (const Parca &p : parcalar) {
         simgeVar_ = simgeVar_ || p.simgeVar;
         for (size_t c = 0; c < p.enGenis.size(); ++c)

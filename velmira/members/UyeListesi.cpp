@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <mutex>
 #include <charconv>
 #include <numeric>
 #include <optional>
@@ -283,30 +282,27 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
         qsizetype ilk = 0, son = 0;
         std::string adlar;
     };
-    std::vector<AdParcasi> parcalar;
-    std::mutex kilit;
-    Parcala(qsizetype(sira.size()), 8192, [&](qsizetype ilk, qsizetype son) {
-        AdParcasi p{ilk, son, {}};
-        p.adlar.reserve(size_t(son - ilk) * 24);
-        for (qsizetype i = ilk; i < son; ++i) {
-            Sira &u = sira[size_t(i)];
-            u.adBasi = std::uint32_t(p.adlar.size());
-            yapici.Hazirla(i, p.adlar);
-            u.adBoyu = std::uint32_t(p.adlar.size() - u.adBasi);
-            // The top byte tells nameless members (first) from named ones.
-            quint64 bas[2] = {u.adsiz ? 0 : quint64(1) << 56, 0};
-            const size_t n = u.adsiz ? 0 : std::min<size_t>(15, u.adBoyu);
-            for (size_t k = 0; k < n; ++k) {
-                const quint64 bayt = uchar(p.adlar[u.adBasi + k]);
-                if (k < 7) bas[0] |= bayt << (48 - 8 * k);
-                else bas[1] |= bayt << (56 - 8 * (k - 7));
+    const std::vector<AdParcasi> parcalar =
+        ParcalaTopla<AdParcasi>(qsizetype(sira.size()), 8192, [&](qsizetype ilk, qsizetype son) {
+            AdParcasi p{ilk, son, {}};
+            p.adlar.reserve(size_t(son - ilk) * 24);
+            for (qsizetype i = ilk; i < son; ++i) {
+                Sira &u = sira[size_t(i)];
+                u.adBasi = std::uint32_t(p.adlar.size());
+                yapici.Hazirla(i, p.adlar);
+                u.adBoyu = std::uint32_t(p.adlar.size() - u.adBasi);
+                // The top byte tells nameless members (first) from named ones.
+                quint64 bas[2] = {u.adsiz ? 0 : quint64(1) << 56, 0};
+                const size_t n = u.adsiz ? 0 : std::min<size_t>(15, u.adBoyu);
+                for (size_t k = 0; k < n; ++k) {
+                    const quint64 bayt = uchar(p.adlar[u.adBasi + k]);
+                    if (k < 7) bas[0] |= bayt << (48 - 8 * k);
+                    else bas[1] |= bayt << (56 - 8 * (k - 7));
+                }
+                anahtarlar[size_t(i)] = {{bas[0], bas[1]}, int(i)};
             }
-            anahtarlar[size_t(i)] = {{bas[0], bas[1]}, int(i)};
-        }
-        const std::lock_guard<std::mutex> k(kilit);
-        parcalar.push_back(std::move(p));
-    });
-    std::sort(parcalar.begin(), parcalar.end(), [](const AdParcasi &a, const AdParcasi &b) { return a.ilk < b.ilk; });
+            return p;
+        });
     for (const AdParcasi &p : parcalar) {
         const auto kaydir = std::uint32_t(adlar_.size());
         adlar_ += p.adlar;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 // Runs `is(ilk, son)` over the ranges that split [0, adet) into pieces of at
 // least `enAzParca` items, on up to four threads (the calling one among them),
@@ -11,6 +14,24 @@
 // only read; an exception thrown by a piece is thrown again here once all are
 // done.
 void Parcala(qsizetype adet, qsizetype enAzParca, const std::function<void(qsizetype, qsizetype)> &is);
+
+// Parcala for pieces that each make a result: `is(ilk, son)` returns its
+// piece's result, and the results come back in the pieces' order (the order
+// of [0, adet)).
+template <class Sonuc, class Is> std::vector<Sonuc> ParcalaTopla(qsizetype adet, qsizetype enAzParca, Is is) {
+    std::vector<std::pair<qsizetype, Sonuc>> parcalar;
+    std::mutex kilit;
+    Parcala(adet, enAzParca, [&](qsizetype ilk, qsizetype son) {
+        Sonuc s = is(ilk, son);
+        const std::lock_guard<std::mutex> k(kilit);
+        parcalar.emplace_back(ilk, std::move(s));
+    });
+    std::sort(parcalar.begin(), parcalar.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Sonuc> sonuclar;
+    sonuclar.reserve(parcalar.size());
+    for (auto &p : parcalar) sonuclar.push_back(std::move(p.second));
+    return sonuclar;
+}
 
 // Sorts [ilk, son) by `once` (a strict order): pieces sorted on threads of
 // their own, then merged. Not stable: give `once` a tie-break where the order
