@@ -133,31 +133,42 @@ void ProgramiSonlandir() {
     ::_exit(0);
 }
 
-void AdresAc(const QString &adres) {
+bool AdresAc(const QString &adres) {
     if (Test().etkin) {
         Test().acilanAdresler.append(adres);
-        return;
+        if (!Test().gercekPlatform) return true;
     }
-    QDesktopServices::openUrl(QUrl::fromUserInput(adres));
+    if (QDesktopServices::openUrl(QUrl::fromUserInput(adres)))
+        return true;
+    Mesaj(QStringLiteral("%1\n\nADRES AÇILAMADI. BU BİLGİSAYARDA BU ADRESİ AÇACAK BİR PROGRAM TANIMLI DEĞİL.")
+              .arg(adres),
+          QStringLiteral("UYARI"), Simge::Uyari);
+    return false;
 }
 
 bool ProgramBaslat(const QString &program, const QStringList &argumanlar, const QString &klasor, QString *hata) {
     if (Test().etkin) {
         Test().baslatilanlar.append(QStringList{program} + argumanlar);
         Test().baslatmaKlasorleri.append(klasor);
-        if (Test().baslatmaHatasi.isEmpty())
+        if (!Test().baslatmaHatasi.isEmpty()) {
+            if (hata)
+                *hata = Test().baslatmaHatasi;
+            return false;
+        }
+        if (!Test().gercekPlatform)
             return true;
-        if (hata)
-            *hata = Test().baslatmaHatasi;
-        return false;
     }
     QProcess surec;
     surec.setProgram(program);
     surec.setArguments(argumanlar);
     if (!klasor.isEmpty())
         surec.setWorkingDirectory(klasor);
-    if (surec.startDetached())
+    qint64 pid = 0;
+    if (surec.startDetached(&pid)) {
+        if (Test().etkin)
+            Test().baslatilanSurecler.append(pid);
         return true;
+    }
     if (hata)
         *hata = surec.errorString();
     return false;

@@ -37,8 +37,9 @@ void ModalGoster(QWidget *pencere);
 // Ends the process at once with exit code 0: no window's closing code runs.
 void ProgramiSonlandir();
 
-// Opens a web address or a file with the desktop's handler.
-void AdresAc(const QString &adres);
+// Opens a web address or a file with the desktop's handler. When the desktop
+// has no handler for it, says so and returns false.
+bool AdresAc(const QString &adres);
 // Starts an outside program without waiting, in the working folder `klasor`
 // when one is given. A start that fails returns false and puts the reason
 // into `hata`.
@@ -66,6 +67,10 @@ struct TestDurumu {
     QStringList baslatmaKlasorleri;     // ProgramBaslat: the working folder of each start
     QString baslatmaHatasi;             // when set, every ProgramBaslat fails with this reason
     QStringList calinanSesler;          // SesCal
+    // Sounds, program starts and addresses are recorded and also handed to
+    // the real platform, as on a workstation.
+    bool gercekPlatform = false;
+    QList<qint64> baslatilanSurecler;   // ProgramBaslat on the real platform: process ids
     // Runs in place of the modal loop: drive the window, then close it. Without
     // one, the window is shown and the call returns at once.
     std::function<void(QWidget *)> modalIsleyici;

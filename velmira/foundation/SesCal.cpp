@@ -2,25 +2,24 @@
 
 #include "Servis.h"
 
-#include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QPointer>
+#include <QSoundEffect>
 #include <QUrl>
-#include <memory>
 
 void SesCal(const QString &yol) {
     if (Servis::Test().etkin) {
         Servis::Test().calinanSesler.append(yol);
-        return;
+        if (!Servis::Test().gercekPlatform) return;
     }
-    static std::unique_ptr<QMediaPlayer> oynatici;
-    static std::unique_ptr<QAudioOutput> cikis;
-    // Replacing the player stops a sound still playing.
-    oynatici.reset();
+    // One effect for the program's life, owned by the application so that it
+    // goes before the audio system does.
+    static QPointer<QSoundEffect> ses;
     if (!QFileInfo::exists(yol)) return;
-    if (!cikis) cikis = std::make_unique<QAudioOutput>();
-    oynatici = std::make_unique<QMediaPlayer>();
-    oynatici->setAudioOutput(cikis.get());
-    oynatici->setSource(QUrl::fromLocalFile(yol));
-    oynatici->play();
+    const QUrl kaynak = QUrl::fromLocalFile(yol);
+    if (!ses) ses = new QSoundEffect(QCoreApplication::instance());
+    if (ses->source() != kaynak) ses->setSource(kaynak);
+    ses->stop();
+    ses->play();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
-// Plays a sound file without waiting; a new call stops the sound still
-// playing. A missing or unplayable file is silently ignored.
+// Plays a short interface sound (a WAV file) without waiting; a new call
+// stops the sound still playing. The sound is loaded once and played again
+// from memory. A missing or unplayable file, or a machine without an audio
+// device, audio server or media backend, leaves the program silent.
 void SesCal(const QString &yol);
