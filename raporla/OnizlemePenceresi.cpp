@@ -1,5 +1,6 @@
 #include "OnizlemePenceresi.h"
 #include "SayfaGorunumu.h"
+#include "SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@ namespace {
 
 // The user's preview, print and export choices.
 QSettings Ayarlar() {
-    return QSettings(QStringLiteral("Velmira"), QStringLiteral("raporla"));
+    return rapor::openSettings();
 }
 
 const int kYuzdeler[] = {25, 50, 75, 100, 150, 200, 300, 400};

@@ -8,6 +8,7 @@
 #include "OnizlemePenceresi.h"
 #include "SayfaGorunumu.h"
 #include "Servis.h"
+#include "SettingsFile.h"
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
 
@@ -105,24 +106,6 @@ Onizleme onizlemeAc(const TestOrtam &ortam, int n) {
     if (!QTest::qWaitForWindowExposed(o.pencere.get()))
         return {};
     return o;
-}
-
-// Answers the next modal dialog of class T with `islev` (fill it in, accept
-// or reject it) once it shows. The flag tells whether it showed; the watch
-// ends with `sahip`.
-template <class T> std::shared_ptr<bool> cevapla(QObject *sahip, std::function<void(T *)> islev) {
-    auto gosterildi = std::make_shared<bool>(false);
-    auto *saat = new QTimer(sahip);
-    saat->setInterval(10);
-    QObject::connect(saat, &QTimer::timeout, [=] {
-        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            saat->stop();
-            *gosterildi = true;
-            islev(d);
-        }
-    });
-    saat->start();
-    return gosterildi;
 }
 
 // Answers the next file dialog with `yol`.
@@ -432,8 +415,8 @@ class RaporlaTesti : public QObject {
     void kayitliYakinlikSayfayiSigdirir() {
         TestOrtam ortam;
         struct Ayar {
-            Ayar() { QSettings("Velmira", "raporla").setValue("Onizleme/Yakinlik", "Tam Sayfa"); }
-            ~Ayar() { QSettings("Velmira", "raporla").remove("Onizleme/Yakinlik"); }
+            Ayar() { rapor::openSettings().setValue("Onizleme/Yakinlik", "Tam Sayfa"); }
+            ~Ayar() { rapor::openSettings().remove("Onizleme/Yakinlik"); }
         } ayar;
         const Sonuc r = raporla({hazirRapor(3)}, ortam.Klasor(), QStringLiteral("minimal"));
         QVERIFY(r.bitti);

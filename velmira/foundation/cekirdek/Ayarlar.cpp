@@ -1,5 +1,7 @@
 #include "Ayarlar.h"
 
+#include "SettingsFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -7,8 +9,7 @@
 namespace Ayarlar {
 
 static QSettings &ayarlar() {
-    static QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmira"),
-                       QStringLiteral("velmira"));
+    static QSettings s = rapor::openSettings();
     return s;
 }
 
