@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-dejavu-core poppler-utils python3 openssl python3-aiosmtpd
   libreoffice-writer-nogui libreoffice-calc-nogui fonts-crosextra-carlito
   zbar-tools
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  xvfb xdotool dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -25,6 +25,14 @@ void ProgramKlasoruKopyala(const QString &hedef) {
     }
 }
 
+void ProgramlariKopyala(const QString &hedef) {
+    for (const char *ad : {"velmira", "raporla", "Ordelin"}) {
+        const QString kaynak = QStringLiteral(VELMIRA_PROGRAM_DIR "/") + QLatin1String(ad);
+        if (QFile::exists(kaynak))
+            QFile::copy(kaynak, hedef + QLatin1Char('/') + QLatin1String(ad));
+    }
+}
+
 TestOrtam::TestOrtam()
     : dizin_(std::make_unique<QTemporaryDir>()), calisma_(std::make_unique<QTemporaryDir>()) {
     Pencereler::HepsiniKaldir();

@@ -1,9 +1,11 @@
 #pragma once
+#include <QApplication>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
-
-class QWidget;
 
 // A fresh copy of the built program folder for one test case: the database
 // files, templates and sound, with the program pointed at it and every
@@ -25,11 +27,30 @@ private:
 
 // Copies the built program folder into `hedef` (files only, no executables).
 void ProgramKlasoruKopyala(const QString &hedef);
+// Copies the built programs themselves (velmira, raporla, Ordelin) into `hedef`.
+void ProgramlariKopyala(const QString &hedef);
 
 // Writes `icerik` to the file `yol` and returns the path (empty if it cannot be written).
 QString DosyaYaz(const QString &yol, const QByteArray &icerik);
 
-#include <QWidget>
+// Answers the next modal dialog of class T with `islev` (fill it in, accept
+// or reject it) once it shows. The flag tells whether it showed; the watch
+// ends with `sahip`.
+template <class T> std::shared_ptr<bool> cevapla(QObject *sahip, std::function<void(T *)> islev) {
+    auto gosterildi = std::make_shared<bool>(false);
+    auto *saat = new QTimer(sahip);
+    saat->setInterval(10);
+    QObject::connect(saat, &QTimer::timeout, [=] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            saat->stop();
+            *gosterildi = true;
+            islev(d);
+        }
+    });
+    saat->start();
+    return gosterildi;
+}
+
 template <class T> T *TestOrtam::Bul(QWidget *pencere, const QString &ad) {
     return pencere ? pencere->findChild<T *>(ad) : nullptr;
 }
