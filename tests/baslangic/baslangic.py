@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-SURE = 60  # seconds for the whole run
+SURE = 90  # seconds for the whole run (about 25 on an idle machine)
 
 
 def hata(metin):
