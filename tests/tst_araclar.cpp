@@ -3,10 +3,31 @@
 // folder choice.
 #include "Araclar.h"
 #include "ListView.h"
+#include "Pencereler.h"
+#include "Servis.h"
+#include "TanimListesi.h"
 #include "TestOrtam.h"
+#include "account/Form10.h"
+#include "account/Form11.h"
+#include "account/Form4.h"
+#include "account/referansfrm.h"
+#include "appointments/Randevu_Ekle.h"
+#include "appointments/Randevu_Guncelle.h"
 #include "cekirdek/TurkceMetin.h"
+#include "finance/Form16.h"
+#include "finance/Form18.h"
+#include "products/Form21.h"
+#include "products/Form22.h"
+#include "products/Form33.h"
+#include "staff/Form63.h"
+#include "staff/Form65.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -33,6 +54,16 @@ std::unique_ptr<QTreeWidget> agac(const QStringList &basliklar, const QList<QStr
     return l;
 }
 
+} // namespace
+
+// Opens a window (hidden, as a first touch does) and gives one of its boxes.
+using KutuAc = std::function<QLineEdit *()>;
+Q_DECLARE_METATYPE(KutuAc)
+
+namespace {
+template <class T> KutuAc kutusu(QLineEdit *T::*kutu) {
+    return [kutu] { return Pencereler::Pencere<T>()->*kutu; };
+}
 } // namespace
 
 class AraclarTesti : public QObject {
@@ -243,6 +274,85 @@ class AraclarTesti : public QObject {
         KlasorSecici = [&](const QString &, const QString &) { return dizin.path() + "/yok"; };
         QCOMPARE(KlasorSec(), QString());
         KlasorSecici = nullptr;
+    }
+
+    // Every amount, price and quantity box takes digits and one comma by
+    // every way text gets in: a paste by the keyboard or the context menu,
+    // or a drop, that brings a sign, a point or a letter is refused whole;
+    // digits and a first comma go in.
+    void tutarKutusunaYapistirma_data() {
+        QTest::addColumn<KutuAc>("ac");
+        QTest::newRow("treatment sale price") << kutusu<Form4>(&Form4::fiyat);
+        QTest::newRow("treatment edit price") << kutusu<Form10>(&Form10::fiyat_text);
+        QTest::newRow("payment amount") << kutusu<Form11>(&Form11::tutar);
+        QTest::newRow("expense amount") << kutusu<Form16>(&Form16::Text1);
+        QTest::newRow("expense edit amount") << kutusu<Form18>(&Form18::Text2);
+        QTest::newRow("product sale price") << kutusu<Form33>(&Form33::xpText1);
+        QTest::newRow("product sale quantity") << kutusu<Form33>(&Form33::xpText2);
+        QTest::newRow("product purchase price") << kutusu<Form21>(&Form21::Text3);
+        QTest::newRow("product sale price, entry") << kutusu<Form21>(&Form21::Text4);
+        QTest::newRow("product stock, entry") << kutusu<Form21>(&Form21::Text5);
+        QTest::newRow("product critical level, entry") << kutusu<Form21>(&Form21::xpText2);
+        QTest::newRow("product purchase price, edit") << kutusu<Form22>(&Form22::Text3);
+        QTest::newRow("product sale price, edit") << kutusu<Form22>(&Form22::Text4);
+        QTest::newRow("product stock, edit") << kutusu<Form22>(&Form22::Text5);
+        QTest::newRow("stock to add") << kutusu<Form22>(&Form22::xpText1);
+        QTest::newRow("staff salary") << kutusu<Form63>(&Form63::Text7);
+        QTest::newRow("staff payment") << kutusu<Form65>(&Form65::Text2);
+        QTest::newRow("referral points") << kutusu<referansfrm>(&referansfrm::puantxt);
+        QTest::newRow("appointment price") << kutusu<Randevu_Ekle>(&Randevu_Ekle::fiyat);
+        QTest::newRow("appointment edit price") << kutusu<Randevu_Guncelle>(&Randevu_Guncelle::fiyat_text);
+        QTest::newRow("treatment catalogue price") << kutusu<Form5>(&Form5::fiyat);
+    }
+    void tutarKutusunaYapistirma() {
+        QFETCH(KutuAc, ac);
+        TestOrtam ortam;
+        QLineEdit *k = ac();
+        QVERIFY(k);
+        k->setText(QString());
+        QClipboard *pano = QGuiApplication::clipboard();
+        // Ctrl+V as a keyboard gives it: the key with its control character.
+        auto klavyeyle = [&] {
+            QKeyEvent basma(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+            QApplication::sendEvent(k, &basma);
+        };
+        auto menuyle = [&] { k->paste(); };
+        for (const QString &red : {QStringLiteral("-50"), QStringLiteral("+5"), QStringLiteral("1.5"),
+                                   QStringLiteral("12a"), QStringLiteral(" 7")}) {
+            pano->setText(red);
+            klavyeyle();
+            QCOMPARE(k->text(), QString());
+            menuyle();
+            QCOMPARE(k->text(), QString());
+            // A drop inserts the dragged text at the cursor.
+            k->insert(red);
+            QCOMPARE(k->text(), QString());
+        }
+        pano->setText(QStringLiteral("12"));
+        klavyeyle();
+        QCOMPARE(k->text(), QString("12"));
+        pano->setText(QStringLiteral(","));
+        menuyle();
+        QCOMPARE(k->text(), QString("12,"));
+        // A second comma, and a sign pasted before the digits, are refused.
+        klavyeyle();
+        QCOMPARE(k->text(), QString("12,"));
+        k->setCursorPosition(0);
+        pano->setText(QStringLiteral("-"));
+        klavyeyle();
+        QCOMPARE(k->text(), QString("12,"));
+        k->insert(QStringLiteral("5"));
+        QCOMPARE(k->text(), QString("512,"));
+        // A stored value the program writes is not refused, and a user
+        // editing it is judged by what the change brings.
+        k->setText(QStringLiteral("-1.250,50"));
+        QCOMPARE(k->text(), QString("-1.250,50"));
+        k->end(false);
+        k->insert(QStringLiteral("-"));
+        QCOMPARE(k->text(), QString("-1.250,50"));
+        k->backspace();
+        QCOMPARE(k->text(), QString("-1.250,5"));
+        Pencereler::HepsiniKaldir();
     }
 };
 

@@ -353,6 +353,33 @@ class GiderTesti : public QObject {
         QCOMPARE(Hareketler("GİDER BİLGİ DÜZENLEME FORMU"), QString("1"));
     }
 
+    // An expense whose stored date the picker cannot show keeps that date on
+    // an untouched save; a date the user picks replaces it.
+    void okunamayanTarihKorunur() {
+        TestOrtam ortam;
+        Gider("SU", "10", "01.03.2024 8.00");
+        Form16 *f = Ac();
+        QCOMPARE(f->ListView1->SutunMetinleri(3), QStringList({"01.03.2024 8.00"}));
+        f->ListView1->SeciliSatiriYap(0);
+        Form18 *d = nullptr;
+        Servis::Test().modalIsleyici = [&](QWidget *w) { d = qobject_cast<Form18 *>(w); };
+        QTest::keyClick(f->ListView1, Qt::Key_F3);
+        QVERIFY(d);
+        d->Text3->setPlainText("düzeltildi");
+        d->Button1->click();
+        QCOMPARE(SonMesaj().metin, QString("GİDER BİLGİLERİ GÜNCELLENMİŞTİR."));
+        QCOMPARE(Giderler()[0].deger(4), QString("01.03.2024 8.00"));
+        QCOMPARE(Giderler()[0].deger(3), QString("DÜZELTILDI"));
+        f->ListView1->SeciliSatiriYap(0);
+        d = nullptr;
+        QTest::keyClick(f->ListView1, Qt::Key_F3);
+        QVERIFY(d);
+        d->DTPicker1->setDate(QDate(2024, 3, 1));
+        d->Button1->click();
+        QCOMPARE(Giderler()[0].deger(4), QString("01.03.2024"));
+        Servis::Test().modalIsleyici = nullptr;
+    }
+
     void duzenleDenetimleri() {
         TestOrtam ortam;
         Form16 *f = Ac();

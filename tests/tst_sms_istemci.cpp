@@ -3,6 +3,7 @@
 // loopback that records each request and answers as scripted.
 #include "HttpsSunucu.h"
 #include "TestOrtam.h"
+#include "AyarDosyasi.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
 #include "messaging/cekirdek/HesapParolasi.h"
@@ -270,6 +271,40 @@ class tst_sms_istemci : public QObject {
         Ayarlar::Yaz(QStringLiteral("hesap_parolalari/anahtar"), QString());
         QCOMPARE(HesapParolasi::Ac(kapali), std::nullopt);
         Ayarlar::Yaz(QStringLiteral("hesap_parolalari/anahtar"), anahtar);
+    }
+
+    // The key of the sealed passwords: a key that cannot be written seals
+    // nothing (and is not kept for later seals); a malformed stored key is
+    // reported and left as it is, since another account's password is sealed
+    // with it. The settings file is its owner's only.
+    void parolaAnahtari() {
+        const QString ayar = QStringLiteral("hesap_parolalari/anahtar");
+        const QVariant anahtar = Ayarlar::Oku(ayar);
+        QVERIFY(Ayarlar::Yaz(ayar, QVariant()));
+        const QFileDevice::Permissions digerleri = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                   QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QFile::setPermissions(Ayarlar::Dosya(), QFile::permissions(Ayarlar::Dosya()) | QFileDevice::ReadOther);
+        {
+            YazilamazAyarDosyasi yazilamaz;
+            QVERIFY(!Ayarlar::Yaz(QStringLiteral("deneme"), 1));
+            QVERIFY(!Ayarlar::Oku(QStringLiteral("deneme")).isValid());
+            QVERIFY_THROWS_EXCEPTION(VeriHatasi, HesapParolasi::Koru(QStringLiteral("x")));
+            QVERIFY(Ayarlar::Oku(ayar).toString().isEmpty());
+        }
+        const QString kapali = HesapParolasi::Koru(QStringLiteral("x"));
+        QCOMPARE(HesapParolasi::Ac(kapali), std::optional<QString>(QStringLiteral("x")));
+        QVERIFY(!(QFile::permissions(Ayarlar::Dosya()) & digerleri));
+        QVERIFY(QFile::permissions(Ayarlar::Dosya()) & QFileDevice::ReadOwner);
+        QVERIFY(Ayarlar::Yaz(ayar, QStringLiteral("YnV0IG5vIGtleQ==")));
+        try {
+            HesapParolasi::Koru(QStringLiteral("y"));
+            QFAIL("a malformed key sealed a password");
+        } catch (const VeriHatasi &h) {
+            QVERIFY2(h.aciklama().contains(QStringLiteral("ANAHTARI BOZUK")), qPrintable(h.aciklama()));
+        }
+        QCOMPARE(Ayarlar::Oku(ayar).toString(), QStringLiteral("YnV0IG5vIGtleQ=="));
+        QCOMPARE(HesapParolasi::Ac(kapali), std::nullopt);
+        QVERIFY(Ayarlar::Yaz(ayar, anahtar));
     }
 
     void hesapKaydetOku() {

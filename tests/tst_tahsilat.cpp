@@ -8,11 +8,21 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "OdemeVakalari.h"
+#include "Personel.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "account/Form10.h"
 #include "account/Form11.h"
+#include "account/Form14.h"
+#include "account/Form15.h"
 #include "account/Form3.h"
+#include "account/cekirdek/UyeKayitlari.h"
+#include "appointments/Rand_Listesi_Uye.h"
+#include "appointments/Randevu_Guncelle.h"
+#include "staff/Form62.h"
+#include "staff/Form63.h"
+#include "staff/Form64.h"
+#include "staff/Form65.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -77,7 +87,16 @@ void doldur(Form11 *f, const QString &tur, const QString &aciklama, const QStrin
     Yaz(f->tutar, tutar, f->tarih);
 }
 
+// An edit window opened on a stored row: how to open it (returning its save
+// button), and the file and table the row lives in.
+struct AcikDuzenleme {
+    std::function<QPushButton *()> ac;
+    QString dosya, tablo;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(AcikDuzenleme)
 
 class TahsilatTesti : public QObject {
     Q_OBJECT
@@ -454,6 +473,95 @@ class TahsilatTesti : public QObject {
         QTest::keyClick(f->fiyat_text, Qt::Key_Escape);
         QTRY_VERIFY(p.isNull());
         QCOMPARE(Satirlar("bolge_adi, fiyat"), (QList<QStringList>{{"YÜZ", "1500"}}));
+    }
+
+    // An edit whose row was deleted meanwhile (from another list or
+    // workstation) changes nothing and says so; it never reports success.
+    void silinmisSatirDuzenlemesi_data() {
+        QTest::addColumn<AcikDuzenleme>("d");
+        QTest::newRow("treatment row") << AcikDuzenleme{[] {
+            satirEkle("UYGULAMA", "5555", "1.500,00", "05.03.2024 14:05:09", "LAZER EPİLASYON");
+            Form3 *k = kartAc();
+            Form10 *f = k ? duzelt<Form10>(k, 0) : nullptr;
+            return f ? f->MyButton6 : nullptr;
+        }, "data.db", "CARIKART"};
+        QTest::newRow("payment row") << AcikDuzenleme{[] {
+            satirEkle("TAHSILAT", "6666", "-100", "03.03.2024 10:20:30", "ESKİ");
+            Form3 *k = kartAc();
+            Form11 *f = k ? duzelt<Form11>(k, 0) : nullptr;
+            return f ? f->Button1 : nullptr;
+        }, "data.db", "CARIKART"};
+        QTest::newRow("laser chart row") << AcikDuzenleme{[] {
+            QStringList satir(LazerCetveli::kSutunSayisi);
+            satir[0] = "D1";
+            satir[9] = "05.01.2024";
+            LazerCetveli::Ekle("1", satir);
+            Form3 *k = kartAc();
+            if (!k)
+                return static_cast<QPushButton *>(nullptr);
+            k->Button17->click();
+            Form14 *c = Pencereler::VarsaPencere<Form14>();
+            c->ListView1->SeciliSatiriYap(0);
+            c->Button8->click();
+            Form15 *f = Pencereler::VarsaPencere<Form15>();
+            return f ? f->Button1 : nullptr;
+        }, "data.db", "LAZERCETVEL"};
+        QTest::newRow("appointment") << AcikDuzenleme{[] {
+            Baglanti("tanimlar.db").Calistir("insert into RANDEVULAR(randevu_adi) values('BEKLİYOR')");
+            Baglanti("data.db").Calistir(
+                "insert into RANDEVULAR(access_kodu, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
+                "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi, islem_id, randevu_durumu, randbitistarihi, "
+                "ceptelefonu) values('1', 'UYGULAMA', 'LAZER EPİLASYON', 'YÜZ', '', 'SEDA ÖZGÜR', 'ESKİ', '1500', "
+                "'10.06.2025 14:30:45', '100', 'AYŞE YILMAZ', '1001', 'BEKLİYOR', '10.06.2025 15:00:00', '0532')");
+            Form3 *k = kartAc();
+            if (!k)
+                return static_cast<QPushButton *>(nullptr);
+            k->Button9->click();
+            Rand_Listesi_Uye *l = Pencereler::VarsaPencere<Rand_Listesi_Uye>();
+            l->ListView1->SeciliSatiriYap(0);
+            l->Button8->click();
+            Randevu_Guncelle *f = Pencereler::VarsaPencere<Randevu_Guncelle>();
+            return f ? f->MyButton6 : nullptr;
+        }, "data.db", "RANDEVULAR"};
+        QTest::newRow("staff record") << AcikDuzenleme{[] {
+            Personel::Ekle();
+            Form62 *l = Personel::ListeAc();
+            if (!l)
+                return static_cast<QPushButton *>(nullptr);
+            l->ListView1->SeciliSatiriYap(0);
+            l->Button3->click();
+            Form63 *f = Pencereler::VarsaPencere<Form63>();
+            return f ? f->Button1 : nullptr;
+        }, "personel.db", "DATA"};
+        QTest::newRow("staff transaction") << AcikDuzenleme{[] {
+            Bicim::SaatiKur(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+            const QString kod = Personel::Ekle();
+            Personel::IslemEkle(kod, "01.03.2024 08:15:30", "1500");
+            Form64 *kart = Personel::KartAc(kod);
+            if (!kart)
+                return static_cast<QPushButton *>(nullptr);
+            kart->ListView1->SeciliSatiriYap(0);
+            kart->Button3->click();
+            Form65 *f = Pencereler::VarsaPencere<Form65>();
+            return f ? f->Button1 : nullptr;
+        }, "personeldata.db", "DATA"};
+    }
+    void silinmisSatirDuzenlemesi() {
+        QFETCH(AcikDuzenleme, d);
+        TestOrtam ortam;
+        Servis::Test().varsayilanCevap = true;
+        QPushButton *kaydet = d.ac();
+        QVERIFY(kaydet && kaydet->isVisible());
+        QCOMPARE(Baglanti(d.dosya).Deger("select count(*) from " + d.tablo), QString("1"));
+        Baglanti(d.dosya).Calistir("delete from " + d.tablo);
+        Servis::Test().mesajlar.clear();
+        kaydet->click();
+        QVERIFY2(!Mesajlar().isEmpty(), "no message");
+        QCOMPARE(Mesajlar().last(), QString("GÜNCELLENECEK KAYIT BULUNAMADI."));
+        for (const QString &m : Mesajlar())
+            QVERIFY2(!m.contains("BAŞARI") && !m.contains("GÜNCELLENMİŞTİR"), qPrintable(m));
+        QCOMPARE(Baglanti(d.dosya).Deger("select count(*) from " + d.tablo), QString("0"));
+        Bicim::SaatiKur(QDateTime());
     }
 
     // A picture of the payment window (VELMIRA_EKRAN names the folder).

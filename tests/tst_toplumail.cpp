@@ -6,6 +6,7 @@
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "AyarDosyasi.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "account/Form3.h"
@@ -448,17 +449,48 @@ class TopluMailTesti : public QObject {
     }
 
     // A password sealed with another key cannot be opened: the window says
-    // so and shows no value it did not read.
+    // so, leaves the password empty and shows the server and user name it
+    // could read.
     void ayarOkunamaz() {
         TestOrtam ortam;
         QString bozuk = HesapParolasi::Koru("sifre");
         bozuk[bozuk.size() - 2] = bozuk.at(bozuk.size() - 2) == 'A' ? 'B' : 'A';
-        Baglanti("musteriler.db").Calistir("update EMAIL set smtp = 'smtp.salon.test', sifre = ?", {bozuk});
+        Baglanti("musteriler.db")
+            .Calistir("update EMAIL set smtp = 'smtp.salon.test', kadi = 'salon@salon.test', sifre = ?", {bozuk});
         Form44 *f = Pencereler::Pencere<Form44>();
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
         QVERIFY(Servis::Test().mesajlar.first().metin.contains("ŞİFRESİ OKUNAMADI"));
-        for (QLineEdit *k : {f->Text1, f->Text2, f->Text3})
-            QCOMPARE(k->text(), QString());
+        QCOMPARE(f->Text1->text(), QString("smtp.salon.test"));
+        QCOMPARE(f->Text2->text(), QString("salon@salon.test"));
+        QCOMPARE(f->Text3->text(), QString());
+    }
+
+    // When the settings file cannot be written, a password is not sealed
+    // with a key the next start would not find: the save fails with its
+    // message, and the row keeps what it held.
+    void ayarDosyasiYazilamaz() {
+        TestOrtam ortam;
+        const QString ayar = "hesap_parolalari/anahtar";
+        const QVariant anahtar = Ayarlar::Oku(ayar);
+        Ayarlar::Yaz(ayar, QVariant());
+        const Satir once = emailSatiri();
+        {
+            YazilamazAyarDosyasi yazilamaz;
+            Form44 *f = Pencereler::Pencere<Form44>();
+            f->show();
+            f->Text1->setText("mail.ornek.com");
+            f->Text2->setText("k@ornek.com");
+            f->Text3->setText("Yeni Şifre");
+            Servis::Test().mesajlar.clear();
+            f->Button1->click();
+            QCOMPARE(mesajlar().size(), 1);
+            QVERIFY2(mesajlar()[0].contains("AYAR DOSYASINA YAZILAMADI"), qPrintable(mesajlar()[0]));
+            QVERIFY(Pencereler::YukluMu<Form44>());
+            QCOMPARE(emailSatiri().degerler(), once.degerler());
+            QVERIFY(Ayarlar::Oku(ayar).toString().isEmpty());
+            f->close();
+        }
+        Ayarlar::Yaz(ayar, anahtar);
     }
 
     // Without the row a message says so and nothing is written; the

@@ -800,6 +800,27 @@ class UrunlerTesti : public QObject {
         QCOMPARE(urunler().value(0).value(2), QString("ESKİ BİRİM"));
     }
 
+    // An older product's code longer than the box lets one type, and a
+    // critical level longer than its box, are saved whole by an untouched
+    // save.
+    void uzunKodKorunur() {
+        TestOrtam ortam;
+        birimler({"ADET"});
+        urun("86901234567890123", "KREM", "10", "15", "5", "1234567890");
+        urun("2", "SABUN");
+        Form21 *f = katalogAc();
+        f->ListView1->SeciliSatiriYap(f->ListView1->Bul("86901234567890123"));
+        f->Button3->click();
+        Form22 *d = Pencereler::VarsaPencere<Form22>();
+        QVERIFY(d);
+        QCOMPARE(d->Text1->text(), QString("86901234567890123"));
+        QCOMPARE(d->xpText2->text(), QString("1234567890"));
+        d->Button1->click();
+        QCOMPARE(sonMesaj().metin, QString("ÜRÜN BİLGİLERİ GÜNCELLENMİŞTİR."));
+        QCOMPARE(urunler().value(0).value(0), QString("86901234567890123"));
+        QCOMPARE(urunler().value(0).value(6), QString("1234567890"));
+    }
+
     // A refused insert keeps what was typed; a save whose product has gone
     // meanwhile says so and changes nothing, instead of reporting an update.
     void basarisizKayit() {

@@ -110,8 +110,11 @@ class UrunSatisiTesti : public QObject {
         urun("111", "ŞAMPUAN", "3");
         Form33 *f = satisAc();
         QVERIFY(f);
+        // The first product is current from the load; without one no unit.
         if (sec)
             urunTikla(f, "ŞAMPUAN");
+        else
+            f->ListView1->SeciliSatiriYap(-1);
         f->xpText1->setText(fiyat);
         f->xpText2->setText(miktar);
         Servis::Test().mesajlar.clear();
@@ -258,6 +261,50 @@ class UrunSatisiTesti : public QObject {
         }
     }
 
+    // The price and unit boxes follow the current product however it
+    // changes (the arrow keys, "&Bul" making the first row current): a line
+    // holds one product's name, code, price and unit, and is stored so.
+    void okTuslariylaSecim() {
+        TestOrtam ortam;
+        urun("111", "A ŞAMPUAN", "5", "10");
+        urun("222", "B KREM", "5", "99,5");
+        Baglanti("urunler.db").Calistir("update URUNLER set birimi = 'KUTU' where kodu = '222'");
+        Form33 *f = satisAc();
+        QVERIFY(f);
+        urunTikla(f, "A ŞAMPUAN");
+        QCOMPARE(f->xpText1->text(), QString("10,00"));
+        QCOMPARE(f->xpText4->text(), QString("ADET"));
+        QTest::keyClick(f->ListView1, Qt::Key_Down);
+        QCOMPARE(f->ListView1->Metin(f->ListView1->SeciliSatir(), 1), QString("B KREM"));
+        QCOMPARE(f->xpText1->text(), QString("99,50"));
+        QCOMPARE(f->xpText4->text(), QString("KUTU"));
+        f->xpText2->setText("2");
+        f->MyButton6->click();
+        QCOMPARE(f->ListView2->SatirSayisi(), 1);
+        QCOMPARE(f->ListView2->Metin(0, 1), QString("B KREM"));
+        QCOMPARE(f->ListView2->Metin(0, 3), QString("KUTU"));
+        QCOMPARE(f->ListView2->Metin(0, 4), QString("99,50"));
+        QCOMPARE(f->ListView2->Metin(0, 5), QString("199,00"));
+        QCOMPARE(f->ListView2->Metin(0, 7), QString("222"));
+        // "&Bul" lists anew with the first product current: the boxes follow.
+        f->Button1->click();
+        QCOMPARE(f->ListView1->SeciliSatir(), 0);
+        QCOMPARE(f->xpText1->text(), QString("10,00"));
+        QCOMPARE(f->xpText4->text(), QString("ADET"));
+        // A search that lists nothing leaves no product and no unit.
+        f->Text4->setText("YOK");
+        f->Button1->click();
+        QCOMPARE(f->xpText4->text(), QString());
+        Servis::Test().cevaplar = {true};
+        f->MyButton2->click();
+        QTRY_VERIFY(!Pencereler::YukluMu<Form33>());
+        const QList<QStringList> s = satislar();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s[0].mid(3, 5), QStringList({"B KREM", "2", "KUTU", "99,50", "199,00"}));
+        QCOMPARE(s[0][9], QString("222"));
+        QCOMPARE(stoklar(), QStringList({"5", "3"}));
+    }
+
     // satisyap at 0: the sale does not open.
     void yetkiYok() {
         TestOrtam ortam;
@@ -305,6 +352,34 @@ class UrunSatisiTesti : public QObject {
         QCOMPARE(KartTesti::sonMesaj().metin, QString("SİLİNECEK İŞLEM YOK!"));
         f->Button12->click();
         QCOMPARE(KartTesti::sonMesaj().metin, QString("DÖKÜM ALINACAK İŞLEM YOK!"));
+    }
+
+    // A cancel from a list gone stale (another workstation cancelled the
+    // sale first, giving its stock back) gives nothing back a second time.
+    void iptalBayatListe() {
+        TestOrtam ortam;
+        urun("111", "ŞAMPUAN", "5");
+        const QString uye = UyeKarti::UyeEkle();
+        Satislar::SatisYap({uye, "AYŞE YILMAZ"}, {{"ŞAMPUAN", "2", "ADET", "12,50", "25,00", "111", "1"}},
+                           "01.03.2025 10:00:00", true);
+        QCOMPARE(stoklar(), QStringList({"3"}));
+        Form3 *k = KartTesti::kartAc(uye);
+        QVERIFY(k);
+        k->Button19->click();
+        Form17 *f = Pencereler::VarsaPencere<Form17>();
+        QVERIFY(f);
+        QCOMPARE(f->ListView2->SatirSayisi(), 1);
+        const QString kod = Baglanti("data.db").Deger("select otokod from SATISLAR");
+        QVERIFY(Satislar::SatisIptal(kod, "111", "2"));
+        QCOMPARE(stoklar(), QStringList({"5"}));
+        Servis::Test().mesajlar.clear();
+        f->ListView2->SeciliSatiriYap(0);
+        f->Button4->click();
+        QCOMPARE(stoklar(), QStringList({"5"}));
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(f->ListView2->SatirSayisi(), 0);
+        QVERIFY(!Satislar::SatisIptal(kod, "111", "2"));
+        QCOMPARE(stoklar(), QStringList({"5"}));
     }
 
     // A failing delete leaves the stock and the sale as they were.

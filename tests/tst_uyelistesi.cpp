@@ -872,6 +872,36 @@ class UyeListesiTesti : public QObject {
         QCOMPARE(Servis::Test().mesajlar[0].simge, Servis::Simge::Dur);
     }
 
+    // A cell the spreadsheet cannot hold (an address over its 32767
+    // characters) is named, and no success is shown; the rest is written.
+    void aktarimHucreYazilamazsaSoylenir() {
+        TestOrtam ortam;
+        uyeleriYaz();
+        Baglanti("musteriler.db").Calistir("update KAYITLAR set adres = ? where manuel_kod = ?",
+                                           {QString(40000, QLatin1Char('A')), QString::fromUtf8(kUyeler[0].kod)});
+        Form1 *f = pencere();
+        QVERIFY(f);
+        const int satir = f->ListView1->Bul(QString::fromUtf8(kUyeler[0].kod));
+        QVERIFY(satir >= 0);
+        int sutun = -1;
+        for (int c = 0; c < f->ListView1->SutunSayisi(); ++c)
+            if (f->ListView1->Metin(satir, c).size() == 40000)
+                sutun = c;
+        QVERIFY(sutun >= 0);
+        const QString hucre = QString(QChar(u'A' + sutun)) + QString::number(satir + 2);
+        QTemporaryDir hedef;
+        KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
+        f->Button1->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        const QString metin = Servis::Test().mesajlar[0].metin;
+        QVERIFY2(!metin.contains(QString::fromUtf8("TAMAMLANDI")), qPrintable(metin));
+        QVERIFY2(metin.contains("1 hücre yazılamadı") && metin.contains(hucre + " ("), qPrintable(metin));
+        QCOMPARE(Servis::Test().mesajlar[0].simge, Servis::Simge::Dur);
+        const Sayfa s = xlsxOku(hedef.path() + "/ExcelDokum.xlsx");
+        QVERIFY(!s.hucreler.contains(hucre));
+        QCOMPARE(s.hucreler.value("A1"), QString::fromUtf8("ÜYE KODU"));
+    }
+
     void bosListeAktarimi() {
         TestOrtam ortam;
         Form1 *f = pencere();

@@ -297,6 +297,10 @@ private slots:
         QTest::newRow("sign and comma") << "+," << false << 0.0;
         QTest::newRow("inner blank") << "1 234" << false << 0.0;
         QTest::newRow("exponent") << "1e5" << false << 0.0;
+        // Beyond what any amount or code holds: refused, never rounded out of range.
+        QTest::newRow("twenty digits") << "12345678901234567890" << false << 0.0;
+        QTest::newRow("fifteen digits") << "999999999999999" << true << 999999999999999.0;
+        QTest::newRow("sixteen digits") << "1000000000000000" << false << 0.0;
     }
     void tutarOkuma() {
         QFETCH(QString, metin);
@@ -305,6 +309,50 @@ private slots:
         const auto d = Bicim::TutarOku(metin);
         QCOMPARE(d.has_value(), gecerli);
         if (gecerli) QCOMPARE(*d, deger);
+    }
+
+    // An amount typed into a box: the stored forms, but never a sign.
+    void kutuTutari_data() {
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<bool>("gecerli");
+        QTest::addColumn<double>("deger");
+        QTest::newRow("grouped") << "1.500,50" << true << 1500.5;
+        QTest::newRow("typed") << "12,5" << true << 12.5;
+        QTest::newRow("minus") << "-50" << false << 0.0;
+        QTest::newRow("plus") << "+5" << false << 0.0;
+        QTest::newRow("minus zero") << "-0" << false << 0.0;
+        QTest::newRow("lone comma") << "," << false << 0.0;
+        QTest::newRow("too large") << "10000000000000" << false << 0.0;
+    }
+    void kutuTutari() {
+        QFETCH(QString, kutu);
+        QFETCH(bool, gecerli);
+        QFETCH(double, deger);
+        const auto d = Bicim::KutuTutari(kutu);
+        QCOMPARE(d.has_value(), gecerli);
+        if (gecerli) QCOMPARE(*d, deger);
+    }
+
+    // Money rounds half away from zero on its decimal value, not on the
+    // binary double nearest to it.
+    void yuvarlama_data() {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("1,15 x 0,5") << 1.15 * 0.5 << "0,58";
+        QTest::newRow("0,35 x 0,5") << 0.35 * 0.5 << "0,18";
+        QTest::newRow("1,005") << 1.005 << "1,01";
+        QTest::newRow("negative half") << -0.125 << "-0,13";
+        QTest::newRow("3 x 1,005") << 3 * 1.005 << "3,02";
+        QTest::newRow("below half") << 2.674999 << "2,67";
+        QTest::newRow("carry through") << 999.995 << "1.000,00";
+        QTest::newRow("half kuruş") << 0.005 << "0,01";
+        QTest::newRow("less than half") << 0.0049 << "0,00";
+        QTest::newRow("beyond the integer range") << 1e20 << "100.000.000.000.000.000.000,00";
+    }
+    void yuvarlama() {
+        QFETCH(double, deger);
+        QFETCH(QString, metin);
+        QCOMPARE(Bicim::Tutar(deger), metin);
     }
 
     void tarihOkuma_data() {
@@ -376,6 +424,8 @@ private slots:
                                << "";
         QTest::newRow("too large") << "100000000000000000000"
                                    << "100000000000000000000";
+        QTest::newRow("half a kuruş") << "1,005"
+                                      << "1,01";
     }
     void tutarGoster() {
         QFETCH(QString, saklanan);
@@ -391,7 +441,7 @@ private slots:
         QTest::newRow("grouped") << "1.500,00" << "1500";
         QTest::newRow("typed") << "1500" << "1500";
         QTest::newRow("trailing zero") << "99,90" << "99,9";
-        QTest::newRow("negative") << "-1.500,50" << "-1500,5";
+        QTest::newRow("signed") << "-1.500,50" << "";
         QTest::newRow("zero") << "0,00" << "0";
         QTest::newRow("lone comma") << "," << "";
         QTest::newRow("empty") << "" << "";

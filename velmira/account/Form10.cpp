@@ -122,7 +122,8 @@ bool Form10::Satis_Duzenle() {
     CariIslem::UygulamaDuzeltmesi d{Secim(uygulama_combo), Secim(bolge_combo), Secim(seans_combo),
                                     Secim(estetisyen_combo), islemiyapanlbl->text(), fiyat_text->text(),
                                     QDateTime(tarih_box->date(), tarih_box->time())};
-    if (!Servis::Veri([&] { CariIslem::UygulamaDuzenle(otokod, d); }))
+    int degisen = 0;
+    if (!Servis::Veri([&] { degisen = CariIslem::UygulamaDuzenle(otokod, d); }) || !Servis::Guncellendi(degisen))
         return false;
     Servis::Mesaj(QStringLiteral("GÜNCELLEME BAŞARILI"), QStringLiteral("BAŞARILI"), Servis::Simge::Bilgi);
     close();

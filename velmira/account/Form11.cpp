@@ -196,11 +196,10 @@ bool Form11::Tahsilat_Duzenle() {
     if (!tur || satir < 0)
         return false;
     const QString otokod = kart->ListView1->Etiket(satir).toString();
-    bool yazildi = false;
-    if (!Servis::Veri([&] {
-            yazildi = CariIslem::TahsilatDuzenle(otokod, {*tur, aciklama->toPlainText(), tutar->text()},
-                                                 QDateTime(tarih->date(), tarih->time()));
-        }))
-        return false;
-    return yazildi;
+    int degisen = 0;
+    return Servis::Veri([&] {
+               degisen = CariIslem::TahsilatDuzenle(otokod, {*tur, aciklama->toPlainText(), tutar->text()},
+                                                    QDateTime(tarih->date(), tarih->time()));
+           }) &&
+           Servis::Guncellendi(degisen);
 }

@@ -158,7 +158,9 @@ void Form15::BilgiDuzenle() {
     if (satir < 0)
         return;
     const QString otokod = cetvel->ListView1->Etiket(satir).toString();
-    if (!Servis::Veri([&] { LazerCetveli::Guncelle(otokod, Degerler()); }))
+    int degisen = 0;
+    if (!Servis::Veri([&] { degisen = LazerCetveli::Guncelle(otokod, Degerler()); }) ||
+        !Servis::Guncellendi(degisen))
         return;
     Servis::Mesaj(QStringLiteral("BİLGİLE GÜNCELLENMİŞTİR."), QStringLiteral("GÜNCELLENDİ"), Servis::Simge::Bilgi);
     close();

@@ -141,8 +141,8 @@ void Randevu_Guncelle::Randevu_Duzenle() {
                               QDateTime(tarih_box->date(), Saat->time()),
                               QDateTime(bitistarihi->date(), bitissaati->time()),
                               RandevuDurumu_Combo->currentText()};
-    bool yazildi = false;
-    if (!Servis::Veri([&] { yazildi = Randevu::RandevuDuzenle(otokod, d); }) || !yazildi)
+    int degisen = 0;
+    if (!Servis::Veri([&] { degisen = Randevu::RandevuDuzenle(otokod, d); }) || !Servis::Guncellendi(degisen))
         return;
     Servis::Mesaj(QStringLiteral("RANDEVU GÜNCELLEME BAŞARILI"), QStringLiteral("BAŞARILI"), Servis::Simge::Bilgi);
     close();

@@ -365,7 +365,7 @@ void Form16::Button3_Click() {
     SecimYaz(f->Combo1, ListView1->Metin(s, 0), true);
     f->Text2->setText(ListView1->Metin(s, 1));
     f->Text3->setPlainText(ListView1->Metin(s, 2));
-    f->DTPicker1->setDateTime(Bicim::TarihOku(ListView1->Metin(s, 3)));
+    f->TarihYaz(ListView1->Metin(s, 3));
     Servis::ModalGoster(f);
 }
 

@@ -6,6 +6,7 @@
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "cekirdek/Bicim.h"
 #include "finance/cekirdek/Finans.h"
 
 #include <QComboBox>
@@ -73,7 +74,17 @@ Form18::Form18() {
     connect(Button1, &QPushButton::clicked, this, &Form18::Button1_Click);
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
 
+    // Picking a date replaces a stored date that the picker could not show.
+    connect(DTPicker1, &QDateTimeEdit::dateTimeChanged, this, [this] { saklananTarih_.clear(); });
+
     GIDKATYukle();
+}
+
+void Form18::TarihYaz(const QString &saklanan) {
+    const QDateTime an = Bicim::TarihOku(saklanan);
+    if (an.isValid())
+        DTPicker1->setDateTime(an);
+    saklananTarih_ = an.isValid() ? QString() : saklanan;
 }
 
 bool Form18::eventFilter(QObject *nesne, QEvent *olay) {
@@ -121,7 +132,8 @@ void Form18::BilgiDuzenle() {
     if (!anahtar.isEmpty() &&
         !Servis::Veri([&] {
             degisen = Finans::GiderGuncelle(anahtar, Combo1->currentText(), *tutar, Text3->toPlainText(),
-                                            DTPicker1->dateTime());
+                                            saklananTarih_.isEmpty() ? Finans::GiderTarihi(DTPicker1->dateTime())
+                                                                     : saklananTarih_);
         }))
         return;
     if (degisen == 0) {

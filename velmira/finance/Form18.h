@@ -18,6 +18,10 @@ class Form18 : public Pencere {
 
     void GIDKATYukle();
     void BilgiDuzenle();
+    // Writes the expense's stored date into the picker. A stored text the
+    // picker cannot show is kept and saved as it stands until the user picks
+    // a date.
+    void TarihYaz(const QString &saklanan);
 
     QLabel *Label1;
     QComboBox *Combo1;
@@ -33,4 +37,7 @@ class Form18 : public Pencere {
 
   private:
     void Button1_Click();
+    // The stored date text an untouched picker saves; empty when the picker
+    // holds the date.
+    QString saklananTarih_;
 };

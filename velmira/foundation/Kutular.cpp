@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 
 namespace {
@@ -37,6 +38,47 @@ class SayiFiltresi : public QObject {
 
   private:
     bool virgul_;
+};
+
+// What the key filter lets through holds for every other way text gets in
+// (paste, the context menu, a drop, an input method): the characters a change
+// puts into the box are digits, or a comma while the box then holds one comma
+// at most. Texts the program writes (the "#,##0.00" form with its grouping
+// points, a stored value) are not the user's: setText leaves the box
+// unmodified, and only what a user's change adds is judged. A refused change
+// leaves the box as it was.
+class SayiDenetcisi : public QValidator {
+  public:
+    SayiDenetcisi(QLineEdit *kutu, bool virgul)
+        : QValidator(kutu), kutu_(kutu), virgul_(virgul), onceki_(kutu->text()) {
+        connect(kutu, &QLineEdit::textChanged, this, [this](const QString &t) { onceki_ = t; });
+    }
+    State validate(QString &metin, int &) const override {
+        if (!kutu_->isModified())
+            return Acceptable;
+        // The part of the new text that is not the old one's start or end.
+        const qsizetype enAz = std::min(metin.size(), onceki_.size());
+        qsizetype bas = 0;
+        while (bas < enAz && metin[bas] == onceki_[bas])
+            ++bas;
+        qsizetype son = 0;
+        while (son < enAz - bas && metin[metin.size() - 1 - son] == onceki_[onceki_.size() - 1 - son])
+            ++son;
+        for (qsizetype i = bas; i < metin.size() - son; ++i) {
+            const QChar c = metin[i];
+            const bool rakam = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            if (!rakam && !(virgul_ && c == QLatin1Char(',')))
+                return Invalid;
+        }
+        if (metin.count(QLatin1Char(',')) > std::max<qsizetype>(onceki_.count(QLatin1Char(',')), virgul_ ? 1 : 0))
+            return Invalid;
+        return Acceptable;
+    }
+
+  private:
+    QLineEdit *kutu_;
+    bool virgul_;
+    QString onceki_;
 };
 
 class OdaktaSec : public QObject {
@@ -64,6 +106,15 @@ class OdakCikisi : public QObject {
 
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul) {
     kutu->installEventFilter(new SayiFiltresi(kutu, virgul));
+    kutu->setValidator(new SayiDenetcisi(kutu, virgul));
+}
+
+void SaklananYaz(QLineEdit *kutu, const QString &metin) {
+    static const char *const kSinir = "velmira_uzunluk";
+    if (!kutu->property(kSinir).isValid())
+        kutu->setProperty(kSinir, kutu->maxLength());
+    kutu->setMaxLength(std::max(kutu->property(kSinir).toInt(), int(metin.size())));
+    kutu->setText(metin);
 }
 
 void TutarKutusuKur(QLineEdit *kutu) {

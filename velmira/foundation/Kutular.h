@@ -11,8 +11,15 @@ class QWidget;
 
 // Accepts as typed keys only the digits, back space, and a comma while the box
 // holds none (no comma at all without `virgul`). Other keys (arrows, Enter,
-// F-keys) pass.
+// F-keys) pass. Text pasted or dropped into the box obeys the same rule: a
+// paste that brings in anything else ("-50", "1.5", "12a") is refused whole.
+// The box's own validator does this; the program's own setText is not checked.
 void SayiFiltresiKur(QLineEdit *kutu, bool virgul = true);
+
+// Writes a stored value into a box whose typed length is limited, without
+// cutting it: while the text is longer than the box's own limit, the limit is
+// the text's length, so an untouched save stores the value as it was.
+void SaklananYaz(QLineEdit *kutu, const QString &metin);
 
 // An amount or price box: the key filter above (with the comma), and when the
 // box loses the focus its text is rewritten as "#,##0.00"; an empty box, or

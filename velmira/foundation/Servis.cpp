@@ -64,6 +64,13 @@ void VeriHatasiGoster(const VeriHatasi &hata) {
           Simge::Dur);
 }
 
+bool Guncellendi(int degisen) {
+    if (degisen > 0)
+        return true;
+    Mesaj(QStringLiteral("GÜNCELLENECEK KAYIT BULUNAMADI."), QStringLiteral("UYARI"), Simge::Dur);
+    return false;
+}
+
 bool Veri(const std::function<void()> &islem) {
     try {
         islem();

@@ -31,6 +31,11 @@ bool Veri(const std::function<void()> &islem);
 // operation has worked once more. `sonHata` keeps the failure last shown.
 bool VeriBirKez(QString &sonHata, const std::function<void()> &islem);
 
+// An edit's outcome: true when it changed a row; otherwise (the row was
+// deleted meanwhile, from another list or workstation) the user is told
+// "GÜNCELLENECEK KAYIT BULUNAMADI." and no success may be reported.
+bool Guncellendi(int degisen);
+
 // Shows a window modally and returns when it has closed.
 void ModalGoster(QWidget *pencere);
 

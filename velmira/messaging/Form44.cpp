@@ -120,12 +120,21 @@ Form44::Form44() {
 }
 
 void Form44::Email_Ayar_Oku() {
-    const std::optional<MailHesabi> hesap = EpostaHesabiOku();
-    if (!hesap)
+    // A password that cannot be opened (its key lost) leaves its box empty;
+    // the server and user name are shown all the same.
+    std::optional<MailHesabi> hesap;
+    bool sifreAcildi = true;
+    if (!Servis::Veri([&] { hesap = MailAyarlariOku(sifreAcildi); }))
         return;
+    if (!hesap) {
+        AyarSatiriYok();
+        return;
+    }
     Text1->setText(hesap->smtp);
     Text2->setText(hesap->kadi);
     Text3->setText(hesap->sifre);
+    if (!sifreAcildi)
+        Servis::Mesaj(MailSifresiOkunamadi(), QStringLiteral("UYARI"), Servis::Simge::Dur);
 }
 
 bool Form44::Email_Ayar_Kaydet() {

@@ -415,14 +415,15 @@ void Form21::Button3_Click() {
     }
     // The boxes in their order; the window loads its units with the first.
     Form22 *f = Pencereler::Pencere<Form22>();
-    f->Text1->setText(ListView1->Metin(s, 0));
+    // A stored code or critical level longer than its box allows is kept whole.
+    SaklananYaz(f->Text1, ListView1->Metin(s, 0));
     f->Text2->setText(ListView1->Metin(s, 1));
     f->Text3->setText(ListView1->Metin(s, 2));
     f->Text4->setText(ListView1->Metin(s, 3));
     f->Text5->setText(ListView1->Metin(s, 4));
     // A unit no longer listed is shown all the same, so that a save leaves it as it is.
     SecimYaz(f->Combo1, ListView1->Metin(s, 5), true);
-    f->xpText2->setText(ListView1->Metin(s, 6));
+    SaklananYaz(f->xpText2, ListView1->Metin(s, 6));
     Servis::ModalGoster(f);
 }
 

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 Form22::Form22() {
@@ -30,7 +29,6 @@ Form22::Form22() {
     Text1->setMaxLength(13);
     // A code is the number its barcode carries: digits only, typed or pasted.
     SayiFiltresiKur(Text1, false);
-    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
     Text2 = Yap(new QLineEdit, "Text2");
     Text3 = Yap(new QLineEdit(QStringLiteral("0,00")), "Text3");
     Text4 = Yap(new QLineEdit(QStringLiteral("0,00")), "Text4");

@@ -158,6 +158,10 @@ Form33::Form33() {
         StokDusDusme->setChecked(true);
     });
     connect(ListView1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { UrunSec(i.row()); });
+    // The price and unit boxes follow the current product however it changes
+    // (a click, the arrow keys, a new search), so a basket line never joins
+    // one product's name and code to another's price and unit.
+    connect(ListView1, &ListView::seciliSatirDegisti, this, &Form33::UrunBilgisi);
     connect(ListView1, &ListView::ciftTiklandi, this, [this](int satir) {
         UrunSec(satir);
         SepeteEkle();
@@ -205,8 +209,11 @@ void Form33::DetayliAra() {
     if (!okundu)
         satirlar.clear();
     ListView1->Doldur(std::move(satirlar));
+    // The first product becomes current (its price and unit fill the boxes);
+    // an empty list leaves none.
     if (ListView1->SatirSayisi() > 0)
         ListView1->SeciliSatiriYap(0);
+    UrunBilgisi(ListView1->SeciliSatir());
     SutunlariSigdir(ListView1);
     Label8->setText(QString::number(ListView1->SatirSayisi()));
 }
@@ -220,18 +227,25 @@ void Form33::AYARYUKLE() {
     }
 }
 
+void Form33::UrunBilgisi(int satir) {
+    // With no product current the unit box is empty: no line can be added.
+    const bool var = satir >= 0 && satir < ListView1->SatirSayisi();
+    if (var)
+        xpText1->setText(ListView1->Metin(satir, USatis));
+    xpText4->setText(var ? ListView1->Metin(satir, UBirim) : QString());
+}
+
 void Form33::UrunSec(int satir) {
     if (satir < 0 || satir >= ListView1->SatirSayisi())
         return;
-    xpText1->setText(ListView1->Metin(satir, USatis));
-    xpText4->setText(ListView1->Metin(satir, UBirim));
+    UrunBilgisi(satir);
     xpText2->setFocus();
     xpText2->selectAll();
 }
 
 void Form33::SatisHesapla() {
-    const auto fiyat = Bicim::TutarDegeri(xpText1->text());
-    const auto miktar = Bicim::TutarDegeri(xpText2->text());
+    const auto fiyat = Bicim::KutuTutari(xpText1->text());
+    const auto miktar = Bicim::KutuTutari(xpText2->text());
     if (fiyat && miktar)
         toplamtutar->setText(Bicim::Tutar(*fiyat * *miktar));
 }

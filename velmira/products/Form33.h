@@ -40,4 +40,6 @@ class Form33 : public Pencere {
 
   private:
     void UrunSec(int satir);
+    // The current product's price and unit into their boxes; none empties the unit.
+    void UrunBilgisi(int satir);
 };

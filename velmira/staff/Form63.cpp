@@ -216,7 +216,9 @@ bool Form63::PersonelEkle() {
 }
 
 bool Form63::PersonelGuncelle() {
-    return Servis::Veri([&] { PersonelKayitlari::Guncelle(duzenlenenKod_, KayitOku(this)); });
+    int degisen = 0;
+    return Servis::Veri([&] { degisen = PersonelKayitlari::Guncelle(duzenlenenKod_, KayitOku(this)); }) &&
+           Servis::Guncellendi(degisen);
 }
 
 void Form63::Kaydet() {

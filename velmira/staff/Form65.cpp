@@ -181,8 +181,11 @@ bool Form65::PersoneleOdeme(const QString &tutar) {
 }
 
 bool Form65::islemGuncelle(const QString &tutar) {
-    return Servis::Veri(
-        [&] { PersonelHesabi::Guncelle(duzenlenenKod_, DTPicker1->dateTime(), IslemOku(this, tutar)); });
+    int degisen = 0;
+    return Servis::Veri([&] {
+               degisen = PersonelHesabi::Guncelle(duzenlenenKod_, DTPicker1->dateTime(), IslemOku(this, tutar));
+           }) &&
+           Servis::Guncellendi(degisen);
 }
 
 void Form65::Kaydet() {

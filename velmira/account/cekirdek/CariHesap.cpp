@@ -60,7 +60,7 @@ std::optional<Suzgec> IslemRaporuSuzgeci(const QString &secenek) {
 namespace {
 // The mark of a value as its two-decimal text shows it: below half a kuruş is zero.
 QByteArrayView borcAlacakMetni(double d) {
-    if (qRound64(std::fabs(d) * 100.0) == 0)
+    if (Bicim::Tutar(d) == QLatin1String("0,00"))
         return "-";
     return d > 0 ? "B" : "A";
 }

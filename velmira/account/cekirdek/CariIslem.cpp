@@ -39,15 +39,14 @@ void SatisYaz(const Uye &uye, const QList<SepetSatiri> &sepet, const QDate &gun)
     });
 }
 
-bool UygulamaDuzenle(const QString &otokod, const UygulamaDuzeltmesi &d) {
+int UygulamaDuzenle(const QString &otokod, const UygulamaDuzeltmesi &d) {
     const QString fiyat = Bicim::FiyatMetni(d.fiyat);
     if (fiyat.isEmpty())
-        return false;
-    Baglanti(kData).Calistir(
+        return 0;
+    return Baglanti(kData).Calistir(
         QStringLiteral("update CARIKART set uygulama_adi=?, bolge_adi=?, seans_adi=?, estetisyen_adi=?, "
                        "islemiyapan_adi=?, fiyat=?, tarih=? where otokod=?"),
         {d.uygulama, d.bolge, d.seans, d.estetisyen, d.islemiYapan, fiyat, Bicim::AnMetni(d.an), otokod});
-    return true;
 }
 
 const QList<OdemeTuru> &OdemeTurleri() {
@@ -66,7 +65,7 @@ std::optional<OdemeTuru> OdemeTuruBul(const QString &ad) {
 }
 
 QString SaklananTutar(const QString &kutu, int isaret) {
-    const auto d = Bicim::TutarDegeri(kutu);
+    const auto d = Bicim::KutuTutari(kutu);
     return d ? Bicim::SayiMetni(*d * isaret) : QString();
 }
 
@@ -80,21 +79,22 @@ bool TahsilatEkle(const Uye &uye, const Tahsilat &t, const QString &islemiYapan,
     return true;
 }
 
-bool TahsilatDuzenle(const QString &otokod, const Tahsilat &t, const QDateTime &an) {
+int TahsilatDuzenle(const QString &otokod, const Tahsilat &t, const QDateTime &an) {
     const QString tutar = SaklananTutar(t.tutar, t.tur.isaret);
     if (tutar.isEmpty())
-        return false;
-    Baglanti(kData).Calistir(
+        return 0;
+    return Baglanti(kData).Calistir(
         QStringLiteral("update CARIKART set islem_adi=?, islem_id=?, uygulama_adi=?, fiyat=?, tarih=? where otokod=?"),
         {t.tur.ad, t.tur.kod, t.aciklama, tutar, Bicim::AnMetni(an), otokod});
-    return true;
 }
 
 QString DuzenlenecekTutar(const QString &islemAdi, const QString &gosterilen) {
     const std::optional<OdemeTuru> tur = OdemeTuruBul(islemAdi);
     if (!tur || tur->isaret > 0)
         return gosterilen;
-    return SaklananTutar(gosterilen, -1);
+    // The shown amount carries the collection's minus sign.
+    const auto d = Bicim::TutarDegeri(gosterilen);
+    return d ? Bicim::SayiMetni(-*d) : QString();
 }
 
 } // namespace CariIslem

@@ -49,9 +49,10 @@ struct UygulamaDuzeltmesi {
 };
 
 // Rewrites the treatment, region, session, aesthetician, performer, price and
-// date of one row; the kind and member columns stay. Nothing is written when
-// the price is no amount (false). Throws VeriHatasi.
-bool UygulamaDuzenle(const QString &otokod, const UygulamaDuzeltmesi &d);
+// date of one row; the kind and member columns stay. Returns the rows
+// changed: 0 when the row is gone, or when the price is no amount (nothing is
+// written then). Throws VeriHatasi.
+int UygulamaDuzenle(const QString &otokod, const UygulamaDuzeltmesi &d);
 
 // ---- payments and debts ----------------------------------------------------------
 
@@ -83,9 +84,10 @@ struct Tahsilat {
 bool TahsilatEkle(const Uye &uye, const Tahsilat &t, const QString &islemiYapan, const QDate &gun);
 
 // Rewrites the kind, code, description (as typed), amount and date of one
-// row; the member, the performer and the other columns stay. False (nothing
-// written) when the amount is no amount. Throws VeriHatasi.
-bool TahsilatDuzenle(const QString &otokod, const Tahsilat &t, const QDateTime &an);
+// row; the member, the performer and the other columns stay. Returns the rows
+// changed: 0 when the row is gone, or when the amount is no amount (nothing
+// written). Throws VeriHatasi.
+int TahsilatDuzenle(const QString &otokod, const Tahsilat &t, const QDateTime &an);
 
 // The amount the payment window is given for editing a row shown with
 // `gosterilen` on the card: a payment's negative amount as a positive plain

@@ -7,6 +7,11 @@
 
 namespace ListeDokumu {
 
+namespace {
+// The unwritten cells a report names one by one; the rest are counted.
+constexpr qsizetype kEnFazlaAdlanan = 10;
+} // namespace
+
 bool XlsxYaz(const QString &yol, const QStringList &basliklar, int satirSayisi,
              const std::function<QString(int, int)> &hucre, QString *hata) {
     auto hataVer = [&](const QString &neden) {
@@ -33,19 +38,41 @@ bool XlsxYaz(const QString &yol, const QStringList &basliklar, int satirSayisi,
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
     // Every cell is a string, never a formula: a leading "=" stays text and
     // phone numbers and codes keep their leading zeros.
+    // A cell the format cannot hold (a text over its length limit) is left
+    // empty by the library; each is named afterwards, never passed over.
+    QStringList yazilamayan;
+    qsizetype yazilamayanSayisi = 0;
+    auto yaz = [&](int satir, int sutun, const QString &metin) {
+        char ad[LXW_MAX_CELL_NAME_LENGTH];
+        const lxw_error e =
+            worksheet_write_string(sayfa, lxw_row_t(satir), lxw_col_t(sutun), metin.toUtf8().constData(), nullptr);
+        if (e == LXW_NO_ERROR)
+            return;
+        if (++yazilamayanSayisi > kEnFazlaAdlanan)
+            return;
+        lxw_rowcol_to_cell(ad, lxw_row_t(satir), lxw_col_t(sutun));
+        yazilamayan << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(ad), QString::fromUtf8(lxw_strerror(e)));
+    };
     const int sutunSayisi = int(basliklar.size());
     for (int c = 0; c < sutunSayisi; ++c)
-        worksheet_write_string(sayfa, 0, lxw_col_t(c), basliklar[c].toUtf8().constData(), nullptr);
+        yaz(0, c, basliklar[c]);
     for (int r = 0; r < satirSayisi; ++r) {
         for (int c = 0; c < sutunSayisi; ++c) {
             const QString metin = hucre(r, c);
             if (!metin.isEmpty())
-                worksheet_write_string(sayfa, lxw_row_t(r + 1), lxw_col_t(c), metin.toUtf8().constData(), nullptr);
+                yaz(r + 1, c, metin);
         }
     }
     const lxw_error sonuc = workbook_close(kitap);
     if (sonuc != LXW_NO_ERROR)
         return hataVer(QString::fromUtf8(lxw_strerror(sonuc)));
+    if (yazilamayanSayisi > 0) {
+        QString neden = QStringLiteral("%1 hücre yazılamadı, dosyada boş kaldı: ").arg(yazilamayanSayisi) +
+                        yazilamayan.join(QStringLiteral(", "));
+        if (yazilamayanSayisi > kEnFazlaAdlanan)
+            neden += QStringLiteral(" ...");
+        return hataVer(neden);
+    }
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace ListeDokumu {
 
 // Writes `yol` (an existing file is replaced). `hucre(satir, sutun)` gives the
 // cell texts of `satirSayisi` rows. False with the reason in `hata` when the
-// file could not be written.
+// file could not be written, or when a cell could not be (a text longer than
+// a cell holds): the file then holds the rest, and `hata` names those cells.
 bool XlsxYaz(const QString &yol, const QStringList &basliklar, int satirSayisi,
              const std::function<QString(int, int)> &hucre, QString *hata);
 

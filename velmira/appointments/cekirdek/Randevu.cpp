@@ -31,17 +31,16 @@ void RandevulariYaz(const CariIslem::Uye &uye, const QList<SepetSatiri> &sepet) 
     });
 }
 
-bool RandevuDuzenle(const QString &otokod, const Duzeltme &d) {
+int RandevuDuzenle(const QString &otokod, const Duzeltme &d) {
     const QString fiyat = Bicim::FiyatMetni(d.fiyat);
     if (fiyat.isEmpty())
-        return false;
-    Baglanti(kData).Calistir(
+        return 0;
+    return Baglanti(kData).Calistir(
         QStringLiteral(
             "update RANDEVULAR set uygulama_adi=?, bolge_adi=?, seans_adi=?, estetisyen_adi=?, "
             "islemiyapan_adi=?, fiyat=?, tarih=?, randbitistarihi=?, randevu_durumu=? where otokod=?"),
         {d.uygulama, d.bolge, d.seans, d.estetisyen, d.islemiYapan, fiyat, Bicim::TarihSaat(d.baslangic),
          Bicim::TarihSaat(d.bitis), d.durum, otokod});
-    return true;
 }
 
 void RandevuSil(const QString &otokod) {

@@ -45,9 +45,9 @@ struct Duzeltme {
 };
 
 // Rewrites the nine edited columns of one appointment; the member, kind and
-// phone columns stay. False (nothing written) when the price is no amount.
-// Throws VeriHatasi.
-bool RandevuDuzenle(const QString &otokod, const Duzeltme &d);
+// phone columns stay. Returns the rows changed: 0 when the appointment is
+// gone, or when the price is no amount (nothing written). Throws VeriHatasi.
+int RandevuDuzenle(const QString &otokod, const Duzeltme &d);
 
 // Deletes one appointment. Throws VeriHatasi.
 void RandevuSil(const QString &otokod);

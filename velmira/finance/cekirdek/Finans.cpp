@@ -20,7 +20,7 @@ const TanimTablosu &GiderTurleri() {
 }
 
 std::optional<QString> TutarSakla(const QString &yazilan) {
-    const auto d = Bicim::TutarDegeri(yazilan);
+    const auto d = Bicim::KutuTutari(yazilan);
     if (!d)
         return std::nullopt;
     return Bicim::SayiMetni(*d);
@@ -64,11 +64,11 @@ void GiderEkle(const QString &tur, const QString &tutar, const QString &aciklama
 }
 
 int GiderGuncelle(const QString &otokod, const QString &tur, const QString &tutar, const QString &aciklama,
-                  const QDateTime &an) {
+                  const QString &tarih) {
     return Baglanti(kGiderDosyasi)
         .Calistir(QStringLiteral("update DATA set islemi_yapan = ?, tutar = ?, aciklama = ?, tarih = ? "
                                  "where otokod = ?"),
-                  {TurkceBuyukHarf(tur), tutar, aciklama.toUpper(), GiderTarihi(an), otokod});
+                  {TurkceBuyukHarf(tur), tutar, aciklama.toUpper(), tarih, otokod});
 }
 
 int GiderSil(const QString &otokod) {

@@ -51,10 +51,11 @@ QList<ListeSatiri> GiderListesi(const QDate &ilk, const QDate &son);
 void GiderEkle(const QString &tur, const QString &tutar, const QString &aciklama, const QDate &gun,
                const QTime &saat);
 // Updates an expense by its key: the type in Turkish upper case, the
-// description in the ordinary upper case. Returns the rows changed (0 when
-// the expense is gone).
+// description in the ordinary upper case, the date text as given (GiderTarihi
+// of a picked moment, or the stored text kept). Returns the rows changed (0
+// when the expense is gone).
 int GiderGuncelle(const QString &otokod, const QString &tur, const QString &tutar, const QString &aciklama,
-                  const QDateTime &an);
+                  const QString &tarih);
 // Deletes an expense by its key; returns the rows deleted.
 int GiderSil(const QString &otokod);
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace Ayarlar {
@@ -13,14 +15,45 @@ static QSettings &ayarlar() {
     return s;
 }
 
+namespace {
+// The file holds the database password and the key of the sealed account
+// passwords: only its owner may read it. A write makes a new file, so this
+// runs after each, and once for a file an older version left readable.
+void sahibineKisitla() {
+    const QString dosya = ayarlar().fileName();
+    if (QFileInfo::exists(dosya))
+        QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+} // namespace
+
 QVariant Oku(const QString &anahtar, const QVariant &varsayilan) {
+    static const bool kisitlandi = (sahibineKisitla(), true);
+    Q_UNUSED(kisitlandi);
     return ayarlar().value(anahtar, varsayilan);
 }
 
-void Yaz(const QString &anahtar, const QVariant &deger) {
-    ayarlar().setValue(anahtar, deger);
-    ayarlar().sync();
+bool Yaz(const QString &anahtar, const QVariant &deger) {
+    // Written through an object of its own: a QSettings keeps the first error
+    // it met for good, and each write must say whether it reached the file.
+    // Both share the file's contents in memory.
+    QSettings s(ayarlar().fileName(), ayarlar().format());
+    const QVariant onceki = s.value(anahtar);
+    s.setValue(anahtar, deger);
+    s.sync();
+    sahibineKisitla();
+    if (s.status() == QSettings::NoError)
+        return true;
+    // What the file does not hold is not kept in memory either: nothing may
+    // go on using a value (a new key) that the next start will not find.
+    if (onceki.isValid())
+        s.setValue(anahtar, onceki);
+    else
+        s.remove(anahtar);
+    s.sync();
+    return false;
 }
+
+QString Dosya() { return ayarlar().fileName(); }
 
 QString VarsayilanVeritabaniSifresi() { return QStringLiteral("1402957216"); }
 

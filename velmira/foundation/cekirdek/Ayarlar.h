@@ -7,7 +7,13 @@
 namespace Ayarlar {
 
 QVariant Oku(const QString &anahtar, const QVariant &varsayilan = {});
-void Yaz(const QString &anahtar, const QVariant &deger);
+// Writes a setting through to the file at once. False when the file could not
+// be written (the value is then not kept for the next start). The file holds
+// the database password and the key of the sealed account passwords: it is
+// readable and writable by its owner only.
+bool Yaz(const QString &anahtar, const QVariant &deger);
+// The settings file's path (for messages).
+QString Dosya();
 
 // The database password: the key of every database file except FRData.db.
 QString VeritabaniSifresi();

@@ -43,6 +43,9 @@ QString Simdi() {
 
 namespace {
 
+// Above this an amount no longer keeps its kuruş exactly in "#,##0.00".
+constexpr double kEnBuyukTutar = 1e13;
+
 // Lists of tens of thousands of rows read these forms for every row, so they
 // are scanned by hand rather than matched with regular expressions.
 bool rakam(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
@@ -143,34 +146,72 @@ QDateTime TarihOku(const QString &metin) {
     return QDateTime(d, t);
 }
 
+namespace {
+
+// The kuruş of |deger| as decimal digits (no leading zeros, "0" for none):
+// the value is first taken to 15 significant digits, the precision a double
+// keeps, so that binary noise drops out (1,15 x 0,5 is 0,575, not
+// 0,57499...), and then rounded at the kuruş half away from zero.
+QVarLengthArray<char, 48> kurusRakamlari(double mutlak) {
+    QVarLengthArray<char, 48> r;
+    if (!std::isfinite(mutlak) || mutlak == 0) {
+        r.append('0');
+        return r;
+    }
+    // "d.dddddddddddddde+XX": 15 significant digits and the exponent.
+    char bilimsel[40];
+    const auto son = std::to_chars(bilimsel, bilimsel + sizeof bilimsel, mutlak, std::chars_format::scientific, 14);
+    char rakamlar[15];
+    int n = 0;
+    const char *p = bilimsel;
+    for (; p != son.ptr && *p != 'e'; ++p)
+        if (*p != '.') rakamlar[n++] = *p;
+    int us = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), son.ptr, us);
+    // The kuruş count's integer digits are the first `tam` mantissa digits.
+    const int tam = us + 3;
+    for (int i = 0; i < tam; ++i) r.append(i < n ? rakamlar[i] : '0');
+    const bool yukari = tam >= 0 && tam < n && rakamlar[tam] >= '5';
+    if (r.isEmpty()) r.append('0');
+    if (yukari) {
+        qsizetype i = r.size() - 1;
+        while (i >= 0 && r[i] == '9') r[i--] = '0';
+        if (i >= 0) ++r[i];
+        else r.insert(r.cbegin(), '1');
+    }
+    qsizetype bas = 0;
+    while (bas < r.size() - 1 && r[bas] == '0') ++bas;
+    r.remove(0, bas);
+    return r;
+}
+
+} // namespace
+
 QString Tutar(double deger) {
-    const bool eksi = deger < 0;
-    const quint64 kurus = quint64(qRound64(std::fabs(deger) * 100.0));
+    const QVarLengthArray<char, 48> kurus = kurusRakamlari(std::fabs(deger));
     // Written from the last digit backwards into a buffer: lists format tens
     // of thousands of amounts, one allocation each.
-    char16_t tampon[48];
-    char16_t *p = std::end(tampon);
-    *--p = char16_t(u'0' + kurus % 10);
-    *--p = char16_t(u'0' + kurus / 10 % 10);
+    QVarLengthArray<char16_t, 96> tampon(kurus.size() * 2 + 8);
+    char16_t *const bitis = tampon.data() + tampon.size();
+    char16_t *p = bitis;
+    qsizetype k = kurus.size();
+    auto rakam = [&] { return k > 0 ? char16_t(kurus[--k]) : u'0'; };
+    *--p = rakam();
+    *--p = rakam();
     *--p = u',';
-    quint64 tam = kurus / 100;
     for (int basamak = 0;; ++basamak) {
         if (basamak > 0 && basamak % 3 == 0) *--p = u'.';
-        *--p = char16_t(u'0' + tam % 10);
-        tam /= 10;
-        if (tam == 0) break;
+        *--p = rakam();
+        if (k == 0) break;
     }
-    if (eksi && kurus != 0) *--p = u'-';
-    return QString(reinterpret_cast<const QChar *>(p), std::end(tampon) - p);
+    const bool sifir = kurus.size() == 1 && kurus[0] == '0';
+    if (deger < 0 && !sifir) *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), bitis - p);
 }
 
 std::optional<double> TutarDegeri(const QString &metin) {
-    // Above this an amount no longer keeps its kuruş exactly in "#,##0.00".
-    constexpr double kEnBuyuk = 1e13;
     const auto d = TutarOku(metin);
-    if (!d || !std::isfinite(*d) || std::fabs(*d) >= kEnBuyuk)
-        return std::nullopt;
-    return d;
+    return d && std::fabs(*d) < kEnBuyukTutar ? d : std::nullopt;
 }
 
 QString TutarGoster(const QString &saklanan) {
@@ -188,7 +229,7 @@ QString SayiMetni(double deger) {
 }
 
 QString FiyatMetni(const QString &kutu) {
-    const auto d = TutarDegeri(kutu);
+    const auto d = KutuTutari(kutu);
     return d ? SayiMetni(*d) : QString();
 }
 
@@ -196,14 +237,19 @@ QString AnMetni(const QDateTime &an) {
     return an.time() == QTime(0, 0) ? Tarih(an.date()) : TarihSaat(an);
 }
 
-std::optional<double> TutarOku(const QString &metin) { return TutarOku(QStringView(metin)); }
+namespace {
 
-std::optional<double> TutarOku(QStringView metin) {
-    // "[-+](d{1,3}(.ddd)+ | d*)[,d*]": "." groups thousands, "," is the decimal mark.
+// "[-+](d{1,3}(.ddd)+ | d*)[,d*]": "." groups thousands, "," is the decimal
+// mark; the sign only when `isaretli`. A value of 10^15 or more (beyond what
+// any stored amount or code holds, and where a double no longer keeps every
+// digit) is refused.
+std::optional<double> tutarOku(QStringView metin, bool isaretli) {
+    constexpr double kSinir = 1e15;
     const QStringView s = metin.trimmed();
     QVarLengthArray<char, 64> sayi;
     qsizetype i = 0;
     if (!s.isEmpty() && (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+'))) {
+        if (!isaretli) return std::nullopt;
         if (s[0] == QLatin1Char('-')) sayi.append('-');
         ++i;
     }
@@ -232,8 +278,19 @@ std::optional<double> TutarOku(QStringView metin) {
     double d = 0;
     const char *son = sayi.data() + sayi.size();
     const auto sonuc = std::from_chars(sayi.data(), son, d);
-    if (sonuc.ec != std::errc() || sonuc.ptr != son) return std::nullopt;
+    if (sonuc.ec != std::errc() || sonuc.ptr != son || !(std::fabs(d) < kSinir)) return std::nullopt;
     return d;
+}
+
+} // namespace
+
+std::optional<double> TutarOku(const QString &metin) { return tutarOku(metin, true); }
+
+std::optional<double> TutarOku(QStringView metin) { return tutarOku(metin, true); }
+
+std::optional<double> KutuTutari(const QString &metin) {
+    const auto d = tutarOku(metin, false);
+    return d && std::fabs(*d) < kEnBuyukTutar ? d : std::nullopt;
 }
 
 } // namespace Bicim

@@ -32,6 +32,8 @@ QDateTime TarihOku(const QString &metin);
 QDate GunOku(QStringView metin, QTime *saat = nullptr);
 
 // "#,##0.00": "." groups thousands, "," is the decimal mark; "-1.500,00".
+// Money rounds half away from zero on its decimal value: 0,575 -> "0,58",
+// 0,175 -> "0,18", -0,125 -> "-0,13".
 QString Tutar(double deger);
 
 // An amount or quantity as a window reads it: TutarOku's value, when it is
@@ -48,9 +50,13 @@ QString TutarGoster(const QString &saklanan);
 // reads "0,3".
 QString SayiMetni(double deger);
 
-// A typed amount or price as it is stored: the box's value as plain number
-// text ("1500" for "1.500,00", "99,9"); empty when the box holds no amount
-// (an empty box, a lone comma, pasted text).
+// An amount typed into a box, which takes digits and one comma only: what
+// TutarDegeri reads, but never a signed text ("-50", "+5"); nothing for it.
+std::optional<double> KutuTutari(const QString &metin);
+
+// A typed amount or price as it is stored: the box's value (KutuTutari) as
+// plain number text ("1500" for "1.500,00", "99,9"); empty when the box holds
+// no amount (an empty box, a lone comma, pasted text, a sign).
 QString FiyatMetni(const QString &kutu);
 
 // A picked date-time as an edit stores it: "dd.MM.yyyy HH:mm:ss", or the date
@@ -58,7 +64,7 @@ QString FiyatMetni(const QString &kutu);
 QString AnMetni(const QDateTime &an);
 
 // Reads an amount in any of the stored forms: "1.500,50", "1500", "12,5", "-3,00".
-// Nothing for an empty or malformed text.
+// Nothing for an empty or malformed text, or for a value of 10^15 or more.
 std::optional<double> TutarOku(const QString &metin);
 std::optional<double> TutarOku(QStringView metin);
 

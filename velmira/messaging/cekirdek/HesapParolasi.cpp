@@ -1,6 +1,7 @@
 #include "HesapParolasi.h"
 
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Veritabani.h"
 
 #include <QByteArray>
 #include <sodium.h>
@@ -18,10 +19,15 @@ void hazirla() {
         throw std::runtime_error("libsodium başlatılamadı");
 }
 
-QByteArray kayitliAnahtar() {
-    const QByteArray a = QByteArray::fromBase64(Ayarlar::Oku(anahtarAyari).toString().toLatin1(),
-                                                QByteArray::AbortOnBase64DecodingErrors);
-    return a.size() == crypto_secretbox_KEYBYTES ? a : QByteArray();
+// The stored key; empty when none is stored yet. A stored text that is no
+// key (altered by hand, cut short) also gives an empty key, with `bozuk` set.
+QByteArray kayitliAnahtar(bool *bozuk = nullptr) {
+    const QString metin = Ayarlar::Oku(anahtarAyari).toString();
+    const auto a = QByteArray::fromBase64Encoding(metin.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const bool tamam = a && a.decoded.size() == crypto_secretbox_KEYBYTES;
+    if (bozuk)
+        *bozuk = !metin.isEmpty() && !tamam;
+    return tamam ? a.decoded : QByteArray();
 }
 
 } // namespace
@@ -32,11 +38,22 @@ bool KorunmusMu(const QString &saklanan) {
 
 QString Koru(const QString &parola) {
     hazirla();
-    QByteArray anahtar = kayitliAnahtar();
+    bool bozuk = false;
+    QByteArray anahtar = kayitliAnahtar(&bozuk);
+    // A malformed key is never replaced: the other account's password is
+    // sealed with it, and a new key would lock that one out for good.
+    if (bozuk)
+        throw VeriHatasi(0, QStringLiteral("HESAP PAROLALARININ ANAHTARI BOZUK (%1). PAROLA KAYDEDİLMEDİ.")
+                                .arg(Ayarlar::Dosya()));
     if (anahtar.isEmpty()) {
         anahtar.resize(crypto_secretbox_KEYBYTES);
         randombytes_buf(anahtar.data(), size_t(anahtar.size()));
-        Ayarlar::Yaz(anahtarAyari, QString::fromLatin1(anahtar.toBase64()));
+        // Nothing is sealed with a key that could not be kept.
+        if (!Ayarlar::Yaz(anahtarAyari, QString::fromLatin1(anahtar.toBase64()))) {
+            sodium_memzero(anahtar.data(), size_t(anahtar.size()));
+            throw VeriHatasi(0, QStringLiteral("AYAR DOSYASINA YAZILAMADI (%1). PAROLA KAYDEDİLMEDİ.")
+                                    .arg(Ayarlar::Dosya()));
+        }
     }
     const QByteArray acik = parola.toUtf8();
     QByteArray kutu(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + acik.size(), Qt::Uninitialized);

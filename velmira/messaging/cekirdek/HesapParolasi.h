@@ -8,7 +8,9 @@
 // a copied database file does not give the accounts away.
 namespace HesapParolasi {
 
-// The sealed form to store. Creates the key on first use.
+// The sealed form to store. Creates the key on first use. Throws VeriHatasi,
+// and seals nothing, when a new key cannot be written to the settings file or
+// the stored key is malformed (it is then left as it is).
 QString Koru(const QString &parola);
 
 // The clear password of a stored value. A value stored in the clear by an

@@ -10,17 +10,28 @@
 #include <QThread>
 #include <memory>
 
-std::optional<MailHesabi> MailHesabiOku() {
+std::optional<MailHesabi> MailAyarlariOku(bool &sifreAcildi) {
     Baglanti b(QStringLiteral("musteriler.db"));
     const QList<Satir> satirlar = b.Sec(QStringLiteral("select smtp, kadi, sifre from EMAIL limit 1"));
+    sifreAcildi = true;
     if (satirlar.isEmpty())
         return std::nullopt;
     const Satir &s = satirlar.first();
     const auto sifre = HesapParolasi::Ac(s.deger(2));
-    if (!sifre)
-        throw VeriHatasi(0, QStringLiteral("E-POSTA HESABININ ŞİFRESİ OKUNAMADI. LÜTFEN E-POSTA AYARLARINI "
-                                           "YENİDEN KAYDEDİNİZ."));
-    return MailHesabi{s.deger(0), s.deger(1), *sifre};
+    sifreAcildi = sifre.has_value();
+    return MailHesabi{s.deger(0), s.deger(1), sifre.value_or(QString())};
+}
+
+QString MailSifresiOkunamadi() {
+    return QStringLiteral("E-POSTA HESABININ ŞİFRESİ OKUNAMADI. LÜTFEN E-POSTA AYARLARINI YENİDEN KAYDEDİNİZ.");
+}
+
+std::optional<MailHesabi> MailHesabiOku() {
+    bool acildi = false;
+    auto hesap = MailAyarlariOku(acildi);
+    if (!acildi)
+        throw VeriHatasi(0, MailSifresiOkunamadi());
+    return hesap;
 }
 
 int MailHesabiKaydet(const MailHesabi &hesap) {

@@ -18,6 +18,12 @@ struct MailHesabi {
 // Throws VeriHatasi when the file or the query fails, or when a sealed
 // password cannot be opened.
 std::optional<MailHesabi> MailHesabiOku();
+// The same row as the settings window shows it: the server and user name
+// also when the sealed password cannot be opened; the password is then empty
+// and `sifreAcildi` false. Throws VeriHatasi when the file or query fails.
+std::optional<MailHesabi> MailAyarlariOku(bool &sifreAcildi);
+// The message for a sealed password that cannot be opened.
+QString MailSifresiOkunamadi();
 // Rewrites the single row, without a condition; returns how many rows
 // changed (0 when the table holds none). Throws VeriHatasi.
 int MailHesabiKaydet(const MailHesabi &hesap);

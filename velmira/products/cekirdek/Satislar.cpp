@@ -29,8 +29,9 @@ void stokDegistir(Baglanti &d, const QString &otokod, double fark) {
 
 std::optional<Red> EklemeDenetle(const Ekleme &e) {
     const QString uyari = QStringLiteral("UYARI");
-    const auto fiyat = Bicim::TutarDegeri(e.fiyat);
-    const auto miktar = Bicim::TutarDegeri(e.miktar);
+    // The boxes take digits and one comma: a sign is no price or quantity.
+    const auto fiyat = Bicim::KutuTutari(e.fiyat);
+    const auto miktar = Bicim::KutuTutari(e.miktar);
     if (!fiyat) return Red{QStringLiteral("SATIŞ FİYATI GİRMEDİNİZ."), uyari, false, Odak::Fiyat};
     if (!miktar) return Red{QStringLiteral("MİKTAR GİRMEDİNİZ."), uyari, false, Odak::Miktar};
     if (e.birim.isEmpty()) return Red{QStringLiteral("ÖNCE ÜRÜN SEÇİNİZ."), uyari, false, Odak::Yok};
@@ -135,13 +136,15 @@ bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &m
     bool geriYuklendi = false;
     Baglanti d(kData);
     d.EkliIslem(kUrunler, QStringLiteral("u"), [&] {
+        // A sale already cancelled (from another list) gives nothing back again.
+        if (d.Calistir(QStringLiteral("delete from SATISLAR where otokod = ?"), {otokod}) == 0)
+            return;
         const QString urun =
             d.Deger(QStringLiteral("select min(otokod) from u.URUNLER where kodu = ?"), {urunKodu});
         if (!urun.isEmpty()) {
             stokDegistir(d, urun, sayi(miktar));
             geriYuklendi = true;
         }
-        d.Calistir(QStringLiteral("delete from SATISLAR where otokod = ?"), {otokod});
     });
     return geriYuklendi;
 }

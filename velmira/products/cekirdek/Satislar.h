@@ -68,9 +68,10 @@ Liste UyeSatislari(const QString &accesskodu);
 // total of the product-sale rows.
 Liste Aralik(const QDate &ilk, const QDate &son);
 
-// Cancels a sale: gives its quantity back to the product with its code (the
-// lowest key when codes repeat) and deletes the sale row, in one
-// transaction. Returns whether a product got the quantity back.
+// Cancels a sale: deletes the sale row and gives its quantity back to the
+// product with its code (the lowest key when codes repeat), in one
+// transaction. A sale no longer there changes no stock. Returns whether a
+// product got the quantity back.
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar);
 
 } // namespace Satislar

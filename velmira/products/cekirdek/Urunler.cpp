@@ -13,6 +13,13 @@ const QString kSecim = QStringLiteral("select otokod, kodu, urun_cinsi, birimi, 
 
 // The amounts of a stored row, as the list reads them.
 std::optional<double> sayi(const QString &metin) { return Bicim::TutarDegeri(metin); }
+// A price, critical level or quantity typed into a box: never signed. The
+// stock box is read as a stored stock (sales may take it below zero).
+std::optional<double> kutu(const QString &metin) { return Bicim::KutuTutari(metin); }
+std::optional<QString> stokMetni(const QString &metin) {
+    const auto d = sayi(metin);
+    return d ? std::optional<QString>(Bicim::SayiMetni(*d)) : std::nullopt;
+}
 
 QString sayiYok(const QString &kutu) { return kutu + QStringLiteral(" GEÇERLİ BİR SAYI OLMALIDIR."); }
 
@@ -35,7 +42,7 @@ QVariantList degerler(const Giris &g) {
             g.birimi,
             SayiMetniOku(g.urun_fiyati).value_or(QString()),
             SayiMetniOku(g.satis_fiyati).value_or(QString()),
-            SayiMetniOku(g.urun_stok).value_or(QString()),
+            stokMetni(g.urun_stok).value_or(QString()),
             SayiMetniOku(g.stok_uyari).value_or(QString())};
 }
 
@@ -112,10 +119,10 @@ QString Ozet::StokSatisYazisi() const {
 
 std::optional<Ret> GirisDenetle(const Giris &g) {
     if (auto r = boslukDenetle(g)) return r;
-    const auto alis = sayi(g.urun_fiyati), satis = sayi(g.satis_fiyati);
+    const auto alis = kutu(g.urun_fiyati), satis = kutu(g.satis_fiyati);
     if (!alis) return Ret{sayiYok(QStringLiteral("ALIŞ FİYATI")), Alan::Alis};
     if (!satis) return Ret{sayiYok(QStringLiteral("SATIŞ FİYATI")), Alan::Satis};
-    if (!sayi(g.stok_uyari)) return Ret{sayiYok(QStringLiteral("KRİTİK STOK DEĞERİ")), Alan::Kritik};
+    if (!kutu(g.stok_uyari)) return Ret{sayiYok(QStringLiteral("KRİTİK STOK DEĞERİ")), Alan::Kritik};
     if (*satis < *alis) return Ret{QStringLiteral(" SATIŞ FİYATI ALIŞ FİYATINDAN KÜÇÜK OLAMAZ."), Alan::Satis};
     if (g.birimi.isEmpty()) return Ret{QStringLiteral("BİRİMİ SEÇİNİZ."), Alan::Birim};
     return std::nullopt;
@@ -132,10 +139,10 @@ QString StokYokMesaji() {
 }
 
 std::optional<Ret> SayilariDenetle(const Giris &g) {
-    if (!sayi(g.urun_fiyati)) return Ret{sayiYok(QStringLiteral("ALIŞ FİYATI")), Alan::Alis};
-    if (!sayi(g.satis_fiyati)) return Ret{sayiYok(QStringLiteral("SATIŞ FİYATI")), Alan::Satis};
+    if (!kutu(g.urun_fiyati)) return Ret{sayiYok(QStringLiteral("ALIŞ FİYATI")), Alan::Alis};
+    if (!kutu(g.satis_fiyati)) return Ret{sayiYok(QStringLiteral("SATIŞ FİYATI")), Alan::Satis};
     if (!sayi(g.urun_stok)) return Ret{sayiYok(QStringLiteral("STOK MİKTARI")), Alan::Stok};
-    if (!sayi(g.stok_uyari)) return Ret{sayiYok(QStringLiteral("KRİTİK STOK DEĞERİ")), Alan::Kritik};
+    if (!kutu(g.stok_uyari)) return Ret{sayiYok(QStringLiteral("KRİTİK STOK DEĞERİ")), Alan::Kritik};
     return std::nullopt;
 }
 
@@ -171,13 +178,13 @@ void ButunUrunleriSil() { Baglanti(kDosya).Calistir(QStringLiteral("delete from 
 
 std::optional<QString> StokEkle(const QString &stok, const QString &miktar) {
     const auto s = stok.trimmed().isEmpty() ? std::optional<double>(0) : sayi(stok);
-    const auto m = sayi(miktar);
+    const auto m = kutu(miktar);
     if (!s || !m) return std::nullopt;
     return Bicim::SayiMetni(*s + *m);
 }
 
-std::optional<QString> SayiMetniOku(const QString &kutu) {
-    const auto d = sayi(kutu);
+std::optional<QString> SayiMetniOku(const QString &metin) {
+    const auto d = kutu(metin);
     if (!d) return std::nullopt;
     return Bicim::SayiMetni(*d);
 }

@@ -103,7 +103,8 @@ void ButunUrunleriSil();
 // (an empty stock counts as 0). Nothing when either does not read as a number.
 std::optional<QString> StokEkle(const QString &stok, const QString &miktar);
 
-// Plain number text of a box; nothing when it does not read as a number.
+// Plain number text of a box; nothing when it does not read as a number or
+// carries a sign.
 std::optional<QString> SayiMetniOku(const QString &kutu);
 
 } // namespace Urunler

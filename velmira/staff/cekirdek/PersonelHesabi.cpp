@@ -17,8 +17,8 @@ double Deger(const QString &tutar) {
 
 std::optional<QString> TutarMetni(const QString &kutu) {
     // The box takes digits and one comma only: a pasted sign is no amount of it.
-    const auto d = Bicim::TutarDegeri(kutu);
-    if (!d || *d < 0)
+    const auto d = Bicim::KutuTutari(kutu);
+    if (!d)
         return std::nullopt;
     return Bicim::SayiMetni(*d);
 }
@@ -33,8 +33,8 @@ void Ekle(const QString &kod, const QString &ad, const QDate &tarih, const Islem
                    TurkceBuyukHarf(ad), kIslemKodu});
 }
 
-void Guncelle(const QString &otokod, const QDateTime &an, const Islem &islem) {
-    Baglanti(kPersonelData)
+int Guncelle(const QString &otokod, const QDateTime &an, const Islem &islem) {
+    return Baglanti(kPersonelData)
         .Calistir(QStringLiteral("update DATA set islemtarihi = ?, islemturu = ?, aciklama = ?, tutar = ? "
                                  "where otokod = ?"),
                   {Bicim::TarihSaat(an), TurkceBuyukHarf(islem.tur), TurkceBuyukHarf(islem.aciklama),

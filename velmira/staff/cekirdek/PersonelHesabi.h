@@ -32,8 +32,9 @@ struct Islem {
 // upper case. Throws VeriHatasi.
 void Ekle(const QString &kod, const QString &ad, const QDate &tarih, const Islem &islem);
 // Updates the date and time, type, description and amount of transaction
-// `otokod`; the staff member, the name and the code stay. Throws VeriHatasi.
-void Guncelle(const QString &otokod, const QDateTime &an, const Islem &islem);
+// `otokod`; the staff member, the name and the code stay. Returns the rows
+// changed (0 when the transaction is gone). Throws VeriHatasi.
+int Guncelle(const QString &otokod, const QDateTime &an, const Islem &islem);
 void Sil(const QString &otokod);
 
 // A list's rows with their count and total.

@@ -95,8 +95,7 @@ QList<ListeSatiri> Listele(const QString &aranan) {
 
 bool MaasOkunurMu(const QString &maas) {
     // The box takes digits and one comma only: a pasted sign is no salary of it.
-    const auto d = Bicim::TutarDegeri(maas);
-    return d && *d >= 0;
+    return Bicim::KutuTutari(maas).has_value();
 }
 
 void Ekle(const Kayit &kayit) {
@@ -105,10 +104,10 @@ void Ekle(const Kayit &kayit) {
         Degerler(kayit));
 }
 
-void Guncelle(const QString &kod, const Kayit &kayit) {
+int Guncelle(const QString &kod, const Kayit &kayit) {
     QVariantList p = Degerler(kayit);
     p << kod;
-    Baglanti(kPersonel).Calistir(
+    return Baglanti(kPersonel).Calistir(
         QStringLiteral("update DATA set giristarihi = ?, adisoyadi = ?, tckimlik = ?, evtelefonu = ?, "
                        "ceptelefonu = ?, email = ?, sigorta = ?, statu = ?, departman = ?, maas = ?, "
                        "ogrenim = ?, medeni = ?, adres = ? where otokod = ?"),

@@ -50,9 +50,10 @@ bool MaasOkunurMu(const QString &maas);
 
 // Inserts a record, or updates every column of the record `kod`, in the
 // stored forms: Turkish upper case, the e-mail address as typed, nothing
-// trimmed. Throws VeriHatasi.
+// trimmed. The update returns the rows changed (0 when the record is gone).
+// Throws VeriHatasi.
 void Ekle(const Kayit &kayit);
-void Guncelle(const QString &kod, const Kayit &kayit);
+int Guncelle(const QString &kod, const Kayit &kayit);
 
 // Deletes the staff member `kod`: the record, every transaction and every
 // note, in one transaction over personel.db and personeldata.db, so that all
