@@ -30,11 +30,12 @@ UyeNotlari::Kimlik Kimlik() {
 
 void SessizDoldur(ListView *liste, const QString &dosya, const QString &sql, const QVariantList &degerler,
                   const std::function<void(const Satir &, ListeSatiri &)> &donustur) {
+    liste->Temizle();
     try {
         Baglanti b(dosya);
-        liste->Model()->SorgudanDoldur(b, sql, degerler, donustur);
+        liste->Model()->SorgudanDoldur(b, sql, degerler, donustur, true);
     } catch (const VeriHatasi &) {
-        liste->Temizle();
+        // Nothing is said; the rows read before the failure stay listed.
     }
 }
 

@@ -168,7 +168,8 @@ void ListeModeli::Doldur(QList<ListeSatiri> satirlar) {
 }
 
 void ListeModeli::SorgudanDoldur(Baglanti &baglanti, const QString &sql, const QVariantList &parametreler,
-                                 const std::function<void(const ::Satir &, ListeSatiri &)> &donustur) {
+                                 const std::function<void(const ::Satir &, ListeSatiri &)> &donustur,
+                                 bool okunanlariTut) {
     QList<ListeSatiri> okunan;
     try {
         if (donustur) {
@@ -189,8 +190,12 @@ void ListeModeli::SorgudanDoldur(Baglanti &baglanti, const QString &sql, const Q
             });
         }
     } catch (...) {
-        // A list that could not be read whole shows nothing rather than part of it.
-        Temizle();
+        // A list that could not be read whole shows nothing rather than part
+        // of it, unless its window keeps what was read.
+        if (okunanlariTut)
+            Doldur(std::move(okunan));
+        else
+            Temizle();
         throw;
     }
     Doldur(std::move(okunan));
