@@ -150,6 +150,40 @@ class RandevuTesti : public QObject {
         QTRY_VERIFY(!d->isVisible());
     }
 
+    // "Sil" deletes only a name the user picked: none is picked for them at
+    // a load, and without one nothing is asked or deleted.
+    void durumSilSecimsiz() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        Rand_Listesi_Uye *l = listeAc(k);
+        QVERIFY(l);
+        l->Button1->click();
+        auto *d = Pencereler::VarsaPencere<Rand_Durumu_Ekle>();
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->ListView2->SatirSayisi(), 2);
+        QCOMPARE(d->ListView2->SeciliSatir(), -1);
+        auto adlar = [] {
+            QStringList a;
+            for (const Satir &s : Baglanti("tanimlar.db").Sec("select randevu_adi from RANDEVULAR order by otokod"))
+                a << s.deger(0);
+            return a;
+        };
+        Servis::Test().mesajlar.clear();
+        Servis::Test().cevaplar = {true};
+        d->Button11->click();
+        QCOMPARE(Mesajlar(), QStringList{});
+        QCOMPARE(adlar(), QStringList({"BEKLİYOR", "GELDİ"}));
+        QTest::mouseClick(d->ListView2->viewport(), Qt::LeftButton, {}, d->ListView2->SatirDikdortgeni(1).center());
+        Servis::Test().cevaplar = {true};
+        d->Button11->click();
+        QCOMPARE(Mesajlar(), QStringList{"RANDEVU DURUMUNU SİLMEK İSTİYOR MUSUNUZ?"});
+        QCOMPARE(adlar(), QStringList{"BEKLİYOR"});
+        // The reload picks nothing again.
+        QCOMPARE(d->ListView2->SeciliSatir(), -1);
+        d->Button12->click();
+    }
+
     // Untouched pickers store today and 10:00:00; rows added at different
     // times keep theirs; no region is stored empty; the performer in the
     // ordinary upper case; the total; the phone of the card.
@@ -517,6 +551,93 @@ class RandevuTesti : public QObject {
         t->Rand_ListTumu::Onayla();
         QCOMPARE(randevular("randevu_durumu").first(), QStringList{"GELDİ"});
         t->Button10->click();
+    }
+
+    // Back from the SMS window of the panel the pickers show today again and
+    // the list every appointment of today, whatever filter and range it had;
+    // the open panel stays.
+    void smsDonusu() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00", "250,00", "GELDİ");
+        randevuEkle("2", "LAZER EPİLASYON", "15.06.2025 09:30:00", "1500", "BEKLİYOR");
+        randevuEkle("3", "CİLT BAKIMI", "16.06.2025 12:00:00", "100,00", "BEKLİYOR");
+        auto *t = Pencereler::Pencere<Rand_ListTumu>();
+        Servis::ModalGoster(t);
+        t->DTPicker2->setDate(kBugun.addDays(1));
+        KartTesti::sec(t->Combo1, "BEKLİYOR");
+        QCOMPARE(t->ListView1->SutunMetinleri(Randevu::TarihSaat),
+                 QStringList({"15.06.2025 09:30:00", "16.06.2025 12:00:00"}));
+        satirTikla(t->ListView1, 1);
+        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(1, 1).center());
+        QVERIFY(t->randevubilgipanel->isVisible());
+        QPointer<SmsGonder> sms;
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            sms = qobject_cast<SmsGonder *>(w);
+            w->close();
+        };
+        t->Button14->click();
+        Servis::Test().modalIsleyici = nullptr;
+        QVERIFY(Servis::Test().modalGosterilenler.size() >= 2);
+        QTRY_VERIFY(sms.isNull());
+        QCOMPARE(t->DTPicker1->date(), kBugun);
+        QCOMPARE(t->DTPicker2->date(), kBugun);
+        QCOMPARE(t->ListView1->SutunMetinleri(Randevu::TarihSaat),
+                 QStringList({"15.06.2025 09:30:00", "15.06.2025 16:00:00"}));
+        QCOMPARE(t->Label6->text(), QString("2"));
+        QVERIFY(t->randevubilgipanel->isVisible());
+        t->Button10->click();
+    }
+
+    // The panel stays in the middle of the window whatever size it is given.
+    void panelOrtada() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00");
+        auto *t = Pencereler::Pencere<Rand_ListTumu>();
+        Servis::ModalGoster(t);
+        satirTikla(t->ListView1, 0);
+        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        QVERIFY(t->randevubilgipanel->isVisible());
+        t->setWindowState(Qt::WindowNoState);
+        const QWidget *p = t->randevubilgipanel;
+        for (const QSize boyut : {QSize(1000, 760), QSize(1400, 900), QSize(1100, 800)}) {
+            t->resize(boyut);
+            QTRY_COMPARE(t->size(), boyut);
+            QCOMPARE(p->pos(), QPoint((t->width() - p->width()) / 2, (t->height() - p->height()) / 2));
+        }
+        t->Button10->click();
+    }
+
+    // An appointment stored with a day but no time: the time pickers of the
+    // panel and of the edit window keep the start-up's 10:00:00.
+    void saatsizRandevu() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025");
+        Baglanti("data.db").Calistir("update RANDEVULAR set randbitistarihi = '16.06.2025'");
+        auto *t = Pencereler::Pencere<Rand_ListTumu>();
+        Servis::ModalGoster(t);
+        QCOMPARE(t->ListView1->SatirSayisi(), 1);
+        satirTikla(t->ListView1, 0);
+        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        QVERIFY(t->randevubilgipanel->isVisible());
+        QCOMPARE(t->tarih_box->date(), kBugun);
+        QCOMPARE(t->saat->time(), QTime(10, 0));
+        t->Button10->click();
+        Rand_Listesi_Uye *l = listeAc(k);
+        QVERIFY(l);
+        satirTikla(l->ListView1, 0);
+        l->Button8->click();
+        auto *g = Pencereler::VarsaPencere<Randevu_Guncelle>();
+        QVERIFY(g && g->isVisible());
+        QCOMPARE(g->tarih_box->date(), kBugun);
+        QCOMPARE(g->Saat->time(), QTime(10, 0));
+        QCOMPARE(g->bitistarihi->date(), kBugun.addDays(1));
+        QCOMPARE(g->bitissaati->time(), QTime(10, 0));
     }
 
     // Each entry of the main window and the reports window opens the list;

@@ -44,6 +44,7 @@ class Rand_ListTumu : public Pencere {
 
   protected:
     void Etkinlesti() override;
+    void resizeEvent(QResizeEvent *olay) override;
 
   private:
     void Yukle(const QString &uygulama, const QString &durum);
