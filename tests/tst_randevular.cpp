@@ -84,6 +84,17 @@ void randevuEkle(const QString &access, const QString &uygulama, const QString &
         {access, uygulama, estetisyen, fiyat, tarih, durum, tarih.left(11) + "11:15:45"});
 }
 
+// The salon-wide list shown from nothing, and the detail panel of one of its rows.
+Rand_ListTumu *tumListeAc() {
+    auto *t = Pencereler::Pencere<Rand_ListTumu>();
+    Servis::ModalGoster(t);
+    return t;
+}
+void paneliAc(Rand_ListTumu *t, int satir) {
+    satirTikla(t->ListView1, satir);
+    QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(satir, 1).center());
+}
+
 QList<QStringList> randevular(const QString &sutunlar) {
     QList<QStringList> l;
     for (const Satir &s : Baglanti("data.db").Sec("select " + sutunlar + " from RANDEVULAR order by otokod"))
@@ -563,14 +574,12 @@ class RandevuTesti : public QObject {
         randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00", "250,00", "GELDİ");
         randevuEkle("2", "LAZER EPİLASYON", "15.06.2025 09:30:00", "1500", "BEKLİYOR");
         randevuEkle("3", "CİLT BAKIMI", "16.06.2025 12:00:00", "100,00", "BEKLİYOR");
-        auto *t = Pencereler::Pencere<Rand_ListTumu>();
-        Servis::ModalGoster(t);
+        auto *t = tumListeAc();
         t->DTPicker2->setDate(kBugun.addDays(1));
         KartTesti::sec(t->Combo1, "BEKLİYOR");
         QCOMPARE(t->ListView1->SutunMetinleri(Randevu::TarihSaat),
                  QStringList({"15.06.2025 09:30:00", "16.06.2025 12:00:00"}));
-        satirTikla(t->ListView1, 1);
-        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(1, 1).center());
+        paneliAc(t, 1);
         QVERIFY(t->randevubilgipanel->isVisible());
         QPointer<SmsGonder> sms;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
@@ -596,10 +605,8 @@ class RandevuTesti : public QObject {
         Form3 *k = kartiAc();
         QVERIFY(k);
         randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00");
-        auto *t = Pencereler::Pencere<Rand_ListTumu>();
-        Servis::ModalGoster(t);
-        satirTikla(t->ListView1, 0);
-        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        auto *t = tumListeAc();
+        paneliAc(t, 0);
         QVERIFY(t->randevubilgipanel->isVisible());
         t->setWindowState(Qt::WindowNoState);
         const QWidget *p = t->randevubilgipanel;
@@ -619,11 +626,9 @@ class RandevuTesti : public QObject {
         QVERIFY(k);
         randevuEkle("1", "CİLT BAKIMI", "15.06.2025");
         Baglanti("data.db").Calistir("update RANDEVULAR set randbitistarihi = '16.06.2025'");
-        auto *t = Pencereler::Pencere<Rand_ListTumu>();
-        Servis::ModalGoster(t);
+        auto *t = tumListeAc();
         QCOMPARE(t->ListView1->SatirSayisi(), 1);
-        satirTikla(t->ListView1, 0);
-        QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(0, 1).center());
+        paneliAc(t, 0);
         QVERIFY(t->randevubilgipanel->isVisible());
         QCOMPARE(t->tarih_box->date(), kBugun);
         QCOMPARE(t->saat->time(), QTime(10, 0));

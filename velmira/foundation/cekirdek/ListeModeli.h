@@ -156,11 +156,9 @@ class ListeModeli : public QAbstractTableModel {
     void Doldur(QList<ListeSatiri> satirlar);
     // Fills from a statement in one pass: by default the first column is the
     // tag and the others are the texts in order; `donustur` makes a row of its
-    // own from each record. Throws VeriHatasi; the list is then empty, or,
-    // with `okunanlariTut`, holds the rows read before the failure.
+    // own from each record. Throws VeriHatasi; the list is then empty.
     void SorgudanDoldur(Baglanti &baglanti, const QString &sql, const QVariantList &parametreler = {},
-                        const std::function<void(const ::Satir &, ListeSatiri &)> &donustur = {},
-                        bool okunanlariTut = false);
+                        const std::function<void(const ::Satir &, ListeSatiri &)> &donustur = {});
     void Temizle();
     // Appends a row; returns its number.
     int Ekle(ListeSatiri satir);
