@@ -173,7 +173,7 @@ class RandevuTesti : public QObject {
         auto *d = Pencereler::VarsaPencere<Rand_Durumu_Ekle>();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->ListView2->SatirSayisi(), 2);
-        QCOMPARE(d->ListView2->SeciliSatir(), -1);
+        QVERIFY(d->ListView2->selectionModel()->selectedRows().isEmpty());
         auto adlar = [] {
             QStringList a;
             for (const Satir &s : Baglanti("tanimlar.db").Sec("select randevu_adi from RANDEVULAR order by otokod"))
@@ -191,7 +191,7 @@ class RandevuTesti : public QObject {
         QCOMPARE(Mesajlar(), QStringList{"RANDEVU DURUMUNU SİLMEK İSTİYOR MUSUNUZ?"});
         QCOMPARE(adlar(), QStringList{"BEKLİYOR"});
         // The reload picks nothing again.
-        QCOMPARE(d->ListView2->SeciliSatir(), -1);
+        QVERIFY(d->ListView2->selectionModel()->selectedRows().isEmpty());
         d->Button12->click();
     }
 

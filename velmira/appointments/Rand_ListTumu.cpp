@@ -218,8 +218,9 @@ void Rand_ListTumu::Etkinlesti() {
 // The panel sits in the middle of the window, whatever its size.
 void Rand_ListTumu::resizeEvent(QResizeEvent *olay) {
     Pencere::resizeEvent(olay);
-    randevubilgipanel->move((width() - randevubilgipanel->width()) / 2,
-                            (height() - randevubilgipanel->height()) / 2);
+    if (randevubilgipanel)
+        randevubilgipanel->move((width() - randevubilgipanel->width()) / 2,
+                                (height() - randevubilgipanel->height()) / 2);
 }
 
 void Rand_ListTumu::RANDEVULARIYUKLE() { Yukle(QString(), QString()); }
