@@ -154,7 +154,7 @@ class TopluMailTesti : public QObject {
         Baglanti b("musteriler.db");
         b.Calistir("alter table KAYITLAR rename to KAYITLAR_ASIL");
         b.Calistir("create view KAYITLAR as select kodu, manuel_kod, adisoyadi, son_bakiye, dogum_tarihi, "
-                   "case when kodu = 3 then json(email) else email end as email from KAYITLAR_ASIL");
+                   "case when kodu = 3 then zeroblob(kodu * 1000000000) else email end as email from KAYITLAR_ASIL");
         TopluMail *t = Pencereler::Pencere<TopluMail>();
         t->show();
         for (QPushButton *d : {t->Button3, t->Button7}) {

@@ -161,7 +161,7 @@ class UyeNotlariTesti : public QObject {
         l.Model()->Ekle(ListeSatiri({"ESKİ SATIR", ""}));
         // The third row cannot be read: the statement fails there.
         KartBaglami::SessizDoldur(&l, "uye_notlar.db",
-                                  "select otokod, aciklama, case when otokod = 3 then json(tarih) else tarih end "
+                                  "select otokod, aciklama, case when otokod = 3 then zeroblob(otokod * 1000000000) else tarih end "
                                   "from DATA order by otokod",
                                   {});
         QCOMPARE(l.SutunMetinleri(0), QStringList({"NOT 1", "NOT 2"}));
