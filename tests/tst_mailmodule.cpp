@@ -123,9 +123,33 @@ class MailModuleTesti : public QObject {
         QTest::newRow("resimsiz") << "<p>src yok</p>" << QStringList{} << "<p>src yok</p>";
         QTest::newRow("bir resim") << "<img src=\"C:\\resimler\\logo.jpg\">"
                                    << QStringList{"C:\\resimler\\logo.jpg"} << "<img src=\"logo.jpg\">";
+        // Only the references themselves: the same text elsewhere stays.
         QTest::newRow("iki kez, metinde de")
             << "<img src=\"/r/a.png\"><p>/r/a.png</p><img src=\"/r/a.png\" />"
-            << QStringList{"/r/a.png", "/r/a.png"} << "<img src=\"a.png\"><p>a.png</p><img src=\"a.png\" />";
+            << QStringList{"/r/a.png", "/r/a.png"} << "<img src=\"a.png\"><p>/r/a.png</p><img src=\"a.png\" />";
+        // One path the tail of another: each reference keeps its own name.
+        QTest::newRow("yol başka yolun sonu")
+            << "<img src=\"/r/a.png\"><img src=\"/x/r/a.png\"><img src=\"/r/a.png\">"
+            << QStringList{"/r/a.png", "/x/r/a.png", "/r/a.png"}
+            << "<img src=\"a.png\"><img src=\"a.png\"><img src=\"a.png\">";
+        // What names no local file keeps its text.
+        QTest::newRow("web adresi")
+            << "<img src=\"https://site.test/a/logo.png\"><a href=\"https://site.test/a/logo.png\">x</a>"
+            << QStringList{"https://site.test/a/logo.png"}
+            << "<img src=\"https://site.test/a/logo.png\"><a href=\"https://site.test/a/logo.png\">x</a>";
+        QTest::newRow("şemasız web adresi")
+            << "<img src=\"//site.test/a/logo.png\">" << QStringList{"//site.test/a/logo.png"}
+            << "<img src=\"//site.test/a/logo.png\">";
+        QTest::newRow("gömülü resim")
+            << "<img src=\"data:image/png;base64,iVBO/w0K/Ggo=\">"
+            << QStringList{"data:image/png;base64,iVBO/w0K/Ggo="}
+            << "<img src=\"data:image/png;base64,iVBO/w0K/Ggo=\">";
+        QTest::newRow("göreli yol") << "<img src=\"resimler/logo.png\">" << QStringList{"resimler/logo.png"}
+                                    << "<img src=\"resimler/logo.png\">";
+        QTest::newRow("web adresiyle yerel yol")
+            << "<img src=\"http://site.test/b.png\"><img src=\"/ev/b.png\">"
+            << QStringList{"http://site.test/b.png", "/ev/b.png"}
+            << "<img src=\"http://site.test/b.png\"><img src=\"b.png\">";
         QTest::newRow("tırnaksız kalan taramayı bitirir")
             << "<img src=\"a.jpg\"><img src=\"b.jpg" << QStringList{"a.jpg"}
             << "<img src=\"a.jpg\"><img src=\"b.jpg";
@@ -141,7 +165,7 @@ class MailModuleTesti : public QObject {
         QFETCH(QStringList, yollar);
         QFETCH(QString, kisa);
         QCOMPARE(ResimYollariniTara(html), yollar);
-        QCOMPARE(ResimYollariniKisalt(html, ResimYollariniTara(html)), kisa);
+        QCOMPARE(ResimYollariniKisalt(html, ResimReferanslariniTara(html)), kisa);
     }
 
     void resimTablosuBuyur() {
@@ -380,6 +404,25 @@ class MailModuleTesti : public QObject {
         QTimer::singleShot(0, [&] { islendi = true; });
         QCOMPARE(TopluMailGonderBeklerken(hesap(), "Salon", basitMail()), 1);
         QVERIFY(islendi);
+        QCOMPARE(s.Iletiler().size(), 1);
+    }
+
+    // The settings are read on the calling thread before the worker starts:
+    // what that thread writes into them once the send is under way does not
+    // reach the worker. Many listed files that do not exist keep the worker
+    // busy before it connects.
+    void ayarlarIsciBaslamadanOkunur() {
+        SmtpSunucusu s;
+        QVERIFY2(s.Baslat(SmtpSunucusu::Kip::StartTls), qPrintable(s.Hata()));
+        sunucuyaYonelt(s);
+        TopluMailIcerigi m = basitMail();
+        for (int i = 0; i < 40000; ++i)
+            m.ekler << QStringLiteral("/olmayan/klasor/%1.pdf").arg(i);
+        QTimer::singleShot(0, [] {
+            Ayarlar::Yaz("eposta/port", QStringLiteral("1"));
+            Ayarlar::Yaz("eposta/ca_dosyasi", QString());
+        });
+        QCOMPARE(TopluMailGonderBeklerken(hesap(), "Salon", m), 1);
         QCOMPARE(s.Iletiler().size(), 1);
     }
 

@@ -52,12 +52,49 @@ class PencereTesti : public QObject {
         QCOMPARE(p.liste->findChildren<QLineEdit *>().size(), 0);
         QTest::keyClick(hedef, Qt::Key_F5);
         QCOMPARE(p.f5, 1);
-        // With a modifier it is another key; a disabled button is not pressed.
-        QTest::keyClick(hedef, Qt::Key_F2, Qt::ControlModifier);
-        QCOMPARE(p.basilma, 1);
+        // A disabled button is not pressed.
         p.dugme->setEnabled(false);
         QTest::keyClick(hedef == p.dugme ? p.kutu : hedef, Qt::Key_F2);
         QCOMPARE(p.basilma, 1);
+    }
+
+    // Shift, Ctrl or Alt held with a window's key, or with Esc, changes nothing:
+    // the key alone counts.
+    void degistiriciler_data() {
+        QTest::addColumn<int>("degistirici");
+        QTest::newRow("yok") << int(Qt::NoModifier);
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+Shift") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void degistiriciler() {
+        QFETCH(int, degistirici);
+        const auto d = Qt::KeyboardModifiers(degistirici);
+        Deneme p;
+        int f11 = 0, f12 = 0, esc = 0;
+        p.TusBagla(Qt::Key_F11, [&] { ++f11; });
+        p.TusBagla(Qt::Key_F12, [&] { ++f12; });
+        QTest::keyClick(p.kutu, Qt::Key_F11, d);
+        QTest::keyClick(p.liste, Qt::Key_F12, d);
+        QTest::keyClick(p.dugme, Qt::Key_F2, d);
+        QCOMPARE(f11, 1);
+        QCOMPARE(f12, 1);
+        QCOMPARE(p.basilma, 1);
+        // Esc bound as a window key, and Esc on the cancel button.
+        p.TusBagla(Qt::Key_Escape, [&] { ++esc; });
+        QTest::keyClick(p.kutu, Qt::Key_Escape, d);
+        QCOMPARE(esc, 1);
+        QPointer<Pencere> iptalli = new Pencere;
+        auto *vazgec = new QPushButton(QStringLiteral("VAZGEÇ"), iptalli);
+        int vazgecildi = 0;
+        QObject::connect(vazgec, &QPushButton::clicked, [&] { ++vazgecildi; });
+        iptalli->IptalDugmesi(vazgec);
+        auto *kutu = new QLineEdit(iptalli);
+        iptalli->show();
+        QTest::keyClick(kutu, Qt::Key_Escape, d);
+        QCOMPARE(vazgecildi, 1);
+        delete iptalli;
     }
 
     // Another window's keys act in that window only; a key nobody named

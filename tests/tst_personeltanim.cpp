@@ -112,6 +112,9 @@ class PersonelTanimTesti : public QObject {
                                       << z.silinecekYok;
             *satir("sil sorusuz") << d << QStringList{"USTA", "KALFA"} << "sil" << "" << true
                                   << QStringList{"KALFA"} << "";
+            // No row selected: no row stands in for the choice.
+            *satir("secimsiz sil") << d << QStringList{"USTA", "KALFA"} << "secimsiz" << "" << true
+                                   << QStringList{"USTA", "KALFA"} << "";
         }
     }
     void duzenleyiciler() {
@@ -139,6 +142,8 @@ class PersonelTanimTesti : public QObject {
             Personel::Yaz(cerceve->Kutu, yazilan);
             cerceve->EkleDugmesi->click();
         } else {
+            if (islem == "secimsiz")
+                cerceve->Liste->SeciliSatiriYap(-1);
             cerceve->SilDugmesi->click();
         }
         QCOMPARE(Mesajlar().size(), mesaj.isEmpty() ? 0 : 1);

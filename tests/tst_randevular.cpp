@@ -84,6 +84,17 @@ void randevuEkle(const QString &access, const QString &uygulama, const QString &
         {access, uygulama, estetisyen, fiyat, tarih, durum, tarih.left(11) + "11:15:45"});
 }
 
+// The salon-wide list shown from nothing, and the detail panel of one of its rows.
+Rand_ListTumu *tumListeAc() {
+    auto *t = Pencereler::Pencere<Rand_ListTumu>();
+    Servis::ModalGoster(t);
+    return t;
+}
+void paneliAc(Rand_ListTumu *t, int satir) {
+    satirTikla(t->ListView1, satir);
+    QTest::mouseDClick(t->ListView1->viewport(), Qt::LeftButton, {}, t->ListView1->SatirDikdortgeni(satir, 1).center());
+}
+
 QList<QStringList> randevular(const QString &sutunlar) {
     QList<QStringList> l;
     for (const Satir &s : Baglanti("data.db").Sec("select " + sutunlar + " from RANDEVULAR order by otokod"))
@@ -148,6 +159,40 @@ class RandevuTesti : public QObject {
         QCOMPARE(randevular("randevu_durumu"), QList<QStringList>{{"GELDİ"}});
         d->Button12->click();
         QTRY_VERIFY(!d->isVisible());
+    }
+
+    // "Sil" deletes only a name the user picked: none is picked for them at
+    // a load, and without one nothing is asked or deleted.
+    void durumSilSecimsiz() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        Rand_Listesi_Uye *l = listeAc(k);
+        QVERIFY(l);
+        l->Button1->click();
+        auto *d = Pencereler::VarsaPencere<Rand_Durumu_Ekle>();
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->ListView2->SatirSayisi(), 2);
+        QVERIFY(d->ListView2->selectionModel()->selectedRows().isEmpty());
+        auto adlar = [] {
+            QStringList a;
+            for (const Satir &s : Baglanti("tanimlar.db").Sec("select randevu_adi from RANDEVULAR order by otokod"))
+                a << s.deger(0);
+            return a;
+        };
+        Servis::Test().mesajlar.clear();
+        Servis::Test().cevaplar = {true};
+        d->Button11->click();
+        QCOMPARE(Mesajlar(), QStringList{});
+        QCOMPARE(adlar(), QStringList({"BEKLİYOR", "GELDİ"}));
+        QTest::mouseClick(d->ListView2->viewport(), Qt::LeftButton, {}, d->ListView2->SatirDikdortgeni(1).center());
+        Servis::Test().cevaplar = {true};
+        d->Button11->click();
+        QCOMPARE(Mesajlar(), QStringList{"RANDEVU DURUMUNU SİLMEK İSTİYOR MUSUNUZ?"});
+        QCOMPARE(adlar(), QStringList{"BEKLİYOR"});
+        // The reload picks nothing again.
+        QVERIFY(d->ListView2->selectionModel()->selectedRows().isEmpty());
+        d->Button12->click();
     }
 
     // Untouched pickers store today and 10:00:00; rows added at different
@@ -517,6 +562,87 @@ class RandevuTesti : public QObject {
         t->Rand_ListTumu::Onayla();
         QCOMPARE(randevular("randevu_durumu").first(), QStringList{"GELDİ"});
         t->Button10->click();
+    }
+
+    // Back from the SMS window of the panel the pickers show today again and
+    // the list every appointment of today, whatever filter and range it had;
+    // the open panel stays.
+    void smsDonusu() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00", "250,00", "GELDİ");
+        randevuEkle("2", "LAZER EPİLASYON", "15.06.2025 09:30:00", "1500", "BEKLİYOR");
+        randevuEkle("3", "CİLT BAKIMI", "16.06.2025 12:00:00", "100,00", "BEKLİYOR");
+        auto *t = tumListeAc();
+        t->DTPicker2->setDate(kBugun.addDays(1));
+        KartTesti::sec(t->Combo1, "BEKLİYOR");
+        QCOMPARE(t->ListView1->SutunMetinleri(Randevu::TarihSaat),
+                 QStringList({"15.06.2025 09:30:00", "16.06.2025 12:00:00"}));
+        paneliAc(t, 1);
+        QVERIFY(t->randevubilgipanel->isVisible());
+        QPointer<SmsGonder> sms;
+        Servis::Test().modalIsleyici = [&](QWidget *w) {
+            sms = qobject_cast<SmsGonder *>(w);
+            w->close();
+        };
+        t->Button14->click();
+        Servis::Test().modalIsleyici = nullptr;
+        QVERIFY(Servis::Test().modalGosterilenler.size() >= 2);
+        QTRY_VERIFY(sms.isNull());
+        QCOMPARE(t->DTPicker1->date(), kBugun);
+        QCOMPARE(t->DTPicker2->date(), kBugun);
+        QCOMPARE(t->ListView1->SutunMetinleri(Randevu::TarihSaat),
+                 QStringList({"15.06.2025 09:30:00", "15.06.2025 16:00:00"}));
+        QCOMPARE(t->Label6->text(), QString("2"));
+        QVERIFY(t->randevubilgipanel->isVisible());
+        t->Button10->click();
+    }
+
+    // The panel stays in the middle of the window whatever size it is given.
+    void panelOrtada() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025 16:00:00");
+        auto *t = tumListeAc();
+        paneliAc(t, 0);
+        QVERIFY(t->randevubilgipanel->isVisible());
+        t->setWindowState(Qt::WindowNoState);
+        const QWidget *p = t->randevubilgipanel;
+        for (const QSize boyut : {QSize(1000, 760), QSize(1400, 900), QSize(1100, 800)}) {
+            t->resize(boyut);
+            QTRY_COMPARE(t->size(), boyut);
+            QCOMPARE(p->pos(), QPoint((t->width() - p->width()) / 2, (t->height() - p->height()) / 2));
+        }
+        t->Button10->click();
+    }
+
+    // An appointment stored with a day but no time: the time pickers of the
+    // panel and of the edit window keep the start-up's 10:00:00.
+    void saatsizRandevu() {
+        TestOrtam ortam;
+        Form3 *k = kartiAc();
+        QVERIFY(k);
+        randevuEkle("1", "CİLT BAKIMI", "15.06.2025");
+        Baglanti("data.db").Calistir("update RANDEVULAR set randbitistarihi = '16.06.2025'");
+        auto *t = tumListeAc();
+        QCOMPARE(t->ListView1->SatirSayisi(), 1);
+        paneliAc(t, 0);
+        QVERIFY(t->randevubilgipanel->isVisible());
+        QCOMPARE(t->tarih_box->date(), kBugun);
+        QCOMPARE(t->saat->time(), QTime(10, 0));
+        t->Button10->click();
+        Rand_Listesi_Uye *l = listeAc(k);
+        QVERIFY(l);
+        satirTikla(l->ListView1, 0);
+        l->Button8->click();
+        auto *g = Pencereler::VarsaPencere<Randevu_Guncelle>();
+        QVERIFY(g && g->isVisible());
+        QCOMPARE(g->tarih_box->date(), kBugun);
+        QCOMPARE(g->Saat->time(), QTime(10, 0));
+        QCOMPARE(g->bitistarihi->date(), kBugun.addDays(1));
+        QCOMPARE(g->bitissaati->time(), QTime(10, 0));
     }
 
     // Each entry of the main window and the reports window opens the list;

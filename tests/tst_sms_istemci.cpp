@@ -370,24 +370,50 @@ class tst_sms_istemci : public QObject {
         QTest::addColumn<bool>("basarili");
         QTest::addColumn<int>("basarisiz");
         QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("istek");
         QTest::newRow("başarı yanıtları")
-            << Yanitlar{{200, "$1234#1.0"}, {200, "$1235#1.0"}} << 2 << true << 0 << "";
-        QTest::newRow("23 sonra başarı")
-            << Yanitlar{{200, "23"}, {200, "$1#1.0"}} << 2 << false << 1
-            << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 2 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
-               "SERVER: 23: Kullanıcı adı ya da parolanız hatalı.";
+            << Yanitlar{{200, "$1234#1.0"}, {200, "$1235#1.0"}} << 2 << true << 0 << "" << 2;
+        // A reply that fails the whole account stops the send at once.
+        QTest::newRow("23 durdurur")
+            << Yanitlar{{200, "23"}, {200, "$1#1.0"}} << 2 << false << 2
+            << "SMS GÖNDERİMİ DURDURULDU: 2 ALICIDAN 2 TANESİNE GÖNDERİLEMEDİ.\n"
+               "SERVER: 23: Kullanıcı adı ya da parolanız hatalı."
+            << 1;
+        QTest::newRow("ortada 22 durdurur")
+            << Yanitlar{{200, "$1#1.0"}, {200, " 22\n"}, {200, "$3#1.0"}} << 5 << false << 4
+            << "SMS GÖNDERİMİ DURDURULDU: 5 ALICIDAN 4 TANESİNE GÖNDERİLEMEDİ.\n"
+               "SERVER: 22: Kontörünüz yetersiz."
+            << 2;
+        QTest::newRow("21 durdurur") << Yanitlar{{200, "21"}} << 3 << false << 3
+                                     << "SMS GÖNDERİMİ DURDURULDU: 3 ALICIDAN 3 TANESİNE GÖNDERİLEMEDİ.\n"
+                                        "SERVER: 21: Kullanılan originatöre sahip değilsiniz."
+                                     << 1;
+        QTest::newRow("30 HTTP hatasıyla da durdurur")
+            << Yanitlar{{200, "$1#1.0"}, {500, "30"}} << 3 << false << 2
+            << "SMS GÖNDERİMİ DURDURULDU: 3 ALICIDAN 2 TANESİNE GÖNDERİLEMEDİ.\n"
+               "SERVER: 30: Hesap Aktivasyonu sağlanmamış."
+            << 2;
         QTest::newRow("sonda 22") << Yanitlar{{200, "$1#1.0"}, {200, "$2#1.0"}, {200, "22"}} << 3 << false
                                   << 1
-                                  << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 3 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
-                                     "SERVER: 22: Kontörünüz yetersiz.";
+                                  << "SMS GÖNDERİMİ DURDURULDU: 3 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
+                                     "SERVER: 22: Kontörünüz yetersiz."
+                                  << 3;
+        // Codes about one request only: the next recipient follows.
         QTest::newRow("son hatalı kod bildirilir")
             << Yanitlar{{200, "20"}, {200, " 25\n"}, {200, "$ok"}} << 3 << false << 2
             << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 3 ALICIDAN 2 TANESİNE GÖNDERİLEMEDİ.\n"
-               "SERVER: 25: SMSC Stopped (Bu hatayı alırsanız, işlemi 1-2 dk sonra tekrar deneyin)";
-        QTest::newRow("kod olmayan sayı") << Yanitlar{{200, "0"}, {200, "26"}} << 2 << true << 0 << "";
+               "SERVER: 25: SMSC Stopped (Bu hatayı alırsanız, işlemi 1-2 dk sonra tekrar deneyin)"
+            << 3;
+        QTest::newRow("24 sonraki alıcıya geçer")
+            << Yanitlar{{200, "24"}, {200, "$2#1.0"}} << 2 << false << 1
+            << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 2 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
+               "SERVER: 24: Şu anda size ait başka bir işlem aktif."
+            << 2;
+        QTest::newRow("kod olmayan sayı") << Yanitlar{{200, "0"}, {200, "26"}} << 2 << true << 0 << "" << 2;
         QTest::newRow("http hatası") << Yanitlar{{200, "$ok"}, {500, "Internal"}} << 2 << false << 1
                                      << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 2 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
-                                        "SUNUCU HATA BİLDİRDİ (HTTP 500).";
+                                        "SUNUCU HATA BİLDİRDİ (HTTP 500)."
+                                     << 2;
     }
     void mutluCellYanitlari() {
         QFETCH(Yanitlar, yanitlar);
@@ -395,6 +421,7 @@ class tst_sms_istemci : public QObject {
         QFETCH(bool, basarili);
         QFETCH(int, basarisiz);
         QFETCH(QString, mesaj);
+        QFETCH(int, istek);
         sunucu.Senaryo(yanitlar);
         QStringList numaralar;
         for (int i = 0; i < alici; ++i)
@@ -405,17 +432,17 @@ class tst_sms_istemci : public QObject {
         QCOMPARE(s.basarisiz, basarisiz);
         QCOMPARE(s.toplam, alici);
         QCOMPARE(s.hataMetni, mesaj);
-        QCOMPARE(s.yanit, yanitlar.value(alici - 1, yanitlar.last()).second);
-        // One request per row, in list order, none repeated, each over a
+        QCOMPARE(s.yanit, yanitlar.value(istek - 1, yanitlar.last()).second);
+        // One request per row sent, in list order, none repeated, each over a
         // connection of its own (a dead reused one would make libcurl send again).
         const auto istekler = sunucu.Istekler();
-        QCOMPARE(istekler.size(), alici);
+        QCOMPARE(istekler.size(), istek);
         QSet<int> portlar;
-        for (int i = 0; i < alici; ++i) {
+        for (int i = 0; i < istek; ++i) {
             QVERIFY(istekler[i].govde.contains(("<nums> " + numaralar[i] + " </nums>").toUtf8()));
             portlar.insert(istekler[i].istemciPortu);
         }
-        QCOMPARE(portlar.size(), alici);
+        QCOMPARE(portlar.size(), istek);
     }
 
     // What reaches no server: the gateway not set, the certificate not

@@ -535,6 +535,15 @@ class tst_sms_pencereleri : public QObject {
         QVERIFY(f->ListView4->Etiket(0).isNull());
         QCOMPARE(f->Label38->text(), QString("0"));
         QVERIFY(Servis::Test().mesajlar.isEmpty());
+        // Once the composer closes the card reads the member again: a sale
+        // made meanwhile shows in the balance.
+        QCOMPARE(bakiye, QString("0,00"));
+        Baglanti("data.db").Calistir(
+            "insert into SATISLAR(accesskodu, uyeadi, toplamtutar, tarih, islem_id) values(?, ?, '250', "
+            "'01.03.2024 12:00:00', '454545')",
+            {k->access_kodu->text(), k->uye_adi->text()});
+        f->close();
+        QTRY_COMPARE(k->Label12->text(), QString("250,00"));
     }
 
     // ==== sending ============================================================
@@ -618,12 +627,13 @@ class tst_sms_pencereleri : public QObject {
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<int>("istek");
         QTest::newRow("başarı") << "" << Yanitlar{{200, "$1#1.0"}} << 2 << SmsBasariMesaji << 2;
-        QTest::newRow("23 sonra başarı") << "" << Yanitlar{{200, "23"}, {200, "$1#1.0"}} << 2
-                                         << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 2 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
-                                            "SERVER: 23: Kullanıcı adı ya da parolanız hatalı."
-                                         << 2;
+        // A wrong password or no credit stops the send at the first reply.
+        QTest::newRow("23 durdurur") << "" << Yanitlar{{200, "23"}, {200, "$1#1.0"}} << 40
+                                     << "SMS GÖNDERİMİ DURDURULDU: 40 ALICIDAN 40 TANESİNE GÖNDERİLEMEDİ.\n"
+                                        "SERVER: 23: Kullanıcı adı ya da parolanız hatalı."
+                                     << 1;
         QTest::newRow("sonda 22") << "" << Yanitlar{{200, "$1#1.0"}, {200, "$2#1.0"}, {200, "22"}} << 3
-                                  << "SMS GÖNDERİMİ BAŞARISIZ OLDU: 3 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
+                                  << "SMS GÖNDERİMİ DURDURULDU: 3 ALICIDAN 1 TANESİNE GÖNDERİLEMEDİ.\n"
                                      "SERVER: 22: Kontörünüz yetersiz."
                                   << 3;
         QTest::newRow("sunucu durmuş") << "durmus" << Yanitlar{} << 2

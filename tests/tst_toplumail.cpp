@@ -143,6 +143,36 @@ class TopluMailTesti : public QObject {
         QCOMPARE(mesajlar().size(), 1);
     }
 
+    // A register that fails part-way: the error is shown, and the loaders
+    // and the picker keep the members read before the failure.
+    void yukleyiciYarida() {
+        TestOrtam ortam;
+        uyeEkle("1", "CEM", "cem@ornek.com", "5,00");
+        uyeEkle("2", "AYŞE", "ayse@ornek.com", "5,00");
+        uyeEkle("3", "BORA", "bora@ornek.com", "5,00");
+        uyeEkle("4", "DENİZ", "deniz@ornek.com", "5,00");
+        // The third member's address cannot be read: the statement fails there.
+        Baglanti b("musteriler.db");
+        b.Calistir("alter table KAYITLAR rename to KAYITLAR_ASIL");
+        b.Calistir("create view KAYITLAR as select kodu, manuel_kod, adisoyadi, son_bakiye, dogum_tarihi, "
+                   "case when kodu = 3 then zeroblob(kodu * 1000000000) else email end as email from KAYITLAR_ASIL");
+        TopluMail *t = Pencereler::Pencere<TopluMail>();
+        t->show();
+        for (QPushButton *d : {t->Button3, t->Button7}) {
+            Servis::Test().mesajlar.clear();
+            d->click();
+            QCOMPARE(Servis::Test().mesajlar.size(), 1);
+            QCOMPARE(Servis::Test().mesajlar.first().baslik, QString("HATA"));
+            QCOMPARE(t->ListView2->SutunMetinleri(0), QStringList({"cem@ornek.com", "ayse@ornek.com"}));
+            QCOMPARE(t->Label4->text(), QString("2"));
+        }
+        Servis::Test().mesajlar.clear();
+        secicideCalis(t, [](Form80 *f) {
+            QCOMPARE(f->ListView5->SutunMetinleri(1), QStringList({"AYŞE", "CEM"}));
+        });
+        QCOMPARE(mesajlar().size(), 1);
+    }
+
     // A double-click removes the row under the pointer; below the rows it
     // removes nothing; on the empty list it says there is nothing to remove.
     void alicilariCikarma() {

@@ -139,7 +139,7 @@ class GonderimTesti : public QObject {
 
     // One click sends one message to every listed address, as the editor
     // wrote it: inserted pictures attached by their bare names, a pasted
-    // local picture shortened but not attached, the listed files in order
+    // local picture shortened but not attached, a pasted web picture as it is, the listed files in order
     // with a deleted and a hidden one left out. The window takes no click and
     // does not close while the server works, and keeps what it held.
     void birTiklamaBirIleti() {
@@ -182,7 +182,8 @@ class GonderimTesti : public QObject {
         yaz(t->DHTMLEdit1, " ve ");
         resimEkle->trigger();
         auto *veri = new QMimeData;
-        veri->setHtml(QString("<p>yapıştırılan <img src=\"%1\" /></p>").arg(gizliResim));
+        veri->setHtml(QString("<p>yapıştırılan <img src=\"%1\" /> ve web <img src=\"%2\" /></p>")
+                          .arg(gizliResim, QStringLiteral("https://site.test/a/logo.png")));
         QApplication::clipboard()->setMimeData(veri);
         dugme(t->Toolbar2, "Paste")->trigger();
         for (const QString &ek : {ek1, silinen, ek2, gizli}) {
@@ -241,6 +242,8 @@ class GonderimTesti : public QObject {
         QVERIFY2(govde.contains("Merhaba " + TurkceHarfler), qPrintable(govde));
         QCOMPARE(govde.count("src=\"logo.png\""), 2);
         QVERIFY(govde.contains("src=\"yerel.png\""));
+        // A web address goes out as it was pasted.
+        QVERIFY2(govde.contains("src=\"https://site.test/a/logo.png\""), qPrintable(govde));
         QVERIFY2(!govde.contains(d.path()), qPrintable(govde));
         QCOMPARE(ekler, QStringList({"Fiyat Listesi.pdf", "kampanya.txt", "logo.png", "logo.png"}));
     }

@@ -16,9 +16,11 @@
 #include "account/Form3.h"
 #include "account/Form45.h"
 #include "account/Form68.h"
+#include "account/KartBaglami.h"
 #include "account/cekirdek/UyeKayitlari.h"
 #include "account/referansfrm.h"
 #include "account/referanslistesifrm.h"
+#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
@@ -146,6 +148,24 @@ class UyeNotlariTesti : public QObject {
         n->Button4->click();
         QCOMPARE(Servis::Test().mesajlar.last().metin, QString("SİLİNECEK İŞLEM BULUNAMADI!"));
         QCOMPARE(Servis::Test().mesajlar.last().baslik, QString("UYARI!"));
+    }
+
+    // The load the notes windows share keeps, without a word, the rows read
+    // before a failure; what the list held before goes.
+    void notYuklemesiYarida() {
+        TestOrtam ortam;
+        for (int i = 1; i <= 4; ++i)
+            notYaz("5", QString("not %1").arg(i), QDate(2024, 3, i), QTime(9, 0));
+        ListView l;
+        l.Basliklar({"AÇIKLAMALAR", "HATIRLATMA TARİHİ"});
+        l.Model()->Ekle(ListeSatiri({"ESKİ SATIR", ""}));
+        // The third row cannot be read: the statement fails there.
+        KartBaglami::SessizDoldur(&l, "uye_notlar.db",
+                                  "select otokod, aciklama, case when otokod = 3 then zeroblob(otokod * 1000000000) else tarih end "
+                                  "from DATA order by otokod",
+                                  {});
+        QCOMPARE(l.SutunMetinleri(0), QStringList({"NOT 1", "NOT 2"}));
+        QVERIFY(mesajlar().isEmpty());
     }
 
     // ---- reminders of all members ---------------------------------------------------------
@@ -325,6 +345,50 @@ class UyeNotlariTesti : public QObject {
         QCOMPARE(x.hucreler.value("H1"), QString("Tarih"));
         QCOMPARE(x.hucreler.value("D4"), QString("05449998877"));
         QCOMPARE(x.hucreler.value("F4"), QString("abc"));
+    }
+
+    // The referral list reads through its window's connection: a notes file
+    // that is missing or cannot be read is told in that connection's words,
+    // at the opening and at every search; the list stays empty.
+    void referansListesiHatalari_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QStringList>("acilis"); // the beginnings of the messages at the opening
+        QTest::addColumn<QStringList>("arama");  // and at a search
+        const QString baglantisiz = "DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ";
+        const QString sorguHatasi = "KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n";
+        QTest::newRow("dosya yok") << "yok"
+                                   << QStringList{"BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-uye_notlar.db\n", baglantisiz}
+                                   << QStringList{baglantisiz};
+        QTest::newRow("tablo yok") << "tablo" << QStringList{sorguHatasi, Referanslar::kAramaSql}
+                                   << QStringList{sorguHatasi, Referanslar::kAramaSql};
+    }
+    void referansListesiHatalari() {
+        QFETCH(QString, durum);
+        QFETCH(QStringList, acilis);
+        QFETCH(QStringList, arama);
+        TestOrtam ortam;
+        if (durum == "yok")
+            QVERIFY(QFile::remove(Ayarlar::ProgramDosyasi("uye_notlar.db")));
+        else
+            Baglanti("uye_notlar.db").Calistir("alter table REFERANSLAR rename to ESKI_REFERANSLAR");
+        auto bak = [](const QStringList &beklenen) {
+            const QStringList m = mesajlar();
+            QCOMPARE(m.size(), beklenen.size());
+            for (int i = 0; i < m.size(); ++i)
+                QVERIFY2(m[i].startsWith(beklenen[i]), qPrintable(m[i]));
+        };
+        referanslistesifrm *l = Pencereler::Pencere<referanslistesifrm>();
+        bak(acilis);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Servis::Test().mesajlar.first().simge, Servis::Simge::Dur);
+        QCOMPARE(l->ListView1->SatirSayisi(), 0);
+        QCOMPARE(l->csayi->text(), QString("0"));
+        QCOMPARE(l->toppuanlbl->text(), QString("0"));
+        Servis::Test().mesajlar.clear();
+        l->urunsec->click();
+        bak(arama);
+        QCOMPARE(l->ListView1->SatirSayisi(), 0);
     }
 
     // ---- the export of the notes windows ---------------------------------------------------

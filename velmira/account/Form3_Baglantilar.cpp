@@ -82,9 +82,10 @@ void Form3::DigerPencereleriBagla() {
         f->DTPicker2->setDate(Bicim::BugununTarihi());
         PencereAc(f);
     });
-    // The SMS hand-over: the member's number, name and balance join the composer's list.
+    // The SMS hand-over: the member's number, name and balance join the
+    // composer's list; the card reloads when the composer closes.
     connect(this, &Form3::SmsAktarimi, this,
-            [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text()); });
+            [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text(), this); });
     // The e-mail composer with the member's address as one more row; the
     // composer's count is left as it was.
     connect(this, &Form3::EPostaAktarimi, this, [this] {

@@ -1,4 +1,5 @@
 #include "KartBaglami.h"
+#include "cekirdek/SorguSatirlari.h"
 
 #include "Form3.h"
 #include "ListView.h"
@@ -30,12 +31,14 @@ UyeNotlari::Kimlik Kimlik() {
 
 void SessizDoldur(ListView *liste, const QString &dosya, const QString &sql, const QVariantList &degerler,
                   const std::function<void(const Satir &, ListeSatiri &)> &donustur) {
+    QList<ListeSatiri> okunan;
     try {
         Baglanti b(dosya);
-        liste->Model()->SorgudanDoldur(b, sql, degerler, donustur);
+        SorguSatirlariniOku(b, sql, degerler, donustur, okunan);
     } catch (const VeriHatasi &) {
-        liste->Temizle();
+        // Nothing is said; the rows read before the failure are listed.
     }
+    liste->Doldur(std::move(okunan));
 }
 
 void SeciliyiSil(ListView *liste, const QString &soru, const std::function<int(const QString &)> &sil,

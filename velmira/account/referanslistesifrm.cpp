@@ -2,7 +2,6 @@
 
 #include "Araclar.h"
 #include "ListView.h"
-#include "Servis.h"
 #include "VeriBaglanti.h"
 #include "account/cekirdek/UyeKayitlari.h"
 #include "cekirdek/Ayarlar.h"
@@ -118,10 +117,11 @@ referanslistesifrm::referanslistesifrm() {
 void referanslistesifrm::ReferanslariYukle() {
     ListView1->Temizle();
     csayi->setText(QStringLiteral("0"));
-    // Read on the program's handle of the notes file, the one the window's
-    // connection shares.
+    // Read in place on the program's handle of the notes file, the one the
+    // window's connection shares; a window left unconnected, or a file that
+    // cannot be read, is told as the window's connection tells it.
     Referanslar::Liste l;
-    if (!Servis::Veri([&] { l = Referanslar::Ara(arabultxt->text()); }))
+    if (VeriBaglanti1->KayitDizisiOku(Referanslar::kAramaSql, [&] { l = Referanslar::Ara(arabultxt->text()); }) != 0)
         l = {};
     QList<ListeSatiri> &satirlar = l.satirlar;
     for (ListeSatiri &s : satirlar)

@@ -14,7 +14,10 @@ Rand_Durumu_Ekle::Rand_Durumu_Ekle()
                     .bosAd = QStringLiteral("RANDEVU DURUMU YAZINIZ"),
                     .ekleSorusu = QStringLiteral("YENİ RANDEVU DURUMU EKLEMEK İSTİYOR MUSUNUZ?"),
                     .silinecekYok = QStringLiteral("SİLİNECEK RANDEVU DURUMU YOK"),
-                    .silSorusu = QStringLiteral("RANDEVU DURUMUNU SİLMEK İSTİYOR MUSUNUZ?")}),
+                    .silSorusu = QStringLiteral("RANDEVU DURUMUNU SİLMEK İSTİYOR MUSUNUZ?"),
+                    // A delete acts on the name the user picked, never on one
+                    // the list chose for them.
+                    .ilkSatirSecili = false}),
       randevu(AdKutusu) {
     // Only "Kapat" and the close box close this list; Esc does nothing.
     IptalDugmesi(nullptr);

@@ -174,7 +174,7 @@ void Rand_ListTumu::PaneliKur() {
     otokodlbl->hide();
     randevucmb = Yap(new QComboBox, "randevucmb");
     tarih_box = TarihKutusu(this, "tarih_box");
-    saat = Yap(new QTimeEdit, "saat");
+    saat = Yap(new QTimeEdit(QTime(10, 0)), "saat");
     saat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     const QList<QPair<QString, QWidget *>> satirlar{
         {QStringLiteral("Üye Kodu:"), uyekodulbl},         {QStringLiteral("Üye Adı:"), uyeadilbl},
@@ -212,10 +212,15 @@ void Rand_ListTumu::Etkinlesti() {
     RANDEVULARIYUKLE();
     UygulamaYukle();
     RandevuDurumuYukle();
-    // The panel sits in the middle of the window.
-    randevubilgipanel->move((width() - randevubilgipanel->width()) / 2,
-                            (height() - randevubilgipanel->height()) / 2);
     randevubilgipanel->raise();
+}
+
+// The panel sits in the middle of the window, whatever its size.
+void Rand_ListTumu::resizeEvent(QResizeEvent *olay) {
+    Pencere::resizeEvent(olay);
+    if (randevubilgipanel)
+        randevubilgipanel->move((width() - randevubilgipanel->width()) / 2,
+                                (height() - randevubilgipanel->height()) / 2);
 }
 
 void Rand_ListTumu::RANDEVULARIYUKLE() { Yukle(QString(), QString()); }
@@ -278,10 +283,7 @@ void Rand_ListTumu::RandevuDetayYukle() {
     if (randevucmb->findText(durum, Qt::MatchExactly) < 0)
         randevucmb->addItem(durum);
     randevucmb->setCurrentIndex(randevucmb->findText(durum, Qt::MatchExactly));
-    if (const QDate gun = Randevu::GunKismi(k[QStringLiteral("tarih")]); gun.isValid()) {
-        tarih_box->setDate(gun);
-        saat->setTime(Randevu::SaatKismi(k[QStringLiteral("tarih")]));
-    }
+    RandevuAniniYaz(k[QStringLiteral("tarih")], tarih_box, saat);
     randevubilgipanel->show();
     randevubilgipanel->raise();
 }
@@ -320,9 +322,9 @@ void Rand_ListTumu::SmsGonder() {
         return;
     }
     // One more recipient for the SMS window: the number, the member's name
-    // and the appointment's amount.
+    // and the appointment's amount. Its closing activates this window again.
     ::SmsGonder::TekAliciAktar(ListView1->Metin(satir, Randevu::CepTelefonu), ListView1->Metin(satir, Randevu::UyeAdi),
-                               ListView1->Metin(satir, Randevu::Tutar));
+                               ListView1->Metin(satir, Randevu::Tutar), this);
 }
 
 void Rand_ListTumu::DokumAl() {

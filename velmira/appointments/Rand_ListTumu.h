@@ -34,7 +34,7 @@ class Rand_ListTumu : public Pencere {
     QPushButton *Button39, *Button40, *Button12, *Button10;
 
     // ---- the detail panel ----
-    QFrame *randevubilgipanel;
+    QFrame *randevubilgipanel = nullptr;
     QLabel *uyekodulbl, *uyeadilbl, *uygulamadilbl, *bolgelbl, *seanslbl, *estetisyenlbl, *tarihlbl, *ceptellbl,
         *otokodlbl;
     QComboBox *randevucmb;
@@ -44,6 +44,7 @@ class Rand_ListTumu : public Pencere {
 
   protected:
     void Etkinlesti() override;
+    void resizeEvent(QResizeEvent *olay) override;
 
   private:
     void Yukle(const QString &uygulama, const QString &durum);

@@ -209,15 +209,10 @@ void Rand_Listesi_Uye::Guncelle() {
     const Form1 *ana = Pencereler::VarsaPencere<Form1>();
     g->islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
     g->fiyat_text->setText(m(Randevu::Tutar));
-    // A value that is no date or time leaves its picker as it was.
-    if (const QDate gun = Randevu::GunKismi(m(Randevu::TarihSaat)); gun.isValid()) {
-        g->tarih_box->setDate(gun);
-        g->Saat->setTime(Randevu::SaatKismi(m(Randevu::TarihSaat)));
-    }
-    if (const QDate gun = Randevu::GunKismi(m(Randevu::Bitis)); gun.isValid()) {
-        g->bitistarihi->setDate(gun);
-        g->bitissaati->setTime(Randevu::SaatKismi(m(Randevu::Bitis)));
-    }
+    // A value that is no date or time leaves its picker as the window's
+    // start-up set it.
+    RandevuAniniYaz(m(Randevu::TarihSaat), g->tarih_box, g->Saat);
+    RandevuAniniYaz(m(Randevu::Bitis), g->bitistarihi, g->bitissaati);
     Randevu_Guncelle::Sec(g->RandevuDurumu_Combo, m(Randevu::Durum));
     PencereAc(g);
 }

@@ -4,8 +4,12 @@
 #include "Fr_raport_module.h"
 #include "ListView.h"
 #include "Servis.h"
+#include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+
+#include <QDateEdit>
+#include <QTimeEdit>
 
 void RandevuDokumu(const ListView *liste, const QString &sablon, int sutunSayisi, const QDate &ilk,
                    const QDate &son, const QString &toplam, const QString &sayi,
@@ -37,4 +41,13 @@ void RandevuDokumu(const ListView *liste, const QString &sablon, int sutunSayisi
     fr::MemoYaz(QStringLiteral("Memo36"), sayi);
     fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
     fr::RaporGoster();
+}
+
+void RandevuAniniYaz(const QString &saklanan, QDateEdit *gun, QTimeEdit *saat) {
+    const QDate d = Randevu::GunKismi(saklanan);
+    if (!d.isValid())
+        return;
+    gun->setDate(d);
+    if (const QTime t = Randevu::SaatKismi(saklanan); t.isValid())
+        saat->setTime(t);
 }

@@ -57,9 +57,8 @@ class TusOnizleyici : public QObject {
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() != QEvent::KeyPress || !nesne->isWidgetType())
             return false;
+        // The key alone counts: Shift, Ctrl or Alt held with it changes nothing.
         auto *k = static_cast<QKeyEvent *>(olay);
-        if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
-            return false;
         auto *pencere = qobject_cast<Pencere *>(static_cast<QWidget *>(nesne)->window());
         return pencere && pencere->TusIsle(k->key());
     }
@@ -101,7 +100,8 @@ bool Pencere::TusIsle(int tus) {
 }
 
 void Pencere::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+    // Esc presses the cancel button whatever modifier is held with it.
+    if (olay->key() == Qt::Key_Escape) {
         if (iptal_) {
             if (iptal_->isEnabled())
                 iptal_->click();

@@ -30,8 +30,8 @@ class Pencere : public QDialog {
     void PencereAc(QWidget *pencere);
 
     // A function key of the window: it reaches the window before the control
-    // that holds the focus, so it acts wherever the focus is. With a button,
-    // the key presses it while it is enabled.
+    // that holds the focus, so it acts wherever the focus is, also with Shift,
+    // Ctrl or Alt held. With a button, the key presses it while it is enabled.
     void TusBagla(Qt::Key tus, std::function<void()> islev);
     void TusBagla(Qt::Key tus, QAbstractButton *dugme);
 
@@ -53,7 +53,7 @@ class Pencere : public QDialog {
 
   private:
     friend class TusOnizleyici;
-    // Runs the window's function for a key pressed without modifiers.
+    // Runs the window's function for a key, whatever modifiers are held.
     bool TusIsle(int tus);
 
     QPointer<QAbstractButton> iptal_;

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 QStringList TanimListesiniDoldur(ListView *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
-                                 const std::function<void(ListeSatiri &, const Satir &)> &satirEkle) {
+                                 const std::function<void(ListeSatiri &, const Satir &)> &satirEkle,
+                                 bool ilkSatiriSec) {
     QStringList adlar;
     QList<ListeSatiri> satirlar;
     Servis::Veri([&] {
@@ -23,16 +24,17 @@ QStringList TanimListesiniDoldur(ListView *liste, const TanimTablosu &tablo, Tan
         });
     });
     liste->Doldur(std::move(satirlar));
-    if (liste->SatirSayisi() > 0)
+    if (ilkSatiriSec && liste->SatirSayisi() > 0)
         liste->SeciliSatiriYap(0);
     return adlar;
 }
 
 QString SeciliAnahtar(const ListView *liste) {
-    if (liste->SatirSayisi() == 0)
-        return {};
+    // No row stands in for a missing choice.
     const int secili = liste->SeciliSatir();
-    return liste->Etiket(secili < 0 ? 0 : secili).toString();
+    if (!liste->SatirSeciliMi(secili))
+        return {};
+    return liste->Etiket(secili).toString();
 }
 
 TanimCercevesi::TanimCercevesi(const CerceveAyari &ayar, QWidget *ebeveyn)

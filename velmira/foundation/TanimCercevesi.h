@@ -75,12 +75,14 @@ class TanimCercevesi : public QFrame {
 };
 
 // Fills the list of a definition editor from its table: row text = name,
-// tag = key, `satirEkle` for further cells; the first row is selected, as the
-// list control does after every fill. A failed read is shown; the rows read
-// before it stay. Returns the names read, in the list's order.
+// tag = key, `satirEkle` for further cells; with `ilkSatiriSec` the first row
+// is selected, as the list control of most of these editors does after every
+// fill. A failed read is shown; the rows read before it stay. Returns the
+// names read, in the list's order.
 QStringList TanimListesiniDoldur(ListView *liste, const TanimTablosu &tablo, TanimTablosu::Sira sira,
-                                 const std::function<void(ListeSatiri &, const Satir &)> &satirEkle = {});
+                                 const std::function<void(ListeSatiri &, const Satir &)> &satirEkle = {},
+                                 bool ilkSatiriSec = true);
 
-// The key of the row a delete acts on: the selected row, or the first one.
-// Empty when the list has no rows.
+// The key of the row a delete acts on: the selected row. Null when no row is
+// selected (or the list has none): a delete then removes nothing.
 QString SeciliAnahtar(const ListView *liste);

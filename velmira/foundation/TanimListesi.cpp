@@ -98,12 +98,15 @@ TanimListesi::TanimListesi(const TanimAyari &ayar) : ayar_(ayar), tablo_(kDosya,
 }
 
 void TanimListesi::Yukle() {
-    // The list control selects its first item whenever it is filled, so a
+    // Where the list control selects its first item whenever it is filled, a
     // delete without a choice acts on the first entry in name order.
-    TanimListesiniDoldur(ListView2, tablo_, TanimTablosu::Sira::Ad, [&](ListeSatiri &satir, const Satir &s) {
-        if (fiyat)
-            satir.metinler << Bicim::TutarGoster(s[QStringLiteral("uygulama_fiyati")]);
-    });
+    TanimListesiniDoldur(
+        ListView2, tablo_, TanimTablosu::Sira::Ad,
+        [&](ListeSatiri &satir, const Satir &s) {
+            if (fiyat)
+                satir.metinler << Bicim::TutarGoster(s[QStringLiteral("uygulama_fiyati")]);
+        },
+        ayar_.ilkSatirSecili);
 }
 
 void TanimListesi::Button10_Click() {
@@ -153,10 +156,11 @@ void TanimListesi::Button11_Click() {
 }
 
 void TanimListesi::Sil() {
-    if (!Servis::Soru(ayar_.silSorusu))
-        return;
+    // Without a chosen entry nothing is asked and nothing deleted.
     const QString kod = SeciliAnahtar(ListView2);
     if (kod.isNull())
+        return;
+    if (!Servis::Soru(ayar_.silSorusu))
         return;
     Servis::Veri([&] { tablo_.Sil(kod); });
 }

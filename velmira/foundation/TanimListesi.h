@@ -23,6 +23,9 @@ struct TanimAyari {
     QString ekleSorusu{};
     QString silinecekYok{};
     QString silSorusu{};
+    // The first entry is selected after every fill, so a delete without a
+    // choice acts on it; otherwise such a delete removes nothing.
+    bool ilkSatirSecili = true;
 };
 
 // One of the salon's definition lists in tanimlar.db: the list in name order,

@@ -490,15 +490,21 @@ short VeriBaglanti::BaglantiyiKes() {
 short VeriBaglanti::KayitDizisiOLUSTUR(const QString &SQL_KOMUT, const QVariantList &degerler) {
     Kayit_Sayisi = 0;
     kayitlar_.reset();
+    return KayitDizisiOku(SQL_KOMUT, [&] {
+        KayitDizisi k{kaynak_->Calistir(SQL_KOMUT, degerler), 0};
+        Kayit_Sayisi = double(k.sonuc.satirlar.size());
+        kayitlar_ = std::move(k);
+    });
+}
+
+short VeriBaglanti::KayitDizisiOku(const QString &SQL_KOMUT, const std::function<void()> &oku) {
     if (!kaynak_) {
         Servis::Mesaj(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"), {},
                       Servis::Simge::Dur);
         return 1;
     }
     try {
-        KayitDizisi k{kaynak_->Calistir(SQL_KOMUT, degerler), 0};
-        Kayit_Sayisi = double(k.sonuc.satirlar.size());
-        kayitlar_ = std::move(k);
+        oku();
         return 0;
     } catch (const VeriHatasi &h) {
         sonHata_ = h.aciklama();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +80,13 @@ public:
     short BaglantiyiKes();
     // The statement's values are bound in order (`?`).
     short KayitDizisiOLUSTUR(const QString &SQL_KOMUT, const QVariantList &degerler = {});
+    // A read of the caller's own over the control's file (a list that reads
+    // its rows in place, without a recordset), told to the user as
+    // KayitDizisiOLUSTUR tells its own: without a connection nothing runs and
+    // "DOSYAYA BAĞLANTI SAĞLAMADAN ..." is shown; a read that throws
+    // VeriHatasi shows "KAYIT DİZİSİ OLUŞTURULURKEN HATA ..." and the
+    // statement. 0 when the read ran, 1 otherwise.
+    short KayitDizisiOku(const QString &SQL_KOMUT, const std::function<void()> &oku);
     QString VeriOku(const QString &FieldAdi);
     void SonrakiKayidiOku();
     short KayitDizisiKAPAT();

@@ -73,8 +73,9 @@ Form80::Form80() {
 
 void Form80::Cari_Yukle() {
     ListView5->Temizle();
+    // A failure is told; the members read before it are listed.
     QList<MailCari> cariler;
-    Servis::Veri([&] { cariler = MailCariYukle(Text3->text()); });
+    Servis::Veri([&] { MailCariYukle(Text3->text(), cariler); });
     QList<ListeSatiri> satirlar;
     satirlar.reserve(cariler.size());
     for (const MailCari &c : std::as_const(cariler))

@@ -196,7 +196,7 @@ void SmsGonder::AliciEkle(const QString &numara, const QString &ad, const QStrin
 
 void SmsGonder::SayiYaz() { Label38->setText(QString::number(ListView4->SatirSayisi())); }
 
-void SmsGonder::TekAliciAktar(const QString &numara, const QString &ad, const QString &bakiye) {
+void SmsGonder::TekAliciAktar(const QString &numara, const QString &ad, const QString &bakiye, Pencere *acan) {
     if (numara.isEmpty()) {
         Servis::Mesaj(QStringLiteral("ÜYENİN CEP TELEFONU GİRİLMEMİŞ!"), QStringLiteral("BİLGİ"), Servis::Simge::Dur);
         return;
@@ -204,7 +204,10 @@ void SmsGonder::TekAliciAktar(const QString &numara, const QString &ad, const QS
     SmsGonder *f = Pencereler::Pencere<SmsGonder>();
     f->AliciEkle(numara, ad, bakiye);
     SutunlariSigdir(f->ListView4);
-    Servis::ModalGoster(f);
+    if (acan)
+        acan->PencereAc(f);
+    else
+        Servis::ModalGoster(f);
 }
 
 void SmsGonder::SeciliyiCikart() {

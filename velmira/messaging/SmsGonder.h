@@ -40,8 +40,10 @@ class SmsGonder : public Pencere {
     // The hand-over of one recipient by another window (the member card, the
     // salon-wide appointment list): an empty number is refused with a
     // message; otherwise the row joins the list, the count label is left as
-    // it is, and the window is shown modally.
-    static void TekAliciAktar(const QString &numara, const QString &ad, const QString &bakiye);
+    // it is, and the window is shown modally, from `acan` when it is given
+    // (which is then activated again when this window closes).
+    static void TekAliciAktar(const QString &numara, const QString &ad, const QString &bakiye,
+                              Pencere *acan = nullptr);
 
     // Appends one recipient row without a tag (the picker, a hand-over).
     void AliciEkle(const QString &numara, const QString &ad, const QString &bakiye);

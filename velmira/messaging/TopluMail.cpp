@@ -195,8 +195,9 @@ bool TopluMail::Kapaniyor() {
 
 void TopluMail::AliciYukle(MailYukleyici yukleyici) {
     ListView2->Temizle();
+    // A failure is told; the addresses read before it are listed.
     QStringList adresler;
-    Servis::Veri([&] { adresler = MailAlicilariYukle(yukleyici); });
+    Servis::Veri([&] { MailAlicilariYukle(yukleyici, adresler); });
     QList<ListeSatiri> satirlar;
     satirlar.reserve(adresler.size());
     for (const QString &a : std::as_const(adresler))

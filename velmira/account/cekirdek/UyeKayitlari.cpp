@@ -90,14 +90,17 @@ QString AramaDeseni(const QString &metin) {
     return QLatin1Char('%') + TurkceBuyukHarf(metin) + QLatin1Char('%');
 }
 
+// LIKE compares by Turkish letters without regard to case (the data layer's
+// own LIKE).
+const QString kAramaSql = QStringLiteral(
+    "select otokod, manuel_kodu, adisoyadi, refadi, refcep, aciklama, refpuan, kullanicisi, tarih "
+    "from REFERANSLAR where adisoyadi like ?1 or refadi like ?1 or refcep like ?1 or aciklama like ?1 "
+    "or kullanicisi like ?1 order by adisoyadi, otokod");
+
 Liste Ara(const QString &metin) {
-    // LIKE compares by Turkish letters without regard to case (the data
-    // layer's own LIKE). The rows go from the engine's buffers straight into
-    // the list's blocks: a large salon's list is tens of thousands of them.
-    static const QString sql = QStringLiteral(
-        "select otokod, manuel_kodu, adisoyadi, refadi, refcep, aciklama, refpuan, kullanicisi, tarih "
-        "from REFERANSLAR where adisoyadi like ?1 or refadi like ?1 or refcep like ?1 or aciklama like ?1 "
-        "or kullanicisi like ?1 order by adisoyadi, otokod");
+    // The rows go from the engine's buffers straight into the list's blocks:
+    // a large salon's list is tens of thousands of them.
+    const QString &sql = kAramaSql;
     constexpr int kHucre = 8;
     constexpr int kPuan = 5;
     Liste l;

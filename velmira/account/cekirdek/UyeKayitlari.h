@@ -71,6 +71,8 @@ struct Liste {
     QList<ListeSatiri> satirlar;
     double toplamPuan = 0; // PuanKatkisi of every row
 };
+// The statement of `Ara`; its one value is `AramaDeseni` of the text.
+extern const QString kAramaSql;
 // The referral list: the rows whose name, referred name, phone, note or user
 // holds `metin` (Turkish case does not matter; an empty text lists every
 // row), by the referring member's name. Throws VeriHatasi.

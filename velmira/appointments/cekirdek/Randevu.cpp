@@ -159,8 +159,7 @@ QDate GunKismi(const QString &saklanan) {
 }
 
 QTime SaatKismi(const QString &saklanan) {
-    const QTime t = QTime::fromString(saklanan.mid(11, 8), QStringLiteral("HH:mm:ss"));
-    return t.isValid() ? t : QTime(0, 0);
+    return QTime::fromString(saklanan.mid(11, 8), QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace Randevu

@@ -88,7 +88,8 @@ std::optional<Satir> RandevuOku(const QString &otokod);
 bool DurumDegistir(const QString &otokod, const QString &durum, const QDateTime &baslangic);
 
 // The begin or end of a stored "dd.MM.yyyy HH:mm:ss" as the pickers take it:
-// an invalid date when the text holds none, midnight when it holds no time.
+// an invalid date when the text holds none, an invalid time when it holds no
+// time (the time picker then keeps what it shows).
 QDate GunKismi(const QString &saklanan);
 QTime SaatKismi(const QString &saklanan);
 

@@ -1,4 +1,5 @@
 #include "ListeModeli.h"
+#include "SorguSatirlari.h"
 
 #include "Veritabani.h"
 
@@ -167,27 +168,33 @@ void ListeModeli::Doldur(QList<ListeSatiri> satirlar) {
     endResetModel();
 }
 
+void SorguSatirlariniOku(Baglanti &baglanti, const QString &sql, const QVariantList &parametreler,
+                         const std::function<void(const ::Satir &, ListeSatiri &)> &donustur,
+                         QList<ListeSatiri> &satirlar) {
+    if (donustur) {
+        baglanti.Gez(sql, parametreler, [&](const ::Satir &kayit) {
+            ListeSatiri s;
+            donustur(kayit, s);
+            satirlar.append(std::move(s));
+        });
+        return;
+    }
+    // The texts go from the engine's buffer straight into the rows.
+    baglanti.GezYerinde(sql, parametreler, [&](const YerindeSatir &kayit) {
+        const int n = kayit.sutunSayisi();
+        QVarLengthArray<QByteArrayView, 32> hucre(std::max(0, n - 1));
+        for (int i = 1; i < n; ++i) hucre[i - 1] = kayit.utf8(i);
+        ListeSatiri s(HucreBlogu::Utf8denYap(hucre.data(), hucre.size()));
+        if (n > 0) s.etiket = kayit.metin(0);
+        satirlar.append(std::move(s));
+    });
+}
+
 void ListeModeli::SorgudanDoldur(Baglanti &baglanti, const QString &sql, const QVariantList &parametreler,
                                  const std::function<void(const ::Satir &, ListeSatiri &)> &donustur) {
     QList<ListeSatiri> okunan;
     try {
-        if (donustur) {
-            baglanti.Gez(sql, parametreler, [&](const ::Satir &kayit) {
-                ListeSatiri s;
-                donustur(kayit, s);
-                okunan.append(std::move(s));
-            });
-        } else {
-            // The texts go from the engine's buffer straight into the rows.
-            baglanti.GezYerinde(sql, parametreler, [&](const YerindeSatir &kayit) {
-                const int n = kayit.sutunSayisi();
-                QVarLengthArray<QByteArrayView, 32> hucre(std::max(0, n - 1));
-                for (int i = 1; i < n; ++i) hucre[i - 1] = kayit.utf8(i);
-                ListeSatiri s(HucreBlogu::Utf8denYap(hucre.data(), hucre.size()));
-                if (n > 0) s.etiket = kayit.metin(0);
-                okunan.append(std::move(s));
-            });
-        }
+        SorguSatirlariniOku(baglanti, sql, parametreler, donustur, okunan);
     } catch (...) {
         // A list that could not be read whole shows nothing rather than part of it.
         Temizle();

@@ -41,9 +41,9 @@ int MailHesabiKaydet(const MailHesabi &hesap) {
 }
 
 HazirMail MailHazirla(const TopluMailIcerigi &icerik) {
-    const QStringList yollar = ResimYollariniTara(icerik.html);
+    const QList<ResimReferansi> referanslar = ResimReferanslariniTara(icerik.html);
     HazirMail hazir;
-    hazir.govde = ResimYollariniKisalt(icerik.html, yollar);
+    hazir.govde = ResimYollariniKisalt(icerik.html, referanslar);
     for (const QString &ek : icerik.ekler)
         if (EkGonderilebilirMi(ek))
             hazir.ekler << ek;
@@ -54,17 +54,26 @@ HazirMail MailHazirla(const TopluMailIcerigi &icerik) {
         eklenen.insert(resim, resim);
         eklenen.insert(resim.toHtmlEscaped(), resim);
     }
-    for (const QString &yol : yollar) {
-        const auto bulunan = eklenen.constFind(yol);
+    for (const ResimReferansi &r : referanslar) {
+        const auto bulunan = eklenen.constFind(r.yol);
         if (bulunan != eklenen.constEnd() && EkGonderilebilirMi(*bulunan))
             hazir.ekler << *bulunan;
     }
     return hazir;
 }
 
+MailAyarlari MailAyarlari::Oku() {
+    return {MailModule::Port(), MailModule::CaDosyasi()};
+}
+
 int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik) {
+    return TopluMailGonder(hesap, firma, icerik, MailAyarlari::Oku());
+}
+
+int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik,
+                    const MailAyarlari &ayarlar) {
     const HazirMail hazir = MailHazirla(icerik);
-    MailModule::MailBaslat(hesap.smtp, MailModule::Port(), hesap.kadi, hesap.sifre);
+    MailModule::MailBaslat(hesap.smtp, ayarlar.port, hesap.kadi, hesap.sifre, ayarlar.caDosyasi);
     for (const QString &alici : icerik.alicilar)
         MailModule::AliciEkle(alici, QString());
     for (const QString &ek : hazir.ekler)
@@ -75,7 +84,9 @@ int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMa
 
 int TopluMailGonderBeklerken(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik) {
     int sonuc = 0;
-    std::unique_ptr<QThread> is(QThread::create([&] { sonuc = TopluMailGonder(hesap, firma, icerik); }));
+    const MailAyarlari ayarlar = MailAyarlari::Oku();
+    std::unique_ptr<QThread> is(
+        QThread::create([&] { sonuc = TopluMailGonder(hesap, firma, icerik, ayarlar); }));
     QEventLoop dongu;
     // Queued to this thread, so the quit lands inside exec() even when the send ends first.
     QObject::connect(is.get(), &QThread::finished, &dongu, &QEventLoop::quit, Qt::QueuedConnection);

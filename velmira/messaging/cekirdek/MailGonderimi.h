@@ -37,25 +37,39 @@ struct TopluMailIcerigi {
     QStringList eklenenResimler; // paths the editor's picture command inserted
 };
 
-// The message that goes out: the body with every picture reference shortened
-// to its bare file name, and the files in the order they are attached (the
-// listed files that can be sent, then the inserted pictures once per
-// reference). A "src" path the picture command did not insert (pasted HTML)
-// is shortened too but never attached, so no local file leaves unseen.
+// The message that goes out: the body with every local picture reference
+// shortened to its bare file name (a web address keeps its text), and the
+// files in the order they are attached (the listed files that can be sent,
+// then the inserted pictures once per reference). A local "src" path the
+// picture command did not insert (pasted HTML) is shortened too but never
+// attached, so no local file leaves unseen.
 struct HazirMail {
     QString govde;
     QStringList ekler;
 };
 HazirMail MailHazirla(const TopluMailIcerigi &icerik);
 
+// The installation's settings a send uses: the port and the trusted
+// certificates. Read on the interface thread, before any worker starts.
+struct MailAyarlari {
+    QString port;      // `MailModule::Port()`
+    QString caDosyasi; // `MailModule::CaDosyasi()`
+    static MailAyarlari Oku();
+};
+
 // Builds the message in `MailModule` and sends it as one message to every
 // recipient, from the account's address with the company name as the
-// sender's name, on the port setting. Returns the success flag; on failure
-// `MailModule::HataMesaji()` is the first box to show.
+// sender's name, on the port of `ayarlar`. Reads no setting itself. Returns
+// the success flag; on failure `MailModule::HataMesaji()` is the first box
+// to show.
+int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik,
+                    const MailAyarlari &ayarlar);
+// The same with the settings read now, on the calling thread.
 int TopluMailGonder(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik);
 
 // The same send on a worker thread, while the calling thread's events keep
-// flowing, so the window repaints during a long send. The caller disables
-// what must not be clicked meanwhile (a click on a disabled button is
-// dropped, where one queued behind a blocked thread would send again).
+// flowing, so the window repaints during a long send. The settings are read
+// on the calling thread before the worker starts. The caller disables what
+// must not be clicked meanwhile (a click on a disabled button is dropped,
+// where one queued behind a blocked thread would send again).
 int TopluMailGonderBeklerken(const MailHesabi &hesap, const QString &firma, const TopluMailIcerigi &icerik);

@@ -38,9 +38,9 @@ QString ZarfAdresiHatasi(const QString &adres) {
         .arg(gorunen);
 }
 
-QStringList ResimYollariniTara(const QString &html) {
+QList<ResimReferansi> ResimReferanslariniTara(const QString &html) {
     static const QString anahtar = QStringLiteral("src=");
-    QStringList yollar;
+    QList<ResimReferansi> referanslar;
     qsizetype bas = 0;
     for (;;) {
         const qsizetype p = html.indexOf(anahtar, bas, Qt::CaseSensitive);
@@ -50,19 +50,40 @@ QStringList ResimYollariniTara(const QString &html) {
         const qsizetype tirnak = html.indexOf(QLatin1Char('"'), p + 5);
         if (tirnak < 0)
             break;
-        yollar << html.mid(p + 5, tirnak - (p + 5));
+        referanslar.append({p + 5, html.mid(p + 5, tirnak - (p + 5))});
         bas = p + 2;
     }
+    return referanslar;
+}
+
+QStringList ResimYollariniTara(const QString &html) {
+    QStringList yollar;
+    for (const ResimReferansi &r : ResimReferanslariniTara(html))
+        yollar << r.yol;
     return yollar;
 }
 
-QString ResimYollariniKisalt(QString html, const QStringList &yollar) {
-    for (const QString &yol : yollar) {
-        // An empty path would match between every two characters.
-        if (!yol.isEmpty())
-            html.replace(yol, MailModule::DosyaAdiAl(yol), Qt::CaseSensitive);
+bool YerelResimMi(const QString &yol) {
+    if (yol.contains(QLatin1Char('\\')))
+        return true;
+    return yol.startsWith(QLatin1Char('/')) && !yol.startsWith(QStringLiteral("//"));
+}
+
+QString ResimYollariniKisalt(const QString &html, const QList<ResimReferansi> &referanslar) {
+    QString sonuc;
+    sonuc.reserve(html.size());
+    qsizetype yazilan = 0;
+    for (const ResimReferansi &r : referanslar) {
+        // A reference inside one already shortened (a path holding "src=") is
+        // part of that one.
+        if (!YerelResimMi(r.yol) || r.konum < yazilan || r.konum + r.yol.size() > html.size())
+            continue;
+        sonuc += QStringView(html).mid(yazilan, r.konum - yazilan);
+        sonuc += MailModule::DosyaAdiAl(r.yol);
+        yazilan = r.konum + r.yol.size();
     }
-    return html;
+    sonuc += QStringView(html).mid(yazilan);
+    return sonuc;
 }
 
 bool EkGonderilebilirMi(const QString &yol) {

@@ -16,15 +16,30 @@ bool GecerliEPostaMi(const QString &adres);
 // change the command it is written into.
 QString ZarfAdresiHatasi(const QString &adres);
 
+// One picture reference of an HTML text: where its path starts and the path.
+struct ResimReferansi {
+    qsizetype konum = 0;
+    QString yol;
+};
+
 // Every picture reference of an HTML text, one entry per "src=" in text
 // order (the same path twice gives two entries). Each entry is the text from
 // five characters after "src=" up to the next double quote; the scan ends at
 // the first "src=" that no double quote follows. Exact, case-sensitive.
+QList<ResimReferansi> ResimReferanslariniTara(const QString &html);
+// The same, the paths only.
 QStringList ResimYollariniTara(const QString &html);
 
-// Replaces every occurrence of each path in the text by its bare file name
-// (`MailModule::DosyaAdiAl`), path by path in list order.
-QString ResimYollariniKisalt(QString html, const QStringList &yollar);
+// Whether a reference names a file on this computer by its full path: one
+// written with "\", or one that starts with a single "/". A web address
+// ("https://...", "//host/..."), an embedded picture ("data:...") or a
+// relative name is no local file.
+bool YerelResimMi(const QString &yol);
+
+// The text with each local picture reference (`YerelResimMi`) shortened, at
+// its own place, to its bare file name (`MailModule::DosyaAdiAl`). Any other
+// reference, and text elsewhere that happens to equal a path, stays as it is.
+QString ResimYollariniKisalt(const QString &html, const QList<ResimReferansi> &referanslar);
 
 // Whether a listed file can be attached: it exists, is a file and is not
 // hidden. Anything else is skipped as missing.

@@ -23,7 +23,7 @@ constexpr long ZamanAsimiSaniye = 90;
 constexpr int OrtukTlsPortu = 465;
 
 struct Ileti {
-    QString sunucu, port, kullanici, sifre;
+    QString sunucu, port, kullanici, sifre, caDosyasi;
     QStringList alicilar;
     QStringList ekler;
 };
@@ -167,7 +167,7 @@ bool gonder(const Ileti &ileti, const QString &gonderenAdres, const QString &gon
     curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray ca = QFile::encodeName(CaDosyasi());
+    const QByteArray ca = QFile::encodeName(ileti.caDosyasi);
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     const QByteArray kullanici = ileti.kullanici.toUtf8();
@@ -258,7 +258,8 @@ QString CaDosyasi() {
     return Ayarlar::Oku(QStringLiteral("eposta/ca_dosyasi")).toString();
 }
 
-void MailBaslat(const QString &sunucu, const QString &port, const QString &kullanici, const QString &sifre) {
+void MailBaslat(const QString &sunucu, const QString &port, const QString &kullanici, const QString &sifre,
+                const QString &caDosyasi) {
     Durum &d = durum();
     QMutexLocker k(&d.kilit);
     d.ileti = std::make_unique<Ileti>();
@@ -266,6 +267,7 @@ void MailBaslat(const QString &sunucu, const QString &port, const QString &kulla
     d.ileti->port = port.isEmpty() ? QStringLiteral("25") : port;
     d.ileti->kullanici = kullanici;
     d.ileti->sifre = sifre;
+    d.ileti->caDosyasi = caDosyasi;
     d.basari = 0;
     d.hata.clear();
 }

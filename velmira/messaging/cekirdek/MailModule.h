@@ -7,23 +7,27 @@
 // The connection is always encrypted: implicit TLS on port 465, STARTTLS on
 // every other port. A server that offers no TLS is refused before the user
 // name and password are sent; the server's certificate and host name are
-// checked against the system's store or the CA file of the setting
-// `eposta/ca_dosyasi`.
+// checked against the system's store or the CA file `MailBaslat` is given
+// (the setting `eposta/ca_dosyasi`).
 //
 // Recipients go only into the envelope: the To header carries the sender's
 // own address, so no recipient sees another's address.
 //
-// Nothing here touches a window: `MailGonder` blocks until the server has
-// answered and may run on a worker thread while the window waits.
+// Nothing here touches a window or the settings: `MailGonder` blocks until
+// the server has answered and may run on a worker thread while the window
+// waits, with every setting read before on the window's thread.
 namespace MailModule {
 
-// Settings of the installation (user configuration).
+// Settings of the installation (user configuration), read on the interface
+// thread: the settings object is not shared with a worker.
 QString Port();      // "eposta/port", "587" unless set
 QString CaDosyasi(); // "eposta/ca_dosyasi", empty: the system's store
 
 // Drops the message being built and starts a new one for this account. An
-// empty port means "25". Clears the success flag.
-void MailBaslat(const QString &sunucu, const QString &port, const QString &kullanici, const QString &sifre);
+// empty port means "25"; an empty CA file means the system's store. Clears
+// the success flag.
+void MailBaslat(const QString &sunucu, const QString &port, const QString &kullanici, const QString &sifre,
+                const QString &caDosyasi = {});
 
 // One more envelope recipient. The display name is kept for the caller's
 // sake but never written into a header.

@@ -18,12 +18,33 @@ QByteArray Govde(const SmsHesap &hesap, const QString &metin, const QString &num
     return govde.toUtf8();
 }
 
-QString YanitMesaji(const QString &yanit) {
+namespace {
+
+// The reply read as a whole number of two digits at most; -1 otherwise.
+int yanitKodu(const QString &yanit) {
     bool sayi = false;
     const double d = yanit.trimmed().toDouble(&sayi);
     if (!sayi || !(d >= 0 && d <= 99) || d != std::floor(d))
-        return {};
-    switch (int(d)) {
+        return -1;
+    return int(d);
+}
+
+} // namespace
+
+bool HesapHatasiMi(const QString &yanit) {
+    switch (yanitKodu(yanit)) {
+    case 21: // the sender name is not the account's
+    case 22: // no credit left
+    case 23: // wrong user name or password
+    case 30: // the account is not activated
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString YanitMesaji(const QString &yanit) {
+    switch (yanitKodu(yanit)) {
     case 20:
         return QStringLiteral("SERVER: 20: Post edilen xml eksik veya hatalı.");
     case 21:
@@ -59,8 +80,10 @@ SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, 
     const QString adres = Adres(ayarlar.mutluCellSunucu);
     sonuc.gonderildi = true;
     QString sonHata;
+    bool durdu = false;
     HttpsIstemci istemci;
-    for (const SmsAlici &alici : alicilar) {
+    for (qsizetype i = 0; i < alicilar.size(); ++i) {
+        const SmsAlici &alici = alicilar.at(i);
         const HttpYanit y = HttpPostGonder(
             istemci, adres, Govde(hesap, SmsMetniHazirla(mesaj, alici), alici.numara), ayarlar.ag);
         if (y.ulasti)
@@ -71,9 +94,22 @@ SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, 
             ++sonuc.basarisiz;
             sonHata = neden;
         }
+        // A reply that refuses the whole account refuses every request after
+        // it too: the rest of the list is not sent.
+        if (y.ulasti && HesapHatasiMi(y.metin)) {
+            sonuc.basarisiz += int(alicilar.size() - i - 1);
+            durdu = true;
+            break;
+        }
     }
     sonuc.basarili = sonuc.basarisiz == 0;
-    if (!sonuc.basarili)
+    if (durdu)
+        sonuc.hataMetni =
+            QStringLiteral("SMS GÖNDERİMİ DURDURULDU: %1 ALICIDAN %2 TANESİNE GÖNDERİLEMEDİ.\n%3")
+                .arg(sonuc.toplam)
+                .arg(sonuc.basarisiz)
+                .arg(sonHata);
+    else if (!sonuc.basarili)
         sonuc.hataMetni =
             QStringLiteral("SMS GÖNDERİMİ BAŞARISIZ OLDU: %1 ALICIDAN %2 TANESİNE GÖNDERİLEMEDİ.\n%3")
                 .arg(sonuc.toplam)

@@ -26,10 +26,17 @@ QString YanitMesaji(const QString &yanit);
 HttpYanit HttpPostGonder(HttpsIstemci &istemci, const QString &adres, const QByteArray &govde,
                          const HttpAyarlari &ag);
 
+// Whether a reply fails the whole account, so that no further request of the
+// send can succeed: 21 (sender name not the account's), 22 (no credit), 23
+// (wrong user name or password), 30 (account not activated).
+bool HesapHatasiMi(const QString &yanit);
+
 // Sends the message to every recipient in list order, personalised per row,
 // one request each; a failed request is not repeated and the next recipient
-// follows. Successful only when every request came back with HTTP success and
-// no error code. Refuses to send when the gateway host is not set.
+// follows, but a reply that fails the whole account (`HesapHatasiMi`) stops
+// the send there and says so. Successful only when every request came back
+// with HTTP success and no error code. Refuses to send when the gateway host
+// is not set.
 SmsSonuc TopluSmsGonder(const SmsHesap &hesap, const QList<SmsAlici> &alicilar, const QString &mesaj,
                         const SmsAyarlari &ayarlar);
 
