@@ -155,6 +155,7 @@ void exportPdf(const PreparedReport &report, const QString &path, const Progress
         }
         for (std::thread &t : threads)
             t.join();
+        tell();
         for (const std::exception_ptr &e : failed)
             if (e) {
                 try {
@@ -326,6 +327,7 @@ void exportHtml(const PreparedReport &report, const QString &path, const Progres
                     .arg(lines);
         h += QStringLiteral("</section>\n");
     }
+    step(progress, total, total);
     h += QStringLiteral("</body>\n</html>\n");
     writeFile(path, h.toUtf8());
 }
@@ -484,6 +486,7 @@ void exportRtf(const PreparedReport &report, const QString &path, const Progress
         body += pi == 0 ? "\\pard\\plain\\fs2\\par\n" : "\\pard\\plain\\pagebb\\fs2\\par\n";
     }
 
+    step(progress, total, total);
     QByteArray doc = "{\\rtf1\\ansi\\ansicpg1254\\deff0\\uc1\n{\\fonttbl";
     if (fontNames.isEmpty())
         fontNames << QStringLiteral("DejaVu Sans");
@@ -510,26 +513,32 @@ QStringList exportJpeg(const PreparedReport &report, const QString &path, double
     QStringList files;
     const QFileInfo fi(path);
     const int total = int(report.pages.size());
+    // Every page goes to a file of its own beside its place, and all of them
+    // into their places at the end: a cancelled or failed export leaves the
+    // folder as it was.
+    std::vector<std::unique_ptr<QTemporaryFile>> written;
     for (int i = 0; i < total; ++i) {
-        try {
-            step(progress, i, total);
-        } catch (const Cancelled &) {
-            // The pages written so far go too: a cancelled export leaves nothing.
-            for (const QString &f : files)
-                QFile::remove(f);
-            throw;
-        }
+        step(progress, i, total);
         const QString file =
             i == 0 ? path
                    : fi.dir().filePath(
                          QStringLiteral("%1.%2.%3").arg(fi.completeBaseName()).arg(i + 1).arg(fi.suffix()));
-        QByteArray data;
-        QBuffer buf(&data);
-        buf.open(QIODevice::WriteOnly);
-        if (!renderPageImage(report, i, dpi).save(&buf, "JPG", quality))
+        auto temporary = std::make_unique<QTemporaryFile>(fi.dir().filePath(QStringLiteral(".XXXXXX.jpg")));
+        if (!temporary->open() || !renderPageImage(report, i, dpi).save(temporary.get(), "JPG", quality) ||
+            !temporary->flush())
             throw Error(QStringLiteral("%1 yazılamadı").arg(file));
-        writeFile(file, data);
+        written.push_back(std::move(temporary));
         files << file;
+    }
+    step(progress, total, total);
+    for (int i = 0; i < total; ++i) {
+        written[i]->close();
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(written[i]->fileName()).constData(),
+                                QFile::encodeName(files[i]).constData(), failed);
+        if (failed)
+            throw Error(QStringLiteral("%1 yazılamadı: %2").arg(files[i], QString::fromStdString(failed.message())));
+        written[i]->setAutoRemove(false);
     }
     return files;
 }
@@ -646,6 +655,7 @@ QString textOf(const PreparedReport &report, const Progress &progress) {
         }
         pages << lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
+    step(progress, total, total);
     return pages.join(QLatin1Char('\f'));
 }
 } // namespace
@@ -808,6 +818,7 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
         breaks.push_back(0);
         worksheet_set_h_pagebreaks(ws, breaks.data());
     }
+    step(progress, total, total);
     } catch (...) {
         lxw_workbook_free(wb); // nothing written: the workbook goes to disk only when closed
         throw;
