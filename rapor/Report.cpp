@@ -801,7 +801,9 @@ std::unique_ptr<Report> Report::load(const QString &path, const PasswordPrompt &
     const QByteArray data = f.readAll();
     if (!isEncryptedTemplate(data))
         return fromXml(data, path);
-    const std::optional<QString> password = askPassword ? askPassword(path) : std::nullopt;
+    if (!askPassword)
+        throw Error(QStringLiteral("%1 şifreli bir şablon; şifresi sorulmadan açılamaz.").arg(path));
+    const std::optional<QString> password = askPassword(path);
     if (!password)
         throw Cancelled();
     return fromXml(decryptTemplate(data, *password, path), path);

@@ -237,8 +237,9 @@ class Report : public Object {
     static std::unique_ptr<Report> createDefault();
 
     // Throws Error with the file name and, for a malformed file, the line.
-    // An encrypted template asks `askPassword` for its password; without one,
-    // or when it gives none, Cancelled is thrown; a wrong password throws Error.
+    // An encrypted template asks `askPassword` for its password; when it
+    // gives none, Cancelled is thrown. Without a way to ask, or with a wrong
+    // password, Error is thrown.
     static std::unique_ptr<Report> load(const QString &path, const PasswordPrompt &askPassword = {});
     static std::unique_ptr<Report> fromXml(const QByteArray &xml, const QString &origin = {});
     // With a password the file is written encrypted (see EncryptedTemplate).

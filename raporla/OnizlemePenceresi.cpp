@@ -395,7 +395,8 @@ void OnizlemePenceresi::Bul() {
         const auto &ogeler = hazir_.pages[sayfa].items;
         for (; oge < int(ogeler.size()); ++oge) {
             const rapor::Item &o = ogeler[oge];
-            if (o.kind == rapor::Item::Kind::Text && tr.toLower(o.text()).contains(kucuk)) {
+            if ((o.kind == rapor::Item::Kind::Text || o.kind == rapor::Item::Kind::RichText) &&
+                tr.toLower(o.text()).contains(kucuk)) {
                 bulunanSayfa_ = sayfa;
                 bulunanOge_ = oge;
                 gorunum_->Isaretle(sayfa, &o);

@@ -1210,7 +1210,14 @@ class RaporTesti : public QObject {
             };
         };
         QVERIFY_THROWS_EXCEPTION(rapor::Error, rapor::Report::load(yol, sifre(QStringLiteral("gül*123"))));
-        QVERIFY_THROWS_EXCEPTION(rapor::Cancelled, rapor::Report::load(yol));
+        try {
+            rapor::Report::load(yol); // a caller that cannot ask: an error that says why
+            QFAIL("şifresiz açıldı");
+        } catch (const rapor::Cancelled &) {
+            QFAIL("sessizce vazgeçildi");
+        } catch (const rapor::Error &e) {
+            QVERIFY2(e.text().contains(QStringLiteral("şifreli")), qPrintable(e.text()));
+        }
         QVERIFY_THROWS_EXCEPTION(rapor::Cancelled, rapor::Report::load(yol, [](const QString &) { return std::nullopt; }));
         QCOMPARE(rapor::Report::load(yol, sifre(QStringLiteral("Gül*123")))->toXml(), r->toXml());
         QCOMPARE(sorulan, 2);
