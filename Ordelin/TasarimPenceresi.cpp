@@ -270,8 +270,12 @@ bool TasarimPenceresi::SifreyleKaydet() {
             return false;
         }
     }
-    belge_->SifreAyarla(*sifre);
-    return Kaydet();
+    // A save that fails leaves the template as it was, its password too.
+    const QString onceki = belge_->SifreAyarla(*sifre);
+    if (Kaydet())
+        return true;
+    belge_->SifreAyarla(onceki);
+    return false;
 }
 
 void TasarimPenceresi::Onizle() {

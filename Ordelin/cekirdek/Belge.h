@@ -5,6 +5,7 @@
 
 #include <QUndoStack>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Ordelin {
@@ -42,7 +43,8 @@ class Belge {
     // The password the template is saved with; empty = saved as plain XML.
     // An encrypted template keeps its password until another is set.
     bool Sifreli() const { return !sifre_.isEmpty(); }
-    void SifreAyarla(const QString &sifre) { sifre_ = sifre; }
+    // Sets the password and returns the one it replaces.
+    QString SifreAyarla(const QString &sifre) { return std::exchange(sifre_, sifre); }
 
     // Why the object keeps its name and cannot be deleted; empty when it may.
     QString KorumaNedeni(const rapor::Object &nesne) const;
