@@ -120,6 +120,8 @@ void TasarimPenceresi::EylemleriKur() {
         [this] { AcmayiSor(); }, false);
     QAction *kaydet = eylem("Kaydet", QStringLiteral("Kaydet (F2)"), QStyle::SP_DialogSaveButton,
                             {Qt::Key_F2, QKeySequence::Save}, [this] { Kaydet(); });
+    QAction *sifreli = eylem("SifreyleKaydet", QStringLiteral("Şifreyle Kaydet…"), QStyle::SP_DialogSaveButton, {},
+                             [this] { SifreyleKaydet(); });
     QAction *onizle = eylem("Onizle", QStringLiteral("Önizle"), QStyle::SP_FileDialogContentsView, {},
                             [this] { Onizle(); });
     QAction *kapat = eylem(
@@ -155,7 +157,7 @@ void TasarimPenceresi::EylemleriKur() {
     onizle->setToolTip(QStringLiteral("Şablonu örnek satırlarla gösterir; alanların yerinde adları görünür"));
 
     QMenu *dosya = menuBar()->addMenu(QStringLiteral("&Dosya"));
-    dosya->addActions({ac, kaydet, onizle});
+    dosya->addActions({ac, kaydet, sifreli, onizle});
     dosya->addSeparator();
     dosya->addAction(kapat);
     QMenu *duzen = menuBar()->addMenu(QStringLiteral("Dü&zen"));
@@ -198,7 +200,12 @@ bool TasarimPenceresi::Ac(const QString &yol) {
         return false;
     std::unique_ptr<Ordelin::Belge> yeni;
     try {
-        yeni = std::make_unique<Ordelin::Belge>(yol);
+        yeni = std::make_unique<Ordelin::Belge>(yol, [this](const QString &dosya) {
+            return Iletiler::SifreSor(this, QStringLiteral("%1 şifreli bir şablon. Açmak için şifresini yazın:")
+                                                .arg(QFileInfo(dosya).fileName()));
+        });
+    } catch (const rapor::Cancelled &) {
+        return false;
     } catch (const rapor::Error &e) {
         Iletiler::Hata(this, e.text());
         return false;
@@ -244,6 +251,31 @@ bool TasarimPenceresi::Kaydet() {
     statusBar()->showMessage(QStringLiteral("Kaydedildi: %1").arg(QDir::toNativeSeparators(belge_->Yol())),
                              5000);
     return true;
+}
+
+bool TasarimPenceresi::SifreyleKaydet() {
+    if (!belge_)
+        return false;
+    const std::optional<QString> sifre = Iletiler::SifreSor(
+        this, QStringLiteral("Şablon bu şifreyle şifrelenip kaydedilecek. Şifreyi yazın\n"
+                             "(boş bırakırsanız şablon şifresiz kaydedilir):"));
+    if (!sifre)
+        return false;
+    if (!sifre->isEmpty()) {
+        const std::optional<QString> tekrar = Iletiler::SifreSor(this, QStringLiteral("Şifreyi yeniden yazın:"));
+        if (!tekrar)
+            return false;
+        if (*tekrar != *sifre) {
+            Iletiler::Uyari(this, QStringLiteral("İki şifre aynı değil; şablon kaydedilmedi."));
+            return false;
+        }
+    }
+    // A save that fails leaves the template as it was, its password too.
+    const QString onceki = belge_->SifreAyarla(*sifre);
+    if (Kaydet())
+        return true;
+    belge_->SifreAyarla(onceki);
+    return false;
 }
 
 void TasarimPenceresi::Onizle() {

@@ -31,6 +31,9 @@ class TasarimPenceresi : public QMainWindow {
     // Offers the file choice and opens the chosen template.
     void AcmayiSor();
     bool Kaydet();
+    // Asks for a password (twice) and saves the template encrypted with it;
+    // an empty password saves it as plain XML again.
+    bool SifreyleKaydet();
     void Onizle();
 
     Ordelin::Belge *Belge() const { return belge_.get(); }

@@ -10,9 +10,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -51,6 +55,12 @@ QImage itemPicture(const Item &item) {
     return renderItemImage(item, 192);
 }
 
+// Tells the caller a page is done; a cancel stops the export here.
+void step(const Progress &progress, int done, int total) {
+    if (progress && !progress(done, total))
+        throw Cancelled();
+}
+
 QString mm(double v) {
     return QString::number(v, 'f', 2) + QStringLiteral("mm");
 }
@@ -65,8 +75,10 @@ QString htmlEscape(const QString &s) {
 
 namespace {
 
-// Pages `from` to `to` (exclusive) of the report, written by `writer`.
-void writePdfPages(QPdfWriter &writer, const PreparedReport &report, int from, int to, const QString &path) {
+// Pages `from` to `to` (exclusive) of the report, written by `writer`;
+// `afterPage` runs after each page.
+void writePdfPages(QPdfWriter &writer, const PreparedReport &report, int from, int to, const QString &path,
+                   const std::function<void()> &afterPage) {
     constexpr int dpi = 600;
     writer.setCreator(QLatin1String(kCreator));
     writer.setTitle(report.title);
@@ -82,6 +94,7 @@ void writePdfPages(QPdfWriter &writer, const PreparedReport &report, int from, i
             writer.newPage();
         }
         renderPage(report, i, p, dpi);
+        afterPage();
     }
     if (!p.end())
         throw Error(QStringLiteral("%1 yazılamadı").arg(path));
@@ -100,38 +113,75 @@ int pdfRuns(int pages) {
 
 } // namespace
 
-void exportPdf(const PreparedReport &report, const QString &path) {
+void exportPdf(const PreparedReport &report, const QString &path, const Progress &progress) {
     const int pages = int(report.pages.size());
     if (const int runs = pdfRuns(pages); runs > 1) {
         std::vector<QByteArray> written(runs);
         std::vector<std::exception_ptr> failed(runs);
+        // Pages done over all runs; the runs on other threads stop at their
+        // next page once `stop` is set. Only this thread tells the caller.
+        std::atomic<int> done{0}, finished{0};
+        std::atomic<bool> stop{false};
+        auto tell = [&] {
+            if (!stop && progress && !progress(done, pages))
+                stop = true;
+        };
         auto run = [&](int r) {
             try {
                 QBuffer buffer(&written[r]);
                 buffer.open(QIODevice::WriteOnly);
                 QPdfWriter writer(&buffer);
-                writePdfPages(writer, report, pages * r / runs, pages * (r + 1) / runs, path);
+                writePdfPages(writer, report, pages * r / runs, pages * (r + 1) / runs, path, [&] {
+                    ++done;
+                    if (r == 0)
+                        tell();
+                    if (stop)
+                        throw Cancelled();
+                });
             } catch (...) {
                 failed[r] = std::current_exception();
+                stop = true;
             }
+            ++finished;
         };
         std::vector<std::thread> threads;
         for (int r = 1; r < runs; ++r)
             threads.emplace_back(run, r);
         run(0);
+        // The first run is done; the others are told about while they finish.
+        while (progress && finished < runs) {
+            tell();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         for (std::thread &t : threads)
             t.join();
+        tell();
         for (const std::exception_ptr &e : failed)
-            if (e)
-                std::rethrow_exception(e);
+            if (e) {
+                try {
+                    std::rethrow_exception(e);
+                } catch (const Cancelled &) {
+                    // A run stopped because another failed: that failure is the one to report.
+                }
+            }
+        if (stop)
+            throw Cancelled();
         // Runs that cannot be joined are written again as one document.
         if (const QByteArray whole = joinPdfParts(written); !whole.isEmpty()) {
             writeFile(path, whole);
             return;
         }
     }
-    QPdfWriter writer(path);
-    writePdfPages(writer, report, 0, pages, path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        int done = 0;
+        writePdfPages(writer, report, 0, pages, path, [&] { step(progress, ++done, pages); });
+    }
+    if (!file.commit())
+        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, file.errorString()));
 }
 
 // ---- printer ----------------------------------------------------------------
@@ -162,7 +212,7 @@ void print(const PreparedReport &report, QPrinter &printer, int from, int to) {
 
 // ---- HTML -------------------------------------------------------------------
 
-void exportHtml(const PreparedReport &report, const QString &path) {
+void exportHtml(const PreparedReport &report, const QString &path, const Progress &progress) {
     QString h;
     h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\">\n"
                         "<meta name=\"generator\" content=\"%1\">\n<title>%2</title>\n<style>\n")
@@ -209,7 +259,10 @@ void exportHtml(const PreparedReport &report, const QString &path) {
         h += css + QStringLiteral("}\n");
     }
     h += QStringLiteral("</style>\n</head>\n<body>\n");
+    const int total = int(report.pages.size());
+    int done = 0;
     for (const PreparedPage &page : report.pages) {
+        step(progress, done++, total);
         h += QStringLiteral("<section class=\"p\" style=\"width:%1;height:%2\">\n")
                  .arg(mm(page.size.width()), mm(page.size.height()));
         QString lines;
@@ -227,6 +280,24 @@ void exportHtml(const PreparedReport &report, const QString &path) {
                          .arg(box, escaped.join(QStringLiteral("<br>")));
                 break;
             }
+            case Item::Kind::Gradient: {
+                const auto stops = [&] {
+                    auto c = [](const QColor &x) { return (x.isValid() ? x : QColor(Qt::white)).name(); };
+                    return c(it.color) + QLatin1Char(',') + c(it.endColor);
+                };
+                const char *to = it.direction == GradientDirection::Vertical          ? "bottom"
+                                 : it.direction == GradientDirection::ForwardDiagonal  ? "bottom right"
+                                 : it.direction == GradientDirection::BackwardDiagonal ? "top right"
+                                                                                       : "right";
+                h += QStringLiteral("<div style=\"%1;padding:0;background:linear-gradient(to %2,%3)\"></div>\n")
+                         .arg(box, QLatin1String(to), stops());
+                break;
+            }
+            case Item::Kind::RichText:
+                h += QStringLiteral("<div class=\"s%1\" style=\"%2;white-space:normal;display:block\">%3</div>\n")
+                         .arg(it.style)
+                         .arg(box, RichLayout(it.html, it.rect.width()).bodyHtml());
+                break;
             case Item::Kind::Bars:
             case Item::Kind::Image:
                 h += QStringLiteral("<img style=\"%1\" alt=\"\" src=\"data:image/png;base64,%2\">\n")
@@ -256,6 +327,7 @@ void exportHtml(const PreparedReport &report, const QString &path) {
                     .arg(lines);
         h += QStringLiteral("</section>\n");
     }
+    step(progress, total, total);
     h += QStringLiteral("</body>\n</html>\n");
     writeFile(path, h.toUtf8());
 }
@@ -291,7 +363,7 @@ QByteArray twips(double millimetres) {
 
 } // namespace
 
-void exportRtf(const PreparedReport &report, const QString &path) {
+void exportRtf(const PreparedReport &report, const QString &path, const Progress &progress) {
     QStringList fontNames;
     std::vector<QColor> colors{Qt::black};
     auto colorIndex = [&](const QColor &c) {
@@ -311,7 +383,34 @@ void exportRtf(const PreparedReport &report, const QString &path) {
     };
 
     QByteArray body;
+    auto fontFormat = [&](const Font &f) {
+        QByteArray out = "\\f" + QByteArray::number(fontIndex(f.family)) + "\\fs" +
+                         QByteArray::number(qRound(f.size * 2)) + "\\cf" + QByteArray::number(colorIndex(f.color));
+        if (f.bold)
+            out += "\\b";
+        if (f.italic)
+            out += "\\i";
+        if (f.underline)
+            out += "\\ul";
+        return out;
+    };
+    auto frameFormat = [&](const Frame &f) {
+        const QByteArray b = "\\brdrs\\brdrw" + QByteArray::number(qBound(1, qRound(f.width * 20), 75)) +
+                             "\\brdrcf" + QByteArray::number(colorIndex(f.color));
+        QByteArray out;
+        if (f.top)
+            out += "\\brdrt" + b;
+        if (f.bottom)
+            out += "\\brdrb" + b;
+        if (f.left)
+            out += "\\brdrl" + b;
+        if (f.right)
+            out += "\\brdrr" + b;
+        return out;
+    };
+    const int total = int(report.pages.size());
     for (size_t pi = 0; pi < report.pages.size(); ++pi) {
+        step(progress, int(pi), total);
         const PreparedPage &page = report.pages[pi];
         for (const Item &it : page.items) {
             QRectF r = it.rect;
@@ -329,31 +428,30 @@ void exportRtf(const PreparedReport &report, const QString &path) {
                         r.translate(0, r.height() - textHeight);
                 }
                 format += s.hAlign == HAlign::Center ? "\\qc" : s.hAlign == HAlign::Right ? "\\qr" : "\\ql";
-                const QByteArray b = "\\brdrs\\brdrw" +
-                                     QByteArray::number(qBound(1, qRound(s.frame.width * 20), 75)) +
-                                     "\\brdrcf" + QByteArray::number(colorIndex(s.frame.color));
-                if (s.frame.top)
-                    border += "\\brdrt" + b;
-                if (s.frame.bottom)
-                    border += "\\brdrb" + b;
-                if (s.frame.left)
-                    border += "\\brdrl" + b;
-                if (s.frame.right)
-                    border += "\\brdrr" + b;
+                border = frameFormat(s.frame);
                 if (s.fill.isValid())
                     format += "\\cbpat" + QByteArray::number(colorIndex(s.fill));
-                format += "\\f" + QByteArray::number(fontIndex(s.font.family)) + "\\fs" +
-                          QByteArray::number(qRound(s.font.size * 2)) + "\\cf" +
-                          QByteArray::number(colorIndex(s.font.color));
-                if (s.font.bold)
-                    format += "\\b";
-                if (s.font.italic)
-                    format += "\\i";
-                if (s.font.underline)
-                    format += "\\ul";
+                format += fontFormat(s.font);
                 content = ' ' + rtfText(it.text());
                 break;
             }
+            case Item::Kind::RichText: {
+                // Each paragraph's runs keep their own font, size, weight and colour.
+                const TextStyle &s = report.styles[it.style];
+                border = frameFormat(s.frame);
+                if (s.fill.isValid())
+                    format += "\\cbpat" + QByteArray::number(colorIndex(s.fill));
+                bool firstParagraph = true;
+                for (const auto &runs : RichLayout(it.html, r.width()).paragraphs()) {
+                    if (!firstParagraph)
+                        content += "\\line";
+                    firstParagraph = false;
+                    for (const auto &run : runs)
+                        content += "{\\plain" + fontFormat(run.font) + ' ' + rtfText(run.text) + '}';
+                }
+                break;
+            }
+            case Item::Kind::Gradient:
             case Item::Kind::Bars:
             case Item::Kind::Image:
                 format += "\\qc";
@@ -388,6 +486,7 @@ void exportRtf(const PreparedReport &report, const QString &path) {
         body += pi == 0 ? "\\pard\\plain\\fs2\\par\n" : "\\pard\\plain\\pagebb\\fs2\\par\n";
     }
 
+    step(progress, total, total);
     QByteArray doc = "{\\rtf1\\ansi\\ansicpg1254\\deff0\\uc1\n{\\fonttbl";
     if (fontNames.isEmpty())
         fontNames << QStringLiteral("DejaVu Sans");
@@ -409,21 +508,37 @@ void exportRtf(const PreparedReport &report, const QString &path) {
 
 // ---- JPEG -------------------------------------------------------------------
 
-QStringList exportJpeg(const PreparedReport &report, const QString &path, double dpi, int quality) {
+QStringList exportJpeg(const PreparedReport &report, const QString &path, double dpi, int quality,
+                       const Progress &progress) {
     QStringList files;
     const QFileInfo fi(path);
-    for (int i = 0; i < int(report.pages.size()); ++i) {
+    const int total = int(report.pages.size());
+    // Every page goes to a file of its own beside its place, and all of them
+    // into their places at the end: a cancelled or failed export leaves the
+    // folder as it was.
+    std::vector<std::unique_ptr<QTemporaryFile>> written;
+    for (int i = 0; i < total; ++i) {
+        step(progress, i, total);
         const QString file =
             i == 0 ? path
                    : fi.dir().filePath(
                          QStringLiteral("%1.%2.%3").arg(fi.completeBaseName()).arg(i + 1).arg(fi.suffix()));
-        QByteArray data;
-        QBuffer buf(&data);
-        buf.open(QIODevice::WriteOnly);
-        if (!renderPageImage(report, i, dpi).save(&buf, "JPG", quality))
+        auto temporary = std::make_unique<QTemporaryFile>(fi.dir().filePath(QStringLiteral(".XXXXXX.jpg")));
+        if (!temporary->open() || !renderPageImage(report, i, dpi).save(temporary.get(), "JPG", quality) ||
+            !temporary->flush())
             throw Error(QStringLiteral("%1 yazılamadı").arg(file));
-        writeFile(file, data);
+        written.push_back(std::move(temporary));
         files << file;
+    }
+    step(progress, total, total);
+    for (int i = 0; i < total; ++i) {
+        written[i]->close();
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(written[i]->fileName()).constData(),
+                                QFile::encodeName(files[i]).constData(), failed);
+        if (failed)
+            throw Error(QStringLiteral("%1 yazılamadı: %2").arg(files[i], QString::fromStdString(failed.message())));
+        written[i]->setAutoRemove(false);
     }
     return files;
 }
@@ -455,8 +570,9 @@ QStringList wrapChars(const QString &text, int width) {
 std::vector<std::vector<const Item *>> rowsOf(const PreparedPage &page, bool pictures) {
     std::vector<const Item *> items;
     for (const Item &it : page.items)
-        if ((it.kind == Item::Kind::Text && !it.text().trimmed().isEmpty()) ||
-            (pictures && (it.kind == Item::Kind::Bars || it.kind == Item::Kind::Image)))
+        if (((it.kind == Item::Kind::Text || it.kind == Item::Kind::RichText) && !it.text().trimmed().isEmpty()) ||
+            (pictures && (it.kind == Item::Kind::Bars || it.kind == Item::Kind::Image ||
+                          it.kind == Item::Kind::Gradient)))
             items.push_back(&it);
     std::stable_sort(items.begin(), items.end(),
                      [](const Item *a, const Item *b) { return a->rect.top() < b->rect.top(); });
@@ -476,9 +592,12 @@ std::vector<std::vector<const Item *>> rowsOf(const PreparedPage &page, bool pic
 
 } // namespace
 
-QString toText(const PreparedReport &report) {
+namespace {
+QString textOf(const PreparedReport &report, const Progress &progress) {
     QStringList pages;
+    const int total = int(report.pages.size());
     for (const PreparedPage &page : report.pages) {
+        step(progress, int(pages.size()), total);
         QStringList grid;
         for (const auto &row : rowsOf(page, false)) {
             std::vector<QStringList> cells;
@@ -536,22 +655,29 @@ QString toText(const PreparedReport &report) {
         }
         pages << lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
+    step(progress, total, total);
     return pages.join(QLatin1Char('\f'));
 }
+} // namespace
 
-void exportTxt(const PreparedReport &report, const QString &path) {
-    writeFile(path, toText(report).toUtf8());
+QString toText(const PreparedReport &report) {
+    return textOf(report, {});
+}
+
+void exportTxt(const PreparedReport &report, const QString &path, const Progress &progress) {
+    writeFile(path, textOf(report, progress).toUtf8());
 }
 
 // ---- XLSX -------------------------------------------------------------------
 
-void exportXlsx(const PreparedReport &report, const QString &path) {
+void exportXlsx(const PreparedReport &report, const QString &path, const Progress &progress) {
     // Columns start at every distinct left edge of the pages' objects.
     auto key = [](double v) { return qRound(v * 2); }; // half millimetres
     std::set<int> edgeSet;
     for (const PreparedPage &page : report.pages)
         for (const Item &it : page.items)
-            if (it.kind != Item::Kind::Line && !(it.kind == Item::Kind::Text && it.text().isEmpty()))
+            if (it.kind != Item::Kind::Line &&
+                !((it.kind == Item::Kind::Text || it.kind == Item::Kind::RichText) && it.text().isEmpty()))
                 edgeSet.insert(key(it.rect.left()));
     const std::vector<int> edges(edgeSet.begin(), edgeSet.end());
     auto columnOf = [&](double left) {
@@ -561,9 +687,15 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
         return int(std::lower_bound(edges.begin(), edges.end(), key(right) - 1) - edges.begin()) - 1;
     };
 
-    lxw_workbook *wb = workbook_new(QFile::encodeName(path).constData());
+    // The workbook is written beside the file and put in its place whole.
+    QTemporaryFile temporary(QFileInfo(path).absoluteDir().filePath(QStringLiteral(".XXXXXX.xlsx")));
+    if (!temporary.open())
+        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, temporary.errorString()));
+    temporary.close();
+    lxw_workbook *wb = workbook_new(QFile::encodeName(temporary.fileName()).constData());
     if (!wb)
         throw Error(QStringLiteral("%1 yazılamadı").arg(path));
+    try {
     const QByteArray title = report.title.toUtf8(), creator(kCreator);
     lxw_doc_properties props{};
     props.title = const_cast<char *>(title.constData());
@@ -618,7 +750,10 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
     std::vector<lxw_row_t> breaks;
     lxw_row_t row = 0;
     std::vector<double> columnWidths(edges.size(), 0);
+    const int total = int(report.pages.size());
+    int done = 0;
     for (const PreparedPage &page : report.pages) {
+        step(progress, done++, total);
         if (row > 0 && breaks.size() < 1023)
             breaks.push_back(row);
         for (const auto &cells : rowsOf(page, true)) {
@@ -626,7 +761,7 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
             for (size_t c = 0; c < cells.size(); ++c) {
                 const Item *it = cells[c];
                 const int col = columnOf(it->rect.left());
-                if (it->kind != Item::Kind::Text) {
+                if (it->kind != Item::Kind::Text && it->kind != Item::Kind::RichText) {
                     const QImage img = renderItemImage(*it, 192);
                     images.push_back(png(img));
                     lxw_image_options opt{};
@@ -683,9 +818,19 @@ void exportXlsx(const PreparedReport &report, const QString &path) {
         breaks.push_back(0);
         worksheet_set_h_pagebreaks(ws, breaks.data());
     }
+    step(progress, total, total);
+    } catch (...) {
+        lxw_workbook_free(wb); // nothing written: the workbook goes to disk only when closed
+        throw;
+    }
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData(),
+                            failed);
+    if (failed)
+        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromStdString(failed.message())));
 }
 
 // ---- dispatch ---------------------------------------------------------------
@@ -708,24 +853,25 @@ QString fileSuffix(ExportFormat format) {
     return {};
 }
 
-QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path) {
+QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path,
+                     const Progress &progress) {
     switch (format) {
     case ExportFormat::Pdf:
-        exportPdf(report, path);
+        exportPdf(report, path, progress);
         break;
     case ExportFormat::Html:
-        exportHtml(report, path);
+        exportHtml(report, path, progress);
         break;
     case ExportFormat::Xlsx:
-        exportXlsx(report, path);
+        exportXlsx(report, path, progress);
         break;
     case ExportFormat::Rtf:
-        exportRtf(report, path);
+        exportRtf(report, path, progress);
         break;
     case ExportFormat::Jpeg:
-        return exportJpeg(report, path);
+        return exportJpeg(report, path, 150, 90, progress);
     case ExportFormat::Txt:
-        exportTxt(report, path);
+        exportTxt(report, path, progress);
         break;
     }
     return {path};

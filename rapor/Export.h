@@ -2,6 +2,7 @@
 #include "Prepared.h"
 
 #include <QStringList>
+#include <functional>
 
 class QPrinter;
 
@@ -14,21 +15,28 @@ inline constexpr auto kCreator = "Velmira";
 
 enum class ExportFormat { Pdf, Html, Xlsx, Rtf, Jpeg, Txt };
 
-void exportPdf(const PreparedReport &report, const QString &path);
+// Told, on the caller's thread, how many of the pages are written; returning
+// false cancels the export: it stops, throws Cancelled and leaves no file
+// (a file of the same name stays as it was).
+using Progress = std::function<bool(int done, int total)>;
+
+void exportPdf(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // All pages in one HTML file, each page laid out as printed.
-void exportHtml(const PreparedReport &report, const QString &path);
+void exportHtml(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One sheet; the objects of each page go into a grid of rows and columns,
 // with a page break between pages. Cells hold text as printed.
-void exportXlsx(const PreparedReport &report, const QString &path);
-void exportRtf(const PreparedReport &report, const QString &path);
+void exportXlsx(const PreparedReport &report, const QString &path, const Progress &progress = {});
+void exportRtf(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One image per page: `path` for the first, "name.2.jpg" and so on for the
 // others. Returns the files written.
-QStringList exportJpeg(const PreparedReport &report, const QString &path, double dpi = 150, int quality = 90);
-void exportTxt(const PreparedReport &report, const QString &path);
+QStringList exportJpeg(const PreparedReport &report, const QString &path, double dpi = 150, int quality = 90,
+                       const Progress &progress = {});
+void exportTxt(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // The plain-text form of the pages, as the TXT export writes it.
 QString toText(const PreparedReport &report);
 
-QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path);
+QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path,
+                     const Progress &progress = {});
 QString fileSuffix(ExportFormat format);
 
 // Prints pages `from` to `to` (1-based, inclusive; 0 = to the last page).

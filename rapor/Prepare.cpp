@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCollator>
 #include <QHash>
 #include <QRegularExpression>
 #include <sqlite3.h>
 #include <zint.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace rapor {
@@ -255,6 +257,8 @@ class Layout {
                         memoInfo(static_cast<const Memo &>(*o));
                     else if (o->type() == ObjectType::Barcode)
                         barcodeInfo(static_cast<const Barcode &>(*o));
+                    else if (o->type() == ObjectType::CrossTab)
+                        crossInfo(static_cast<const CrossTab &>(*o));
                 }
             }
         collecting_ = false;
@@ -487,6 +491,31 @@ class Layout {
                 b.items.push_back(std::move(it));
                 break;
             }
+            case ObjectType::Gradient: {
+                const auto &g = static_cast<const Gradient &>(*o);
+                Item it;
+                it.kind = Item::Kind::Gradient;
+                it.rect = QRectF(g.left, g.top, g.width, g.height);
+                it.color = g.startColor;
+                it.endColor = g.endColor;
+                it.direction = g.direction;
+                b.items.push_back(std::move(it));
+                break;
+            }
+            case ObjectType::RichText: {
+                const auto &t = static_cast<const RichText &>(*o);
+                const size_t before = b.items.size();
+                buildRichText(t, b);
+                if (t.top + t.height >= band.height - 0.01)
+                    b.toBottom.push_back(before);
+                break;
+            }
+            case ObjectType::CrossTab:
+                // Printed after its band, down the pages (flowCrossTabs); the
+                // designer shows where it starts and what it sums.
+                if (design_)
+                    buildCrossTabPlaceholder(static_cast<const CrossTab &>(*o), b);
+                break;
             default:
                 break;
             }
@@ -528,6 +557,251 @@ class Layout {
         if (info.totalPages)
             b.totalPages.push_back({b.items.size(), WrapSource{memo.wordWrap, textWidth}});
         b.items.push_back(std::move(it));
+    }
+
+    struct RichInfo {
+        QStringList lines;
+        double height = 0;
+        int style = -1;
+    };
+
+    // The same text every time it prints: laid out once.
+    RichInfo &richInfo(const RichText &t) {
+        auto it = richTexts_.find(&t);
+        if (it != richTexts_.end())
+            return it->second;
+        RichInfo info;
+        const RichLayout layout(t.html, t.width);
+        info.lines = layout.plainText().split(QLatin1Char('\n'));
+        while (!info.lines.isEmpty() && info.lines.back().isEmpty())
+            info.lines.removeLast();
+        info.height = layout.height();
+        TextStyle st;
+        st.frame = t.frame;
+        st.fill = t.fill;
+        st.lineHeight = measure_.lineHeight(st.font);
+        info.style = int(out_.styles.size());
+        out_.styles.push_back(st);
+        return richTexts_.emplace(&t, std::move(info)).first->second;
+    }
+
+    void buildRichText(const RichText &t, Built &b) {
+        const RichInfo &info = richInfo(t);
+        Item it;
+        it.kind = Item::Kind::RichText;
+        it.rect = QRectF(t.left, t.top, t.width, t.height);
+        it.html = t.html;
+        it.lines = info.lines;
+        it.style = info.style;
+        if (t.autoHeight && !design_) {
+            if (info.height > it.rect.height())
+                it.rect.setHeight(info.height);
+            b.height = std::max(b.height, it.rect.bottom());
+        }
+        b.items.push_back(std::move(it));
+    }
+
+    void buildCrossTabPlaceholder(const CrossTab &c, Built &b) {
+        if (placeholderStyle_ < 0) {
+            TextStyle st;
+            st.font.size = 8;
+            st.frame.left = st.frame.top = st.frame.right = st.frame.bottom = true;
+            st.frame.color = QColor(0x80, 0x80, 0x80);
+            st.fill = QColor(0xF2, 0xF2, 0xF2);
+            st.lineHeight = measure_.lineHeight(st.font);
+            placeholderStyle_ = int(out_.styles.size());
+            out_.styles.push_back(st);
+        }
+        Item it;
+        it.kind = Item::Kind::Text;
+        it.style = placeholderStyle_;
+        it.rect = QRectF(c.left, c.top, c.width, c.height);
+        it.lines = QStringList{c.name, QStringLiteral("%1 × %2").arg(c.rowFields.join(QLatin1Char(',')),
+                                                                     c.columnFields.join(QLatin1Char(','))),
+                               QStringLiteral("Σ %1").arg(c.cellField)};
+        it.clip = true;
+        b.items.push_back(std::move(it));
+    }
+
+    // ---- cross-tabs ----
+    struct CrossInfo {
+        int set = -1;
+        std::vector<int> rowColumns, columnColumns;
+        int cellColumn = -1;
+        int header = -1, cell = -1, total = -1; // styles
+    };
+
+    CrossInfo &crossInfo(const CrossTab &c) {
+        auto it = crossTabs_.find(&c);
+        if (it != crossTabs_.end())
+            return it->second;
+        CrossInfo info;
+        info.set = dataSetIndex(c.dataSet, c.name);
+        for (const QString &f : c.rowFields)
+            info.rowColumns.push_back(fieldSegment(c.dataSet, f, c.name).column);
+        for (const QString &f : c.columnFields)
+            info.columnColumns.push_back(fieldSegment(c.dataSet, f, c.name).column);
+        info.cellColumn = fieldSegment(c.dataSet, c.cellField, c.name).column;
+        auto style = [&](bool bold, HAlign align, const QColor &fill) {
+            TextStyle st;
+            st.font = c.font;
+            st.font.bold = st.font.bold || bold;
+            st.hAlign = align;
+            st.vAlign = VAlign::Center;
+            st.frame.left = st.frame.top = st.frame.right = st.frame.bottom = true;
+            st.fill = fill;
+            st.lineHeight = measure_.lineHeight(st.font);
+            out_.styles.push_back(st);
+            return int(out_.styles.size()) - 1;
+        };
+        info.header = style(true, HAlign::Center, QColor(0xE6, 0xE6, 0xE6));
+        info.cell = style(false, HAlign::Right, QColor());
+        info.total = style(true, HAlign::Right, QColor(0xF2, 0xF2, 0xF2));
+        return crossTabs_.emplace(&c, std::move(info)).first->second;
+    }
+
+    // One cell of a cross-tab, placed on the current page.
+    void placeCell(double x, double w, double h, const QString &text, int style) {
+        Item it;
+        it.kind = Item::Kind::Text;
+        it.style = style;
+        it.rect = QRectF(x, y_, w, h);
+        bool wide = false;
+        it.lines = text.isEmpty() ? QStringList()
+                                  : measure_.wrap(text, out_.styles[style].font, std::max(0.0, w - 2 * kGapX),
+                                                  false, &wide);
+        it.clip = wide || it.lines.size() * out_.styles[style].lineHeight > h - 2 * kGapY + 0.01;
+        out_.pages.back().items.push_back(std::move(it));
+    }
+
+    void flowCrossTab(const CrossTab &c, const Page &design) {
+        const CrossInfo &info = crossInfo(c);
+        const DataSet &ds = dataSets_[info.set];
+        auto keyOf = [](const QStringList &row, const std::vector<int> &columns) {
+            QStringList k;
+            for (int col : columns)
+                k << row.value(col);
+            return k;
+        };
+        // Headers in Turkish alphabetical order, numbers by their value.
+        QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        auto less = [&](const QStringList &a, const QStringList &b) {
+            for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+                if (const int r = collator.compare(a[i], b[i]); r != 0)
+                    return r < 0;
+            return a.size() < b.size();
+        };
+        std::map<QStringList, int, decltype(less)> rowIndex(less), columnIndex(less);
+        for (const QStringList &row : ds.rows) {
+            rowIndex.emplace(keyOf(row, info.rowColumns), 0);
+            columnIndex.emplace(keyOf(row, info.columnColumns), 0);
+        }
+        std::vector<QStringList> rowKeys, columnKeys;
+        for (auto &[k, i] : rowIndex) {
+            i = int(rowKeys.size());
+            rowKeys.push_back(k);
+        }
+        for (auto &[k, i] : columnIndex) {
+            i = int(columnKeys.size());
+            columnKeys.push_back(k);
+        }
+        const size_t nr = rowKeys.size(), nc = columnKeys.size();
+        std::vector<double> sums(nr * nc, 0), rowSums(nr, 0), columnSums(nc, 0);
+        std::vector<bool> filled(nr * nc, false);
+        double grand = 0;
+        for (const QStringList &row : ds.rows) {
+            const size_t r = size_t(rowIndex.at(keyOf(row, info.rowColumns)));
+            const size_t col = size_t(columnIndex.at(keyOf(row, info.columnColumns)));
+            const double v = parseAmount(row.value(info.cellColumn));
+            sums[r * nc + col] += v;
+            filled[r * nc + col] = true;
+            rowSums[r] += v;
+            columnSums[col] += v;
+            grand += v;
+        }
+
+        const QString totalCaption = QStringLiteral("Toplam");
+        const double h = c.cellHeight, hw = c.headerWidth, cw = c.cellWidth;
+        const int headerColumns = int(c.rowFields.size());
+        const int headerRows = int(c.columnFields.size());
+        const double x0 = design.leftMargin + c.left;
+        // The columns of the table after the row headers: the data columns and the totals.
+        const size_t columns = nc + (c.rowTotals ? 1 : 0);
+        const double room = contentWidth(design) - c.left - headerColumns * hw;
+        const size_t perPart = size_t(std::max(1.0, std::floor(room / cw + 1e-6)));
+
+        for (size_t first = 0; first < columns; first += perPart) {
+            const size_t last = std::min(columns, first + perPart);
+            auto header = [&] {
+                for (int level = 0; level < headerRows; ++level) {
+                    if (level + 1 < headerRows) {
+                        placeCell(x0, headerColumns * hw, h, QString(), info.header);
+                    } else {
+                        for (int f = 0; f < headerColumns; ++f)
+                            placeCell(x0 + f * hw, hw, h, c.rowFields[f], info.header);
+                    }
+                    for (size_t col = first; col < last; ++col) {
+                        const QString text = col < nc ? columnKeys[col][level]
+                                                      : (level == 0 ? totalCaption : QString());
+                        placeCell(x0 + headerColumns * hw + (col - first) * cw, cw, h, text, info.header);
+                    }
+                    y_ += h;
+                }
+            };
+            if (first > 0)
+                y_ += 2 * h; // a gap between the parts of a wide table
+            // The headers stay with at least the first row under them.
+            ensureSpace(design, (headerRows + 1) * h);
+            header();
+            auto row = [&](const QStringList &keys, const std::function<double(size_t)> &value,
+                           const std::function<bool(size_t)> &shown, int style) {
+                if (ensureSpace(design, h))
+                    header();
+                for (int f = 0; f < headerColumns; ++f)
+                    placeCell(x0 + f * hw, hw, h, keys.value(f), info.header);
+                for (size_t col = first; col < last; ++col)
+                    placeCell(x0 + headerColumns * hw + (col - first) * cw, cw, h,
+                              shown(col) ? formatAmount(value(col)) : QString(), col < nc ? style : info.total);
+                y_ += h;
+            };
+            for (size_t r = 0; r < nr; ++r)
+                row(
+                    rowKeys[r], [&](size_t col) { return col < nc ? sums[r * nc + col] : rowSums[r]; },
+                    [&](size_t col) { return col >= nc || filled[r * nc + col]; }, info.cell);
+            if (c.columnTotals)
+                row(
+                    QStringList{totalCaption}, [&](size_t col) { return col < nc ? columnSums[col] : grand; },
+                    [](size_t) { return true; }, info.total);
+        }
+    }
+
+    // The cross-tabs of a band just placed at `top`, each from where it
+    // stands in the band; what follows the band goes under the last of them.
+    void flowCrossTabs(const Band &band, const Page &design, double top) {
+        const size_t page = out_.pages.size();
+        const double bandBottom = y_;
+        bool any = false;
+        for (const auto &o : band.children()) {
+            if (o->type() != ObjectType::CrossTab)
+                continue;
+            const auto &c = static_cast<const CrossTab &>(*o);
+            y_ = any || out_.pages.size() != page ? y_ + 2 * c.cellHeight : top + c.top;
+            any = true;
+            flowCrossTab(c, design);
+        }
+        if (any && out_.pages.size() == page)
+            y_ = std::max(y_, bandBottom);
+        else if (!any)
+            y_ = bandBottom;
+    }
+
+    static bool hasCrossTab(const Band &band) {
+        for (const auto &o : band.children())
+            if (o->type() == ObjectType::CrossTab)
+                return true;
+        return false;
     }
 
     void buildBarcode(const Barcode &code, Built &b) {
@@ -680,6 +954,7 @@ class Layout {
             }
             const int cols = master->columns;
             const double colWidth = columnWidth(*master, width);
+            const bool crossTabs = hasCrossTab(*master);
             for (size_t first = 0; first < rows; first += cols) {
                 std::vector<Built> group;
                 double height = 0;
@@ -699,7 +974,10 @@ class Layout {
                     buildGroup();
                 for (size_t c = 0; c < group.size(); ++c)
                     place(group[c], design.leftMargin + c * (colWidth + master->columnGap), y_);
+                const double top = y_;
                 y_ += height;
+                if (crossTabs)
+                    flowCrossTabs(*master, design, top);
             }
             if (set >= 0)
                 cursor_[set] = 0;
@@ -709,7 +987,9 @@ class Layout {
             if (ensureSpace(design, s.height) && usesPageNumber(*summary_))
                 s = build(*summary_);
             place(s, design.leftMargin, y_);
+            const double top = y_;
             y_ += s.height;
+            flowCrossTabs(*summary_, design, top);
         }
         finishPage(design);
     }
@@ -741,6 +1021,9 @@ class Layout {
     std::map<const Memo *, MemoInfo> memos_;
     std::map<const Memo *, QString> constantTexts_;
     std::map<const Barcode *, BarcodeInfo> barcodes_;
+    std::map<const RichText *, RichInfo> richTexts_;
+    std::map<const CrossTab *, CrossInfo> crossTabs_;
+    int placeholderStyle_ = -1;
     QHash<QString, std::shared_ptr<const std::vector<QRectF>>> barsCache_;
 
     struct PendingTotal {

@@ -29,7 +29,7 @@ struct TextStyle {
 constexpr double kGapX = 0.6, kGapY = 0.3;
 
 struct Item {
-    enum class Kind { Text, Bars, Image, Line };
+    enum class Kind { Text, Bars, Image, Line, Gradient, RichText };
     Kind kind = Kind::Text;
     QRectF rect; // mm from the paper's top-left corner
     // Text: the wrapped lines as laid out and the style; `clip` when the text
@@ -44,6 +44,12 @@ struct Item {
     // Line: from rect.topLeft() to rect.bottomRight().
     double lineWidth = 0; // points
     QColor color;
+    // Gradient: from `color` to `endColor` across `rect`.
+    QColor endColor;
+    GradientDirection direction = GradientDirection::Horizontal;
+    // RichText: the formatted text as HTML, drawn in `rect`; `lines` holds
+    // its plain text (search, text exports) and `style` its frame and fill.
+    QString html;
 
     QString text() const { return lines.join(QLatin1Char('\n')); }
     QLineF line() const { return QLineF(rect.topLeft(), rect.bottomRight()); }
@@ -95,7 +101,39 @@ void renderPage(const PreparedReport &report, int page, QPainter &painter, doubl
                 const Item *highlight = nullptr);
 // One page as an image on white paper.
 QImage renderPageImage(const PreparedReport &report, int page, double dpi);
-// A barcode's bars as an image (for exports that carry pictures, not drawings).
+// A barcode's bars or a gradient as an image (for exports that carry
+// pictures, not drawings).
 QImage renderItemImage(const Item &item, double dpi);
+
+// Rich text laid out for drawing: a document `width` mm wide whose height in
+// mm `height` gives. Every rich text is measured and drawn through this one
+// layout, so that it breaks the same everywhere.
+class RichLayout {
+  public:
+    RichLayout(const QString &html, double width);
+    ~RichLayout();
+    double height() const;
+    QString plainText() const;
+    // Draws the text with its top-left corner at `topLeft` (device units).
+    void draw(QPainter &painter, QPointF topLeft, double dpi) const;
+    // Each paragraph's runs of one format, for exports that write formats.
+    struct Run {
+        QString text;
+        Font font;
+    };
+    std::vector<std::vector<Run>> paragraphs() const;
+    // The body of the HTML, for the HTML export.
+    QString bodyHtml() const;
+
+  private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
+// The figure a cross-tab's sum prints as ("1.234,50"), and a cell's value
+// read back as a number: Turkish "1.234,50" or plain "1234.5"; an empty or
+// unreadable value counts as 0.
+QString formatAmount(double value);
+double parseAmount(const QString &text);
 
 } // namespace rapor

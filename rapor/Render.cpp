@@ -77,6 +77,32 @@ void addLine(QList<QLineF> &lines, const QLineF &line) {
     lines << line;
 }
 
+QLinearGradient gradientOf(const Item &item, const QRectF &r) {
+    QPointF from = r.topLeft(), to = r.topRight();
+    switch (item.direction) {
+    case GradientDirection::Horizontal:
+        break;
+    case GradientDirection::Vertical:
+        to = r.bottomLeft();
+        break;
+    case GradientDirection::ForwardDiagonal:
+        to = r.bottomRight();
+        break;
+    case GradientDirection::BackwardDiagonal:
+        from = r.bottomLeft();
+        to = r.topRight();
+        break;
+    }
+    QLinearGradient g(from, to);
+    g.setColorAt(0, item.color.isValid() ? item.color : QColor(Qt::white));
+    g.setColorAt(1, item.endColor.isValid() ? item.endColor : QColor(Qt::white));
+    return g;
+}
+
+void drawGradient(QPainter &p, const Item &item, const QRectF &r) {
+    p.fillRect(r, QBrush(gradientOf(item, r)));
+}
+
 } // namespace
 
 void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi, QPointF origin,
@@ -181,6 +207,16 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
             }
         strokes.push_back({QPen(color, width, Qt::SolidLine, Qt::SquareCap), {l}});
     };
+    auto strokeFrame = [&](const Frame &f, const QRectF &r) {
+        if (f.top)
+            stroke(f.color, f.width, QLineF(r.topLeft(), r.topRight()));
+        if (f.bottom)
+            stroke(f.color, f.width, QLineF(r.bottomLeft(), r.bottomRight()));
+        if (f.left)
+            stroke(f.color, f.width, QLineF(r.topLeft(), r.bottomLeft()));
+        if (f.right)
+            stroke(f.color, f.width, QLineF(r.topRight(), r.bottomRight()));
+    };
     QRectF visible = p.hasClipping() ? p.clipBoundingRect() : QRectF();
 
     p.save();
@@ -281,16 +317,7 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
                     currentColor = QColor();
                 }
             }
-            if (st.frame.any()) {
-                if (st.frame.top)
-                    stroke(st.frame.color, st.frame.width, QLineF(r.topLeft(), r.topRight()));
-                if (st.frame.bottom)
-                    stroke(st.frame.color, st.frame.width, QLineF(r.bottomLeft(), r.bottomRight()));
-                if (st.frame.left)
-                    stroke(st.frame.color, st.frame.width, QLineF(r.topLeft(), r.bottomLeft()));
-                if (st.frame.right)
-                    stroke(st.frame.color, st.frame.width, QLineF(r.topRight(), r.bottomRight()));
-            }
+            strokeFrame(st.frame, r);
             break;
         }
         case Item::Kind::Bars:
@@ -304,6 +331,24 @@ void renderPage(const PreparedReport &report, int index, QPainter &p, double dpi
         case Item::Kind::Line:
             stroke(item.color, item.lineWidth, QLineF(r.topLeft(), r.bottomRight()));
             break;
+        case Item::Kind::Gradient:
+            flush();
+            drawGradient(p, item, r);
+            break;
+        case Item::Kind::RichText: {
+            flush();
+            const TextStyle &st = report.styles[item.style];
+            if (st.fill.isValid())
+                p.fillRect(r, st.fill);
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            RichLayout(item.html, item.rect.width()).draw(p, r.topLeft(), dpi);
+            p.restore();
+            currentFont = -1;
+            currentColor = QColor();
+            strokeFrame(st.frame, r);
+            break;
+        }
         }
     }
     flush();
@@ -335,6 +380,9 @@ QImage renderItemImage(const Item &item, double dpi) {
     if (item.kind == Item::Kind::Bars && item.bars) {
         QPainter p(&img);
         drawBars(p, item, QRectF(0, 0, img.width(), img.height()));
+    } else if (item.kind == Item::Kind::Gradient) {
+        QPainter p(&img);
+        drawGradient(p, item, QRectF(0, 0, img.width(), img.height()));
     } else if (item.kind == Item::Kind::Image) {
         QPainter p(&img);
         p.setRenderHint(QPainter::SmoothPixmapTransform);

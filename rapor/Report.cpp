@@ -154,6 +154,33 @@ Frame readFrame(Attributes &a) {
     return f;
 }
 
+constexpr std::pair<const char *, GradientDirection> kDirections[] = {
+    {"Horizontal", GradientDirection::Horizontal},
+    {"Vertical", GradientDirection::Vertical},
+    {"ForwardDiagonal", GradientDirection::ForwardDiagonal},
+    {"BackwardDiagonal", GradientDirection::BackwardDiagonal}};
+
+Font readFont(Attributes &o) {
+    Font f;
+    f.family = o.text("FontName", f.family);
+    f.size = o.num("FontSize", f.size);
+    if (f.size <= 0)
+        o.fail(QStringLiteral("FontSize sıfırdan büyük olmalı"));
+    f.bold = o.flag("Bold", false);
+    f.italic = o.flag("Italic", false);
+    f.underline = o.flag("Underline", false);
+    f.color = o.color("FontColor", f.color);
+    return f;
+}
+
+QStringList fieldList(Attributes &o, const char *name) {
+    QStringList out;
+    for (const QString &f : o.text(name).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!f.trimmed().isEmpty())
+            out << f.trimmed();
+    return out;
+}
+
 void readGeometry(Attributes &a, Placed &p) {
     p.left = a.num("Left", 0);
     p.top = a.num("Top", 0);
@@ -320,14 +347,7 @@ class Reader {
                 auto m = std::make_unique<Memo>();
                 m->name = o.text("Name");
                 readGeometry(o, *m);
-                m->font.family = o.text("FontName", m->font.family);
-                m->font.size = o.num("FontSize", m->font.size);
-                if (m->font.size <= 0)
-                    o.fail(QStringLiteral("FontSize sıfırdan büyük olmalı"));
-                m->font.bold = o.flag("Bold", false);
-                m->font.italic = o.flag("Italic", false);
-                m->font.underline = o.flag("Underline", false);
-                m->font.color = o.color("FontColor", m->font.color);
+                m->font = readFont(o);
                 m->hAlign = o.choice("HAlign", kHAligns, HAlign::Left);
                 m->vAlign = o.choice("VAlign", kVAligns, VAlign::Top);
                 m->frame = readFrame(o);
@@ -371,6 +391,48 @@ class Reader {
                 l->color = o.color("Color", l->color);
                 o.finish();
                 b.add(std::move(l));
+                r_.skipCurrentElement();
+            } else if (n == QLatin1String("Gradient")) {
+                auto g = std::make_unique<Gradient>();
+                g->name = o.text("Name");
+                readGeometry(o, *g);
+                g->startColor = o.color("StartColor", g->startColor);
+                g->endColor = o.color("EndColor", g->endColor);
+                g->direction = o.choice("Direction", kDirections, GradientDirection::Horizontal);
+                o.finish();
+                b.add(std::move(g));
+                r_.skipCurrentElement();
+            } else if (n == QLatin1String("RichText")) {
+                auto t = std::make_unique<RichText>();
+                t->name = o.text("Name");
+                readGeometry(o, *t);
+                t->autoHeight = o.flag("AutoHeight", false);
+                t->frame = readFrame(o);
+                t->fill = o.color("Fill", QColor());
+                o.finish();
+                t->html = text();
+                b.add(std::move(t));
+            } else if (n == QLatin1String("CrossTab")) {
+                auto c = std::make_unique<CrossTab>();
+                c->name = o.text("Name");
+                readGeometry(o, *c);
+                c->dataSet = o.text("DataSet").trimmed();
+                c->rowFields = fieldList(o, "RowFields");
+                c->columnFields = fieldList(o, "ColumnFields");
+                c->cellField = o.text("CellField").trimmed();
+                c->rowTotals = o.flag("RowTotals", true);
+                c->columnTotals = o.flag("ColumnTotals", true);
+                c->headerWidth = o.num("HeaderWidth", c->headerWidth);
+                c->cellWidth = o.num("CellWidth", c->cellWidth);
+                c->cellHeight = o.num("CellHeight", c->cellHeight);
+                c->font = readFont(o);
+                if (c->dataSet.isEmpty() || c->rowFields.isEmpty() || c->columnFields.isEmpty() ||
+                    c->cellField.isEmpty())
+                    o.fail(QStringLiteral("DataSet, RowFields, ColumnFields ve CellField yazılmalı"));
+                if (c->headerWidth <= 0 || c->cellWidth <= 0 || c->cellHeight <= 0)
+                    o.fail(QStringLiteral("HeaderWidth, CellWidth ve CellHeight sıfırdan büyük olmalı"));
+                o.finish();
+                b.add(std::move(c));
                 r_.skipCurrentElement();
             } else {
                 unknown();
@@ -447,6 +509,50 @@ class Writer {
         attr("Height", p.height);
     }
 
+    void font(const Font &f) {
+        const Font def;
+        if (f.family != def.family)
+            attr("FontName", f.family);
+        if (f.size != def.size)
+            attr("FontSize", f.size);
+        if (f.bold)
+            flag("Bold", true);
+        if (f.italic)
+            flag("Italic", true);
+        if (f.underline)
+            flag("Underline", true);
+        if (f.color != def.color)
+            attr("FontColor", colorText(f.color));
+    }
+    void frame(const Frame &f) {
+        const Frame def;
+        if (f.any()) {
+            QStringList sides;
+            if (f.left && f.top && f.right && f.bottom) {
+                sides << QStringLiteral("All");
+            } else {
+                if (f.left)
+                    sides << QStringLiteral("Left");
+                if (f.top)
+                    sides << QStringLiteral("Top");
+                if (f.right)
+                    sides << QStringLiteral("Right");
+                if (f.bottom)
+                    sides << QStringLiteral("Bottom");
+            }
+            attr("Frame", sides.join(QLatin1Char(',')));
+        }
+        // Kept without sides too: a width or colour given before the sides is not lost.
+        if (f.width != def.width)
+            attr("FrameWidth", f.width);
+        if (f.color != def.color)
+            attr("FrameColor", colorText(f.color));
+    }
+    // A colour that may be "none".
+    void optionalColor(const char *name, const QColor &c) {
+        attr(name, c.isValid() ? colorText(c) : QStringLiteral("none"));
+    }
+
     void writeDataPage(const DataPage &page) {
         w_.writeStartElement(QStringLiteral("DataPage"));
         nameAttr(page);
@@ -517,47 +623,15 @@ class Writer {
         switch (o.type()) {
         case ObjectType::Memo: {
             const auto &m = static_cast<const Memo &>(o);
-            const Memo def;
             w_.writeStartElement(QStringLiteral("Memo"));
             nameAttr(m);
             geometry(m);
-            if (m.font.family != def.font.family)
-                attr("FontName", m.font.family);
-            if (m.font.size != def.font.size)
-                attr("FontSize", m.font.size);
-            if (m.font.bold)
-                flag("Bold", true);
-            if (m.font.italic)
-                flag("Italic", true);
-            if (m.font.underline)
-                flag("Underline", true);
-            if (m.font.color != def.font.color)
-                attr("FontColor", colorText(m.font.color));
+            font(m.font);
             if (m.hAlign != HAlign::Left)
                 attr("HAlign", QLatin1String(kHAligns[static_cast<int>(m.hAlign)].first));
             if (m.vAlign != VAlign::Top)
                 attr("VAlign", QLatin1String(kVAligns[static_cast<int>(m.vAlign)].first));
-            if (m.frame.any()) {
-                QStringList sides;
-                if (m.frame.left && m.frame.top && m.frame.right && m.frame.bottom) {
-                    sides << QStringLiteral("All");
-                } else {
-                    if (m.frame.left)
-                        sides << QStringLiteral("Left");
-                    if (m.frame.top)
-                        sides << QStringLiteral("Top");
-                    if (m.frame.right)
-                        sides << QStringLiteral("Right");
-                    if (m.frame.bottom)
-                        sides << QStringLiteral("Bottom");
-                }
-                attr("Frame", sides.join(QLatin1Char(',')));
-            }
-            // Kept without sides too: a width or colour given before the sides is not lost.
-            if (m.frame.width != def.frame.width)
-                attr("FrameWidth", m.frame.width);
-            if (m.frame.color != def.frame.color)
-                attr("FrameColor", colorText(m.frame.color));
+            frame(m.frame);
             if (m.fill.isValid())
                 attr("Fill", colorText(m.fill));
             if (!m.wordWrap)
@@ -606,6 +680,49 @@ class Writer {
             attr("LineWidth", l.lineWidth);
             if (l.color != QColor(Qt::black))
                 attr("Color", colorText(l.color));
+            break;
+        }
+        case ObjectType::Gradient: {
+            const auto &g = static_cast<const Gradient &>(o);
+            w_.writeEmptyElement(QStringLiteral("Gradient"));
+            nameAttr(g);
+            geometry(g);
+            optionalColor("StartColor", g.startColor);
+            optionalColor("EndColor", g.endColor);
+            attr("Direction", QLatin1String(kDirections[static_cast<int>(g.direction)].first));
+            break;
+        }
+        case ObjectType::RichText: {
+            const auto &t = static_cast<const RichText &>(o);
+            w_.writeStartElement(QStringLiteral("RichText"));
+            nameAttr(t);
+            geometry(t);
+            if (t.autoHeight)
+                flag("AutoHeight", true);
+            frame(t.frame);
+            if (t.fill.isValid())
+                attr("Fill", colorText(t.fill));
+            w_.writeCharacters(t.html);
+            w_.writeEndElement();
+            break;
+        }
+        case ObjectType::CrossTab: {
+            const auto &c = static_cast<const CrossTab &>(o);
+            w_.writeEmptyElement(QStringLiteral("CrossTab"));
+            nameAttr(c);
+            geometry(c);
+            attr("DataSet", c.dataSet);
+            attr("RowFields", c.rowFields.join(QLatin1Char(',')));
+            attr("ColumnFields", c.columnFields.join(QLatin1Char(',')));
+            attr("CellField", c.cellField);
+            if (!c.rowTotals)
+                flag("RowTotals", false);
+            if (!c.columnTotals)
+                flag("ColumnTotals", false);
+            attr("HeaderWidth", c.headerWidth);
+            attr("CellWidth", c.cellWidth);
+            attr("CellHeight", c.cellHeight);
+            font(c.font);
             break;
         }
         default:
@@ -677,11 +794,19 @@ std::unique_ptr<Report> Report::createDefault() {
     return r;
 }
 
-std::unique_ptr<Report> Report::load(const QString &path) {
+std::unique_ptr<Report> Report::load(const QString &path, const PasswordPrompt &askPassword) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("%1 açılamadı: %2").arg(path, f.errorString()));
-    return fromXml(f.readAll(), path);
+    const QByteArray data = f.readAll();
+    if (!isEncryptedTemplate(data))
+        return fromXml(data, path);
+    if (!askPassword)
+        throw Error(QStringLiteral("%1 şifreli bir şablon; şifresi sorulmadan açılamaz.").arg(path));
+    const std::optional<QString> password = askPassword(path);
+    if (!password)
+        throw Cancelled();
+    return fromXml(decryptTemplate(data, *password, path), path);
 }
 
 std::unique_ptr<Report> Report::fromXml(const QByteArray &xml, const QString &origin) {
@@ -696,9 +821,10 @@ QByteArray Report::toXml() const {
     return out;
 }
 
-void Report::save(const QString &path) const {
+void Report::save(const QString &path, const QString &password) const {
+    const QByteArray data = password.isEmpty() ? toXml() : encryptTemplate(toXml(), password);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(toXml()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) < 0 || !f.commit())
         throw Error(QStringLiteral("%1 kaydedilemedi: %2").arg(path, f.errorString()));
 }
 

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -25,7 +28,9 @@ class Error : public std::runtime_error {
     QString text_;
 };
 
-enum class ObjectType { Report, DataPage, Page, Database, Query, Band, Memo, Barcode, Picture, Line };
+enum class ObjectType {
+    Report, DataPage, Page, Database, Query, Band, Memo, Barcode, Picture, Line, Gradient, RichText, CrossTab
+};
 enum class BandType { ReportTitle, PageHeader, MasterData, PageFooter, ReportSummary };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
@@ -47,6 +52,16 @@ struct Frame {
     bool any() const { return left || top || right || bottom; }
     bool operator==(const Frame &) const = default;
 };
+
+// The user gave up: a password not given, an export cancelled. Nothing was
+// opened or written; there is nothing to show.
+class Cancelled : public Error {
+  public:
+    Cancelled() : Error(QStringLiteral("vazgeçildi")) {}
+};
+
+// Asks for an encrypted template's password; nullopt when the user gives up.
+using PasswordPrompt = std::function<std::optional<QString>(const QString &path)>;
 
 class Object {
   public:
@@ -131,6 +146,45 @@ class Line : public Placed {
     QColor color = Qt::black;
 };
 
+// A rectangle filled from one colour to another.
+enum class GradientDirection { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal };
+class Gradient : public Placed {
+  public:
+    Gradient() : Placed(ObjectType::Gradient) {}
+    QColor startColor = Qt::white;
+    QColor endColor = Qt::black;
+    GradientDirection direction = GradientDirection::Horizontal;
+};
+
+// Formatted text (bold, italic, colours, sizes, paragraphs) kept as HTML, laid
+// out in its rectangle; with `autoHeight` it grows, and its band with it, like
+// a memo.
+class RichText : public Placed {
+  public:
+    RichText() : Placed(ObjectType::RichText) {}
+    QString html;
+    bool autoHeight = false;
+    Frame frame;
+    QColor fill; // invalid = transparent
+};
+
+// A table made from a data set's rows: one header column per row field, one
+// header row per column field, in each cell the sum of `cellField` over the
+// rows with that row and column, and the totals of rows and columns. It runs
+// down the page from where it stands and over as many pages as it needs; a
+// table wider than the page is printed in parts, each with the row headers.
+class CrossTab : public Placed {
+  public:
+    CrossTab() : Placed(ObjectType::CrossTab) {}
+    QString dataSet;
+    QStringList rowFields, columnFields;
+    QString cellField;
+    bool rowTotals = true, columnTotals = true;
+    double headerWidth = 30; // each row header column
+    double cellWidth = 25, cellHeight = 6;
+    Font font;
+};
+
 class Band : public Object {
   public:
     explicit Band(BandType bandType) : Object(ObjectType::Band), bandType(bandType) {}
@@ -183,9 +237,13 @@ class Report : public Object {
     static std::unique_ptr<Report> createDefault();
 
     // Throws Error with the file name and, for a malformed file, the line.
-    static std::unique_ptr<Report> load(const QString &path);
+    // An encrypted template asks `askPassword` for its password; when it
+    // gives none, Cancelled is thrown. Without a way to ask, or with a wrong
+    // password, Error is thrown.
+    static std::unique_ptr<Report> load(const QString &path, const PasswordPrompt &askPassword = {});
     static std::unique_ptr<Report> fromXml(const QByteArray &xml, const QString &origin = {});
-    void save(const QString &path) const;
+    // With a password the file is written encrypted (see EncryptedTemplate).
+    void save(const QString &path, const QString &password = {}) const;
     QByteArray toXml() const;
 
     // Any object of the report by name, without regard to case; nullptr when absent.
@@ -215,5 +273,14 @@ std::span<const PaperSize> paperSizes();
 // Reading throws Error like a template that cannot be read.
 QByteArray objectsToXml(const std::vector<const Object *> &objects);
 std::vector<std::unique_ptr<Object>> objectsFromXml(const QByteArray &xml);
+
+// A template kept encrypted with a password: a fixed mark, the key
+// derivation's limits and salt, a nonce, and the template's XML sealed with
+// XChaCha20-Poly1305 under a key made from the password with Argon2id. The
+// file holds nothing of the template in clear.
+bool isEncryptedTemplate(const QByteArray &data);
+QByteArray encryptTemplate(const QByteArray &xml, const QString &password);
+// Throws Error when the password is wrong or the file is damaged.
+QByteArray decryptTemplate(const QByteArray &data, const QString &password, const QString &origin);
 
 } // namespace rapor

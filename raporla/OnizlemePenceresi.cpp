@@ -1,9 +1,11 @@
 #include "OnizlemePenceresi.h"
+#include "Iletiler.h"
 #include "SayfaGorunumu.h"
 #include "SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -22,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -73,6 +76,9 @@ struct KagitOlcusu {
     const char *ad;
     double genislik, yukseklik;
 };
+// The report the main program prepares and starts the preview with.
+const QString kHazirSablon = QStringLiteral("temp_report.fr3");
+
 const KagitOlcusu kKagitlar[] = {
     {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}};
 
@@ -195,6 +201,28 @@ void OnizlemePenceresi::AraclariKur() {
         eylem("SayfaYapisi", QStringLiteral("Sayfa Yapısı"), QStyle::SP_FileDialogDetailedView);
     connect(sayfaYapisi, &QAction::triggered, this, &OnizlemePenceresi::SayfaYapisi);
     araclar_->addAction(sayfaYapisi);
+
+    auto *aracMenusu = new QMenu(this);
+    aracMenusu->setObjectName(QStringLiteral("AraclarMenusu"));
+    QAction *tamEkran = aracMenusu->addAction(QStringLiteral("Tam Ekran"));
+    tamEkran->setObjectName(QStringLiteral("TamEkran"));
+    tamEkran->setCheckable(true);
+    tamEkran->setShortcut(Qt::Key_F11);
+    addAction(tamEkran);
+    connect(tamEkran, &QAction::toggled, this,
+            [this](bool acik) { acik ? showFullScreen() : showMaximized(); });
+    QAction *kopyala = aracMenusu->addAction(QStringLiteral("Sayfayı Panoya Kopyala"));
+    kopyala->setObjectName(QStringLiteral("SayfayiKopyala"));
+    connect(kopyala, &QAction::triggered, this, &OnizlemePenceresi::SayfayiKopyala);
+    QAction *aracDugmesi = eylem("AraclarDugmesi", QStringLiteral("Araçlar"), QStyle::SP_FileDialogInfoView);
+    aracDugmesi->setMenu(aracMenusu);
+    araclar_->addAction(aracDugmesi);
+    if (auto *dugme = qobject_cast<QToolButton *>(araclar_->widgetForAction(aracDugmesi)))
+        dugme->setPopupMode(QToolButton::InstantPopup);
+    QAction *duzenle = eylem("Duzenle", QStringLiteral("Düzenle"), QStyle::SP_FileDialogDetailedView);
+    duzenle->setToolTip(QStringLiteral("Şablonu tasarım programında açar"));
+    connect(duzenle, &QAction::triggered, this, &OnizlemePenceresi::Duzenle);
+    araclar_->addAction(duzenle);
     araclar_->addSeparator();
 
     QAction *ilk =
@@ -368,7 +396,8 @@ void OnizlemePenceresi::Bul() {
         const auto &ogeler = hazir_.pages[sayfa].items;
         for (; oge < int(ogeler.size()); ++oge) {
             const rapor::Item &o = ogeler[oge];
-            if (o.kind == rapor::Item::Kind::Text && tr.toLower(o.text()).contains(kucuk)) {
+            if ((o.kind == rapor::Item::Kind::Text || o.kind == rapor::Item::Kind::RichText) &&
+                tr.toLower(o.text()).contains(kucuk)) {
                 bulunanSayfa_ = sayfa;
                 bulunanOge_ = oge;
                 gorunum_->Isaretle(sayfa, &o);
@@ -423,10 +452,24 @@ void OnizlemePenceresi::Yazdir() {
 }
 
 void OnizlemePenceresi::Aktar(rapor::ExportFormat bicim, const QString &yol) {
+    // The bar moves with the pages; cancelling leaves no file behind.
+    QProgressDialog ilerleme(QStringLiteral("Dışa aktarılıyor: %1").arg(QFileInfo(yol).fileName()),
+                             QStringLiteral("Vazgeç"), 0, std::max(1, SayfaSayisi()), this);
+    ilerleme.setObjectName(QStringLiteral("AktarimIlerlemesi"));
+    ilerleme.setWindowTitle(kBaslik);
+    ilerleme.setWindowModality(Qt::WindowModal);
+    ilerleme.setMinimumDuration(0);
+    ilerleme.setAutoReset(false);
+    ilerleme.setAutoClose(false);
+    const auto bildir = [&ilerleme](int yapilan, int toplam) {
+        ilerleme.setMaximum(std::max(1, toplam));
+        ilerleme.setValue(yapilan);
+        QCoreApplication::processEvents();
+        return !ilerleme.wasCanceled();
+    };
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QStringList dosyalar = rapor::exportTo(bicim, hazir_, yol);
-        QApplication::restoreOverrideCursor();
+        const QStringList dosyalar = rapor::exportTo(bicim, hazir_, yol, bildir);
+        ilerleme.close();
         QSettings a = Ayarlar();
         a.setValue(QStringLiteral("DisaAktar/Klasor"), QFileInfo(yol).absolutePath());
         a.setValue(QStringLiteral("DisaAktar/Bicim"), rapor::fileSuffix(bicim));
@@ -435,8 +478,11 @@ void OnizlemePenceresi::Aktar(rapor::ExportFormat bicim, const QString &yol) {
                 ? QStringLiteral("Dışa aktarıldı: %1 (%2 dosya)").arg(yol).arg(dosyalar.size())
                 : QStringLiteral("Dışa aktarıldı: %1").arg(yol),
             8000);
+    } catch (const rapor::Cancelled &) {
+        ilerleme.close();
+        statusBar()->showMessage(QStringLiteral("Dışa aktarma iptal edildi; dosya yazılmadı."), 8000);
     } catch (const rapor::Error &e) {
-        QApplication::restoreOverrideCursor();
+        ilerleme.close();
         QMessageBox::critical(this, kBaslik, e.text());
     }
 }
@@ -546,4 +592,66 @@ void OnizlemePenceresi::SayfaYapisi() {
 void OnizlemePenceresi::closeEvent(QCloseEvent *olay) {
     Ayarlar().setValue(QStringLiteral("Onizleme/Anahat"), anahat_->isVisible());
     QMainWindow::closeEvent(olay);
+}
+
+std::unique_ptr<rapor::Report> OnizlemePenceresi::SablonYukle(const QString &yol) {
+    if (!QFileInfo(yol).isFile())
+        return rapor::Report::createDefault();
+    try {
+        return rapor::Report::load(yol, [](const QString &dosya) {
+            return Iletiler::SifreSor(
+                nullptr, QStringLiteral("%1 şifreli bir şablon. Açmak için şifresini yazın:")
+                             .arg(QFileInfo(dosya).fileName()));
+        });
+    } catch (const rapor::Cancelled &) {
+        return nullptr;
+    } catch (const rapor::Error &e) {
+        Iletiler::Hata(nullptr, e.text(), kBaslik);
+        return nullptr;
+    }
+}
+
+QString OnizlemePenceresi::DuzenlenecekSablon(const QString &kaynak, const QString &raporAdi,
+                                              const QString &programKlasoru, QString *neden) {
+    const QFileInfo dosya(kaynak);
+    if (kaynak.isEmpty() || !dosya.isFile()) {
+        *neden = QStringLiteral("Bu önizleme bir şablon dosyasından açılmadı; düzenlenecek şablon yok.");
+        return {};
+    }
+    if (dosya.fileName().compare(kHazirSablon, Qt::CaseInsensitive) != 0)
+        return dosya.absoluteFilePath();
+    // A report the main program prepared keeps the name of the template it
+    // was filled from; the designer opens that template of the program
+    // folder, as the main program's own designer commands do.
+    const QString ad = raporAdi.trimmed() + QStringLiteral(".fr3");
+    if (raporAdi.trimmed().isEmpty() || QFileInfo(ad).fileName() != ad ||
+        !QFileInfo(QDir(programKlasoru).filePath(ad)).isFile()) {
+        *neden = QStringLiteral("Hazırlanan raporun şablonu (%1) program klasöründe bulunamadı; düzenlenemez.")
+                     .arg(ad);
+        return {};
+    }
+    return ad;
+}
+
+void OnizlemePenceresi::Duzenle() {
+    QString neden;
+    const QString sablon = DuzenlenecekSablon(kaynak_, rapor_->name, programKlasoru_, &neden);
+    if (sablon.isEmpty()) {
+        Iletiler::Uyari(this, neden);
+        return;
+    }
+    const QString program = QDir(programKlasoru_).filePath(QStringLiteral("Ordelin"));
+    QString hata;
+    if (!Iletiler::ProgramBaslat(program, {sablon}, programKlasoru_, &hata))
+        Iletiler::Hata(this,
+                       QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI:\n%1\n%2")
+                           .arg(QDir::toNativeSeparators(program), hata),
+                       kBaslik);
+}
+
+void OnizlemePenceresi::SayfayiKopyala() {
+    if (SayfaSayisi() == 0)
+        return;
+    QGuiApplication::clipboard()->setImage(rapor::renderPageImage(hazir_, GecerliSayfa(), 150));
+    statusBar()->showMessage(QStringLiteral("Sayfa %1 panoya kopyalandı.").arg(GecerliSayfa() + 1), 5000);
 }

@@ -17,13 +17,27 @@ class QTreeWidget;
 class SayfaGorunumu;
 
 // The preview: the prepared report's pages with print, export, zoom, find,
-// outline, page setup and page navigation. Closing it ends the program.
+// outline, page setup, tools, edit and page navigation. Closing it ends the
+// program.
 class OnizlemePenceresi : public QMainWindow {
     Q_OBJECT
   public:
     // `programKlasoru` is where a template's relative database name is found.
     OnizlemePenceresi(std::unique_ptr<rapor::Report> rapor, const QString &programKlasoru);
     ~OnizlemePenceresi() override;
+
+    // Reads the template named on the command line: a path that names no
+    // file gives an empty report, an encrypted template asks for its
+    // password. A failure (a wrong password too) is shown and nullptr
+    // returned; a password not given opens nothing without a word.
+    static std::unique_ptr<rapor::Report> SablonYukle(const QString &yol);
+    // The file the previewed template came from; empty for none.
+    void KaynakAyarla(const QString &yol) { kaynak_ = yol; }
+    // The template the designer opens for a preview of `kaynak`: that file
+    // itself, or for a report the main program prepared, its own template
+    // of the program folder by name. Empty, with the reason, when there is none.
+    static QString DuzenlenecekSablon(const QString &kaynak, const QString &raporAdi, const QString &programKlasoru,
+                                      QString *neden);
 
     // Lays the report out; a failure is shown and false returned.
     bool Hazirla();
@@ -51,10 +65,13 @@ class OnizlemePenceresi : public QMainWindow {
     void Aktar(rapor::ExportFormat bicim, const QString &yol);
     void Bul();
     void SayfaYapisi();
+    void Duzenle();
+    void SayfayiKopyala();
     void AnahatDoldur();
 
     std::unique_ptr<rapor::Report> rapor_;
     QString programKlasoru_;
+    QString kaynak_;
     rapor::PreparedReport hazir_;
 
     QScrollArea *kaydirma_ = nullptr;

@@ -1,6 +1,7 @@
 // raporla: shows one prepared report template with print and export, and
 // ends when the preview is closed. The main program starts it with the path
 // of the template it has just prepared; nothing goes back to it.
+#include "Iletiler.h"
 #include "OnizlemePenceresi.h"
 
 #include <QAction>
@@ -84,19 +85,14 @@ int main(int argc, char *argv[]) {
 
     // A path that names no file leaves the report as it starts out: one empty page.
     const QString yol = argumanlar.at(1);
-    std::unique_ptr<rapor::Report> rapor;
-    if (!QFileInfo(yol).isFile()) {
-        rapor = rapor::Report::createDefault();
-    } else {
-        try {
-            rapor = rapor::Report::load(yol);
-        } catch (const rapor::Error &e) {
-            QMessageBox::critical(nullptr, OnizlemePenceresi::kBaslik, e.text());
-            return 0;
-        }
-    }
+    Iletiler::BaslikAyarla(OnizlemePenceresi::kBaslik);
+    std::unique_ptr<rapor::Report> rapor = OnizlemePenceresi::SablonYukle(yol);
+    if (!rapor)
+        return 0;
 
     OnizlemePenceresi onizleme(std::move(rapor), ProgramKlasoru());
+    if (QFileInfo(yol).isFile())
+        onizleme.KaynakAyarla(yol);
     if (!onizleme.Hazirla())
         return 0;
     // The window manager maximizes the preview; where none does (a bare X

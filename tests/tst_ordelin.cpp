@@ -12,6 +12,7 @@
 
 #include <Report.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -176,6 +177,89 @@ class OrdelinTesti : public QObject {
         QCOMPARE(Iletiler_(), QStringList());
         QCOMPARE(rapor::Report::load(yol)->toXml(), rapor::Report::fromXml(ilk)->toXml());
         QCOMPARE(DosyaIcerigi(ortam.Dosya(ad + QStringLiteral(".bak"))), ilk);
+    }
+
+    // A template holding every object kind opens and saves byte for byte
+    // as the first save wrote it; the designer shows each of them.
+    void herNesneTuruKaydedilir() {
+        TestOrtam ortam;
+        const QString yol = DosyaYaz(ortam.Dosya(QStringLiteral("hepsi.fr3")), QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Report Name="hepsi" Version="1">
+  <DataPage Name="Data">
+    <Database Name="Baglanti" DatabaseName="FRData.db"/>
+    <Query Name="tablo_glr" Database="Baglanti">Select * from TABLO_GLR</Query>
+  </DataPage>
+  <Page Name="Page1" Paper="A4">
+    <ReportTitle Name="ReportTitle1" Height="60">
+      <Memo Name="Memo1" Width="50" Height="6" Bold="true" Frame="All">Başlık &amp; [Date]</Memo>
+      <Barcode Name="BarCode1" Left="60" Width="40" Height="15" BarType="5" Expression="123"/>
+      <Line Name="Line1" Top="16" Width="190" Height="0" LineWidth="1"/>
+      <Picture Name="Picture1" Left="110" Width="10" Height="10"/>
+      <Gradient Name="Gradient1" Left="0" Top="20" Width="190" Height="10" StartColor="#FFFF00" EndColor="none" Direction="BackwardDiagonal"/>
+      <RichText Name="Rich1" Left="0" Top="32" Width="190" Height="8" AutoHeight="true" Frame="Bottom" Fill="#EEEEEE">&lt;p&gt;a &lt;b&gt;kalın&lt;/b&gt; &lt;i&gt;eğik&lt;/i&gt;&lt;/p&gt;</RichText>
+      <CrossTab Name="Cross1" Left="0" Top="42" Width="190" Height="15" DataSet="tablo_glr" RowFields="S1,S2" ColumnFields="S3" CellField="S4" RowTotals="false" CellWidth="20" FontSize="8" Italic="true"/>
+    </ReportTitle>
+  </Page>
+</Report>
+)"));
+        auto p = Tasarimci(yol);
+        QVERIFY(p->Belge());
+        QCOMPARE(Iletiler_(), QStringList());
+        for (const char *ad : {"Gradient1", "Rich1", "Cross1"})
+            QVERIFY2(!p->findChild<QTreeWidget *>()->findItems(QLatin1String(ad), Qt::MatchRecursive).isEmpty(), ad);
+        Tus(*p, Qt::Key_F2);
+        const QByteArray bir = DosyaIcerigi(yol);
+        QVERIFY(bir.contains("<CrossTab Name=\"Cross1\""));
+        p.reset();
+        p = Tasarimci(yol);
+        QVERIFY(p->Belge());
+        Tus(*p, Qt::Key_F2);
+        QCOMPARE(Iletiler_(), QStringList());
+        QCOMPARE(DosyaIcerigi(yol), bir);
+        // The sample preview lays every kind out.
+        p->Onizle();
+        QVERIFY(p->Onizleme());
+    }
+
+    // An encrypted template opens only with its password; it is saved
+    // encrypted again, and "Şifreyle Kaydet" encrypts a plain one.
+    void sifreliSablonAcilir() {
+        TestOrtam ortam;
+        const QString duz = ortam.Dosya(kSablon);
+        const QString yol = ortam.Dosya(QStringLiteral("gizli.fr3"));
+        const QByteArray xml = rapor::Report::load(duz)->toXml();
+        rapor::Report::fromXml(xml)->save(yol, QStringLiteral("Parola1"));
+        const QByteArray sifreli = DosyaIcerigi(yol);
+
+        auto p = Tasarimci();
+        Iletiler::Test().sifreler = {QStringLiteral("yanlış")};
+        QVERIFY(!p->Ac(yol));
+        QVERIFY(!p->Belge());
+        QCOMPARE(Iletiler::Test().iletiler.size(), 2);
+        QVERIFY(Iletiler::Test().iletiler.last().metin.contains(QStringLiteral("şifre yanlış")));
+        Iletiler::Test().iletiler.clear();
+        QVERIFY(!p->Ac(yol)); // no password given: nothing opens, nothing said
+        QCOMPARE(Iletiler::Test().iletiler.size(), 1);
+        Iletiler::Test().sifreler = {QStringLiteral("Parola1")};
+        QVERIFY(p->Ac(yol));
+        QCOMPARE(p->Belge()->Rapor().toXml(), xml);
+        QCOMPARE(DosyaIcerigi(yol), sifreli); // opening writes nothing
+        Tus(*p, Qt::Key_F2);
+        QVERIFY(rapor::isEncryptedTemplate(DosyaIcerigi(yol)));
+        QCOMPARE(rapor::decryptTemplate(DosyaIcerigi(yol), QStringLiteral("Parola1"), yol), xml);
+
+        // A plain template saved with a password, typed twice.
+        Iletiler::Test().sifreler = {};
+        QVERIFY(p->Ac(duz));
+        Iletiler::Test().sifreler = {QStringLiteral("Yeni"), QStringLiteral("Yeni2")};
+        QVERIFY(!p->SifreyleKaydet());
+        QVERIFY(!rapor::isEncryptedTemplate(DosyaIcerigi(duz)));
+        Iletiler::Test().sifreler = {QStringLiteral("Yeni"), QStringLiteral("Yeni")};
+        p->findChild<QAction *>(QStringLiteral("SifreyleKaydet"))->trigger();
+        const QByteArray yeni = DosyaIcerigi(duz);
+        QVERIFY(rapor::isEncryptedTemplate(yeni));
+        QVERIFY(!yeni.contains("tablo_glr"));
+        QCOMPARE(rapor::decryptTemplate(yeni, QStringLiteral("Yeni"), duz), xml);
     }
 
     // A memo moved by the arrow keys and by a drag, its text and font

@@ -6,6 +6,7 @@
 #include "HazirRapor.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "XlsxOku.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
 
@@ -247,6 +248,154 @@ QPair<int, int> murekkepAraligi(const QImage &img) {
                 break;
             }
     return {ilk, son};
+}
+
+
+// ---- the object kinds beyond memos -----------------------------------------
+
+// A template with a gradient and a rich text in its title and a cross-tab of
+// the report table in its summary: regions (S1) down, months (S2) across,
+// amounts (S3) summed.
+QByteArray yeniNesnelerSablonu(double hucreGenisligi = 25) {
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Report Name="yeni_nesneler" Version="1">
+  <DataPage Name="Data">
+    <Database Name="Baglanti" DatabaseName="FRData.db"/>
+    <Query Name="tablo_glr" Database="Baglanti">Select * from TABLO_GLR</Query>
+  </DataPage>
+  <Page Name="Page1" Paper="A4" LeftMargin="15" RightMargin="15">
+    <ReportTitle Name="ReportTitle1" Height="40">
+      <Gradient Name="Gradient1" Left="0" Top="0" Width="180" Height="20" StartColor="#FF0000" EndColor="#0000FF" Direction="Horizontal"/>
+      <RichText Name="Rich1" Left="0" Top="22" Width="180" Height="6" AutoHeight="true">&lt;p&gt;Düz metin, &lt;b&gt;KALIN SÖZ&lt;/b&gt; ve &lt;i&gt;eğik&lt;/i&gt; &lt;span style="color:#008000; font-size:14pt"&gt;yeşil&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;</RichText>
+    </ReportTitle>
+    <ReportSummary Name="ReportSummary1" Height="10">
+      <CrossTab Name="Cross1" Left="0" Top="2" Width="180" Height="8" DataSet="tablo_glr" RowFields="S1" ColumnFields="S2" CellField="S3" HeaderWidth="30" CellWidth="%2" CellHeight="6" FontSize="8"/>
+    </ReportSummary>
+  </Page>
+</Report>
+)")
+        .arg(QStringLiteral("İkinci paragraf uzun bir metin. ").repeated(12))
+        .arg(hucreGenisligi)
+        .toUtf8();
+}
+
+QByteArray dosyaIcerigi(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Rows of the report table: region, month, amount in kuruş.
+struct Tutar {
+    QString bolge, ay;
+    qint64 kurus;
+};
+
+QString tlBicimi(qint64 kurus) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(double(kurus) / 100, 'f', 2);
+}
+
+// The rows written to TABLO_GLR through the engine and the template printed.
+void caprazBas(const TestOrtam &ortam, const QList<Tutar> &satirlar, double hucreGenisligi = 25) {
+    TabloOlustur(QStringLiteral("tablo_glr"), kSutunlar);
+    for (const Tutar &t : satirlar) {
+        AlanEkle(QStringLiteral("S1"), t.bolge, true);
+        AlanEkle(QStringLiteral("S2"), t.ay, false);
+        AlanEkle(QStringLiteral("S3"), tlBicimi(t.kurus), false);
+        KayitEkle(QStringLiteral("tablo_glr"));
+    }
+    RaporYukle(sablonYaz(ortam, QStringLiteral("yeni_nesneler.fr3"), yeniNesnelerSablonu(hucreGenisligi)),
+               QStringLiteral("Page1"));
+    RaporGoster();
+}
+
+// What each table row should read: the region, its months' sums in order
+// (a month without rows shows nothing), its total; then the totals' row.
+QList<QStringList> caprazBeklenen(const QList<Tutar> &satirlar, QStringList *aylar = nullptr) {
+    QMap<QString, QMap<QString, qint64>> toplam;
+    QMap<QString, qint64> ayToplami;
+    QSet<QString> aySet;
+    for (const Tutar &t : satirlar) {
+        toplam[t.bolge][t.ay] += t.kurus;
+        ayToplami[t.ay] += t.kurus;
+        aySet.insert(t.ay);
+    }
+    QStringList ay(aySet.cbegin(), aySet.cend());
+    std::sort(ay.begin(), ay.end());
+    QList<QStringList> out;
+    qint64 genel = 0;
+    for (auto b = toplam.cbegin(); b != toplam.cend(); ++b) {
+        QStringList satir{b.key()};
+        qint64 bolgeToplami = 0;
+        for (const QString &a : ay)
+            if (b.value().contains(a)) {
+                satir << tlBicimi(b.value()[a]);
+                bolgeToplami += b.value()[a];
+            }
+        satir << tlBicimi(bolgeToplami);
+        genel += bolgeToplami;
+        out << satir;
+    }
+    QStringList son{QStringLiteral("Toplam")};
+    for (const QString &a : ay)
+        son << tlBicimi(ayToplami[a]);
+    son << tlBicimi(genel);
+    out << son;
+    if (aylar)
+        *aylar = ay;
+    return out;
+}
+
+// The lines of a text whose first column is one of `basliklar`, split at
+// runs of blanks.
+QList<QStringList> satirlariBul(const QString &metin, const QStringList &basliklar) {
+    QList<QStringList> out;
+    for (const QString &l : metin.split(QLatin1Char('\n'))) {
+        const QStringList p = l.trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+        if (!p.isEmpty() && basliklar.contains(p.first()))
+            out << p;
+    }
+    return out;
+}
+
+// The rows of an XLSX sheet whose first cell is one of `basliklar`, cells in column order.
+QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &basliklar) {
+    QMap<int, QMap<int, QString>> satirlar;
+    const auto hucreler = XlsxOku::Oku(yol).hucreler;
+    static const QRegularExpression ref(QStringLiteral("^([A-Z]+)(\\d+)$"));
+    for (auto h = hucreler.cbegin(); h != hucreler.cend(); ++h) {
+        const auto m = ref.match(h.key());
+        int sutun = 0;
+        for (const QChar c : m.captured(1))
+            sutun = sutun * 26 + (c.unicode() - 'A' + 1);
+        satirlar[m.captured(2).toInt()][sutun] = h.value();
+    }
+    QList<QStringList> out;
+    for (const auto &s : satirlar) {
+        QStringList d(s.cbegin(), s.cend());
+        if (!d.isEmpty() && basliklar.contains(d.first()))
+            out << d;
+    }
+    return out;
+}
+
+// A prepared report of `n` pages, one short text each (exports of many pages).
+rapor::PreparedReport sayfalar(int n) {
+    rapor::PreparedReport r;
+    r.title = QStringLiteral("uzun");
+    rapor::TextStyle st;
+    st.lineHeight = 4;
+    r.styles.push_back(st);
+    for (int i = 0; i < n; ++i) {
+        rapor::PreparedPage p;
+        p.size = QSizeF(210, 297);
+        rapor::Item it;
+        it.style = 0;
+        it.rect = QRectF(20, 20, 100, 6);
+        it.lines = QStringList{QStringLiteral("Sayfa %1").arg(i + 1)};
+        p.items.push_back(it);
+        r.pages.push_back(std::move(p));
+    }
+    return r;
 }
 
 } // namespace
@@ -889,6 +1038,245 @@ class RaporTesti : public QObject {
                 var = var || koyu(QColor(sayfa.pixel(x, y)));
             QVERIFY2(var, qPrintable(QString::number(x)));
         }
+    }
+
+    // ---- gradient, rich text, cross-tab --------------------------------
+
+    // The cross-tab's cells, row totals and column totals read back from the
+    // PDF's text and the spreadsheet's cells equal the sums of the same rows.
+    void caprazTabloToplamlari() {
+        TestOrtam ortam;
+        const QList<Tutar> satirlar = {
+            {QStringLiteral("ANKARA"), QStringLiteral("01"), 123450}, {QStringLiteral("ANKARA"), QStringLiteral("01"), 5},
+            {QStringLiteral("ANKARA"), QStringLiteral("02"), 99999}, {QStringLiteral("ANKARA"), QStringLiteral("03"), 100},
+            {QStringLiteral("İZMİR"), QStringLiteral("01"), 700000}, {QStringLiteral("İZMİR"), QStringLiteral("02"), 250},
+            {QStringLiteral("BURSA"), QStringLiteral("03"), 1234567}, {QStringLiteral("BURSA"), QStringLiteral("02"), 1},
+            {QStringLiteral("BURSA"), QStringLiteral("03"), 33}};
+        caprazBas(ortam, satirlar);
+        QCOMPARE(mesajlar(), QStringList());
+        const QList<QStringList> beklenen = caprazBeklenen(satirlar);
+        QStringList basliklar;
+        for (const QStringList &b : beklenen)
+            basliklar << b.first();
+        const auto hazir = HazirRapor(ortam);
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("c.pdf"));
+        rapor::exportPdf(hazir, pdf);
+        auto sirali = [](QList<QStringList> l) {
+            std::sort(l.begin(), l.end());
+            return l;
+        };
+        QCOMPARE(sirali(satirlariBul(PdfMetni(pdf), basliklar)), sirali(beklenen));
+        const QString xlsx = dizin.filePath(QStringLiteral("c.xlsx"));
+        rapor::exportXlsx(hazir, xlsx);
+        QCOMPARE(sirali(xlsxSatirlari(xlsx, basliklar)), sirali(beklenen));
+        // The text exports carry the same table.
+        const QString txt = dizin.filePath(QStringLiteral("c.txt"));
+        rapor::exportTxt(hazir, txt);
+        QCOMPARE(sirali(satirlariBul(QString::fromUtf8(dosyaIcerigi(txt)), basliklar)), sirali(beklenen));
+    }
+
+    // A table too long and too wide for one page: the column headers come
+    // again on every page, the row headers in every part of the width.
+    void caprazTabloSayfalaraBolunur() {
+        TestOrtam ortam;
+        QList<Tutar> satirlar;
+        for (int b = 0; b < 60; ++b)
+            for (int a = 1; a <= 10; ++a)
+                satirlar << Tutar{QStringLiteral("BÖLGE %1").arg(b, 2, 10, QLatin1Char('0')),
+                                  QStringLiteral("%1").arg(a, 2, 10, QLatin1Char('0')), qint64(b * 100 + a)};
+        caprazBas(ortam, satirlar);
+        const auto hazir = HazirRapor(ortam);
+        QMap<QString, int> bolgeSayisi;
+        int tabloSayfasi = 0, ilkAyli = 0, sonAyli = 0;
+        for (const auto &sayfa : hazir.pages) {
+            const QStringList m = sayfaMetinleri(sayfa);
+            bool bolgeVar = false;
+            for (const QString &t : m)
+                if (t.startsWith(QStringLiteral("BÖLGE "))) {
+                    ++bolgeSayisi[t];
+                    bolgeVar = true;
+                }
+            if (!bolgeVar)
+                continue;
+            ++tabloSayfasi;
+            // The corner caption heads every page of the table; the first
+            // part's months and the last part's each head pages of their own.
+            QVERIFY(m.contains(QStringLiteral("S1")));
+            ilkAyli += m.contains(QStringLiteral("01"));
+            sonAyli += m.contains(QStringLiteral("10"));
+        }
+        QVERIFY2(tabloSayfasi >= 3, qPrintable(QString::number(tabloSayfasi)));
+        QVERIFY(ilkAyli >= 2 && sonAyli >= 2);
+        QCOMPARE(bolgeSayisi.size(), 60);
+        for (int n : bolgeSayisi)
+            QCOMPARE(n, 2);
+        // The grand total is the sum of every row, in the last part.
+        qint64 genel = 0;
+        for (const Tutar &t : satirlar)
+            genel += t.kurus;
+        QVERIFY(sayfaMetinleri(hazir.pages.back()).contains(tlBicimi(genel)));
+    }
+
+    // The gradient runs from its start colour to its end colour, on the
+    // preview's page image and on the PDF's page alike.
+    void renkGecisiCizilir() {
+        TestOrtam ortam;
+        caprazBas(ortam, {{QStringLiteral("A"), QStringLiteral("01"), 100}});
+        const auto hazir = HazirRapor(ortam);
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("g.pdf"));
+        rapor::exportPdf(hazir, pdf);
+        ProgramCiktisi(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, dizin.filePath(QStringLiteral("g"))});
+        const QImage pdfResmi(dizin.filePath(QStringLiteral("g.png")));
+        QVERIFY(!pdfResmi.isNull());
+        for (const QImage &resim : {rapor::renderPageImage(hazir, 0, 50), pdfResmi}) {
+            auto renk = [&](double xMm, double yMm) {
+                return resim.pixelColor(qRound(xMm * 50 / 25.4), qRound(yMm * 50 / 25.4));
+            };
+            // The title band starts at the 10 mm top margin; the gradient is 20 mm tall.
+            const QColor sol = renk(16, 20), orta = renk(105, 20), sag = renk(194, 20);
+            QVERIFY2(sol.red() > 230 && sol.blue() < 25, qPrintable(sol.name()));
+            QVERIFY2(sag.blue() > 230 && sag.red() < 25, qPrintable(sag.name()));
+            QVERIFY2(qAbs(orta.red() - 128) < 25 && qAbs(orta.blue() - 128) < 25 && orta.green() < 20,
+                     qPrintable(orta.name()));
+        }
+    }
+
+    // The rich text keeps its formats: its bold run is set in a bold font in
+    // the PDF and marked bold in the RTF; it grows with its band.
+    void bicimliMetin() {
+        TestOrtam ortam;
+        caprazBas(ortam, {{QStringLiteral("A"), QStringLiteral("01"), 100}});
+        const auto hazir = HazirRapor(ortam);
+        const rapor::Item *zengin = nullptr;
+        for (const auto &it : hazir.pages.at(0).items)
+            if (it.kind == rapor::Item::Kind::RichText)
+                zengin = &it;
+        QVERIFY(zengin);
+        QVERIFY2(zengin->rect.height() > 12, qPrintable(QString::number(zengin->rect.height())));
+        QVERIFY(zengin->text().contains(QStringLiteral("KALIN SÖZ")));
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("z.pdf"));
+        rapor::exportPdf(hazir, pdf);
+        const QString yaziTipleri = ProgramCiktisi(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(yaziTipleri.contains(QRegularExpression(QStringLiteral("(?m)^(\\S+\\+)?DejaVuSans-Bold\\s"))), qPrintable(yaziTipleri));
+        QVERIFY2(yaziTipleri.contains(QRegularExpression(QStringLiteral("(?m)^(\\S+\\+)?DejaVuSans-Oblique\\s"))), qPrintable(yaziTipleri));
+        QVERIFY(PdfMetni(pdf).contains(QStringLiteral("KALIN SÖZ")));
+        // What follows the grown text comes under it: the cross-tab is below.
+        const QString rtf = dizin.filePath(QStringLiteral("z.rtf"));
+        rapor::exportRtf(hazir, rtf);
+        const QString r = QString::fromLatin1(dosyaIcerigi(rtf));
+        QVERIFY2(r.contains(QRegularExpression(QStringLiteral("\\\\b ?KALIN S\\\\u214\\?Z"))), qPrintable(r.left(3000)));
+        const QString html = dizin.filePath(QStringLiteral("z.html"));
+        rapor::exportHtml(hazir, html);
+        QVERIFY(QString::fromUtf8(dosyaIcerigi(html)).contains(QRegularExpression(QStringLiteral("font-weight:\\s*(700|bold)[^>]*>KALIN SÖZ"))));
+    }
+
+    // Every kind is written back as read, and a wrong attribute is refused.
+    void yeniNesnelerKaydedilir() {
+        const auto r = rapor::Report::fromXml(yeniNesnelerSablonu());
+        const QByteArray bir = r->toXml();
+        QCOMPARE(rapor::Report::fromXml(bir)->toXml(), bir);
+        const auto *g = r->find<rapor::Gradient>(QStringLiteral("Gradient1"));
+        QVERIFY(g);
+        QCOMPARE(g->startColor, QColor(Qt::red));
+        const auto *c = r->find<rapor::CrossTab>(QStringLiteral("Cross1"));
+        QVERIFY(c);
+        QCOMPARE(c->rowFields, QStringList{QStringLiteral("S1")});
+        QVERIFY(r->find<rapor::RichText>(QStringLiteral("Rich1"))->html.contains(QStringLiteral("<b>KALIN SÖZ</b>")));
+        QVERIFY_THROWS_EXCEPTION(rapor::Error, rapor::Report::fromXml("<Report><Page><ReportTitle><CrossTab DataSet='a'/></ReportTitle></Page></Report>"));
+        QVERIFY_THROWS_EXCEPTION(rapor::Error, rapor::Report::fromXml("<Report><Page><ReportTitle><Gradient Direction='Yukari'/></ReportTitle></Page></Report>"));
+    }
+
+    // ---- encrypted templates -------------------------------------------
+
+    void sifreliSablon() {
+        QTemporaryDir dizin;
+        const auto r = rapor::Report::fromXml(yeniNesnelerSablonu());
+        const QString yol = dizin.filePath(QStringLiteral("gizli.fr3"));
+        r->save(yol, QStringLiteral("Gül*123"));
+        const QByteArray veri = dosyaIcerigi(yol);
+        QVERIFY(rapor::isEncryptedTemplate(veri));
+        // Nothing of the template shows in the file.
+        for (const char *parca : {"Report", "yeni_nesneler", "Gradient", "tablo_glr", "KALIN", "Cross1", "<?xml"})
+            QVERIFY2(!veri.contains(parca), parca);
+        int sorulan = 0;
+        auto sifre = [&](const QString &s) {
+            return [&sorulan, s](const QString &) -> std::optional<QString> {
+                ++sorulan;
+                return s;
+            };
+        };
+        QVERIFY_THROWS_EXCEPTION(rapor::Error, rapor::Report::load(yol, sifre(QStringLiteral("gül*123"))));
+        try {
+            rapor::Report::load(yol); // a caller that cannot ask: an error that says why
+            QFAIL("şifresiz açıldı");
+        } catch (const rapor::Cancelled &) {
+            QFAIL("sessizce vazgeçildi");
+        } catch (const rapor::Error &e) {
+            QVERIFY2(e.text().contains(QStringLiteral("şifreli")), qPrintable(e.text()));
+        }
+        QVERIFY_THROWS_EXCEPTION(rapor::Cancelled, rapor::Report::load(yol, [](const QString &) { return std::nullopt; }));
+        QCOMPARE(rapor::Report::load(yol, sifre(QStringLiteral("Gül*123")))->toXml(), r->toXml());
+        QCOMPARE(sorulan, 2);
+        // A changed byte anywhere (limits, salt, content) fails like a wrong password.
+        for (const qsizetype i : {qsizetype(9), qsizetype(20), veri.size() - 1}) {
+            QByteArray bozuk = veri;
+            bozuk[i] = char(bozuk[i] ^ 1);
+            QVERIFY_THROWS_EXCEPTION(rapor::Error, rapor::decryptTemplate(bozuk, QStringLiteral("Gül*123"), yol));
+        }
+        // Reading never writes the file.
+        QCOMPARE(dosyaIcerigi(yol), veri);
+    }
+
+    // ---- export progress -----------------------------------------------
+
+    void aktarimIlerlemesi_data() {
+        QTest::addColumn<int>("bicim");
+        QTest::newRow("pdf") << int(rapor::ExportFormat::Pdf);
+        QTest::newRow("html") << int(rapor::ExportFormat::Html);
+        QTest::newRow("xlsx") << int(rapor::ExportFormat::Xlsx);
+        QTest::newRow("rtf") << int(rapor::ExportFormat::Rtf);
+        QTest::newRow("jpeg") << int(rapor::ExportFormat::Jpeg);
+        QTest::newRow("txt") << int(rapor::ExportFormat::Txt);
+    }
+    // A 500-page export tells its pages as it goes; cancelled, it leaves no
+    // file, and a file of the same name stays as it was.
+    void aktarimIlerlemesi() {
+        QFETCH(int, bicim);
+        const auto b = rapor::ExportFormat(bicim);
+        const bool jpeg = b == rapor::ExportFormat::Jpeg;
+        const auto hazir = sayfalar(jpeg ? 60 : 500);
+        const int toplam = int(hazir.pages.size());
+        QTemporaryDir dizin;
+        const QString yol = dizin.filePath(QStringLiteral("rapor.") + rapor::fileSuffix(b));
+        QList<int> gorulen;
+        QVERIFY_THROWS_EXCEPTION(rapor::Cancelled,
+                                 rapor::exportTo(b, hazir, yol, [&](int yapilan, int hepsi) {
+                                     gorulen << yapilan;
+                                     return hepsi == toplam && yapilan < toplam / 3;
+                                 }));
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(gorulen.size() >= 2 && gorulen.last() >= toplam / 3 && gorulen.last() < toplam);
+        QVERIFY(std::is_sorted(gorulen.cbegin(), gorulen.cend()));
+
+        DosyaYaz(yol, "eski");
+        QVERIFY_THROWS_EXCEPTION(rapor::Cancelled, rapor::exportTo(b, hazir, yol, [](int, int) { return false; }));
+        QCOMPARE(dosyaIcerigi(yol), QByteArray("eski"));
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        gorulen.clear();
+        const QStringList dosyalar = rapor::exportTo(b, hazir, yol, [&](int yapilan, int) {
+            gorulen << yapilan;
+            return true;
+        });
+        QCOMPARE(gorulen.last(), toplam);
+        QVERIFY(gorulen.size() >= (b == rapor::ExportFormat::Pdf ? 10 : toplam));
+        QCOMPARE(dosyalar.size(), jpeg ? toplam : 1);
+        QVERIFY(dosyaIcerigi(yol) != "eski");
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden).size(), dosyalar.size());
     }
 
     void sablonKaydetVeOku() {

@@ -5,6 +5,7 @@
 // sees what a person would and nothing waits.
 #include "Fr_raport_module.h"
 #include "HazirRapor.h"
+#include "Iletiler.h"
 #include "OnizlemePenceresi.h"
 #include "SayfaGorunumu.h"
 #include "Servis.h"
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -366,6 +368,129 @@ class RaporlaTesti : public QObject {
         }
     }
 
+    // ---- encrypted templates, the designer, long exports -------------------
+
+    // An encrypted template asks for its password: a wrong one says so and
+    // opens nothing, none given opens nothing silently, the right one opens
+    // it; the file is never written.
+    void sifreliSablonSifreSorar() {
+        TestOrtam ortam;
+        const QString hazirYol = hazirRapor(30);
+        const QString yol = ortam.Dosya(QStringLiteral("gizli.fr3"));
+        rapor::Report::load(hazirYol)->save(yol, QStringLiteral("Gizli-1"));
+        const QByteArray veri = dosyaOku(yol);
+        Iletiler::Test() = Iletiler::TestDurumu{};
+        Iletiler::Test().etkin = true;
+        Iletiler::Test().sifreler = {QStringLiteral("gizli-1")};
+        QVERIFY(!OnizlemePenceresi::SablonYukle(yol));
+        QCOMPARE(Iletiler::Test().iletiler.size(), 2);
+        QVERIFY(Iletiler::Test().iletiler.first().metin.contains(QStringLiteral("şifreli")));
+        QCOMPARE(Iletiler::Test().iletiler.last().baslik, OnizlemePenceresi::kBaslik);
+        QVERIFY(Iletiler::Test().iletiler.last().metin.contains(QStringLiteral("şifre yanlış")));
+        Iletiler::Test().iletiler.clear();
+        QVERIFY(!OnizlemePenceresi::SablonYukle(yol));
+        QCOMPARE(Iletiler::Test().iletiler.size(), 1);
+        Iletiler::Test().sifreler = {QStringLiteral("Gizli-1")};
+        auto rapor = OnizlemePenceresi::SablonYukle(yol);
+        QVERIFY(rapor);
+        OnizlemePenceresi pencere(std::move(rapor), ortam.Klasor());
+        QVERIFY(pencere.Hazirla());
+        QCOMPARE(pencere.SayfaSayisi(), int(HazirRapor(ortam, hazirYol).pages.size()));
+        QCOMPARE(dosyaOku(yol), veri);
+        Iletiler::Test() = Iletiler::TestDurumu{};
+    }
+
+    // "Düzenle" starts the designer of the program folder on the previewed
+    // template; a report the main program prepared opens its own template by
+    // name. Without a template file it says why and starts nothing.
+    void duzenleTasarimciyiBaslatir_data() {
+        QTest::addColumn<QString>("kaynak"); // hazir, dosya, yok, sablonsuz
+        QTest::addColumn<QString>("beklenen"); // the designer's argument; empty = a message
+        QTest::newRow("hazır rapor") << "hazir" << "kullanici_raporu.fr3";
+        QTest::newRow("şablon dosyası") << "dosya" << "";
+        QTest::newRow("dosyasız") << "yok" << "";
+        QTest::newRow("şablonu olmayan hazır rapor") << "sablonsuz" << "";
+    }
+    void duzenleTasarimciyiBaslatir() {
+        QFETCH(QString, kaynak);
+        QFETCH(QString, beklenen);
+        TestOrtam ortam;
+        Onizleme o = onizlemeAc(ortam, 3);
+        QVERIFY(o.pencere);
+        const QString hazir = HazirSablonYolu();
+        QString dosya;
+        if (kaynak == QLatin1String("hazir")) {
+            o.pencere->KaynakAyarla(hazir);
+        } else if (kaynak == QLatin1String("dosya")) {
+            dosya = ortam.Dosya(QStringLiteral("kendi sablonum.fr3"));
+            QVERIFY(QFile::copy(hazir, dosya));
+            o.pencere->KaynakAyarla(dosya);
+            beklenen = dosya;
+        } else if (kaynak == QLatin1String("sablonsuz")) {
+            QVERIFY(QFile::remove(ortam.Dosya(QStringLiteral("kullanici_raporu.fr3"))));
+            o.pencere->KaynakAyarla(hazir);
+        }
+        Iletiler::Test() = Iletiler::TestDurumu{};
+        Iletiler::Test().etkin = true;
+        o.eylem("Duzenle")->trigger();
+        if (beklenen.isEmpty()) {
+            QCOMPARE(Iletiler::Test().baslatilanlar, QList<QStringList>());
+            QCOMPARE(Iletiler::Test().iletiler.size(), 1);
+            QVERIFY(!Iletiler::Test().iletiler.first().metin.isEmpty());
+        } else {
+            QCOMPARE(Iletiler::Test().iletiler.size(), 0);
+            QCOMPARE(Iletiler::Test().baslatilanlar,
+                     (QList<QStringList>{{QDir(ortam.Klasor()).filePath(QStringLiteral("Ordelin")), beklenen}}));
+            QCOMPARE(Iletiler::Test().baslatmaKlasorleri, QStringList{ortam.Klasor()});
+        }
+        Iletiler::Test() = Iletiler::TestDurumu{};
+    }
+
+    // A 500-page export shows a bar that moves with the pages; cancelled, it
+    // leaves no file. Done again, it writes the file.
+    void uzunAktarimIlerlemesi() {
+        TestOrtam ortam;
+        const QString sablon = hazirRapor(500);
+        auto r = rapor::Report::load(sablon);
+        r->find<rapor::Band>(QStringLiteral("MasterData1"))->height = 240; // a row a page
+        OnizlemePenceresi pencere(std::move(r), ortam.Klasor());
+        QVERIFY(pencere.Hazirla());
+        QCOMPARE(pencere.SayfaSayisi(), 500);
+        pencere.resize(900, 700);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QTemporaryDir dizin;
+        const QString yol = dizin.filePath(QStringLiteral("uzun.pdf"));
+        for (const bool vazgec : {true, false}) {
+            QList<int> degerler;
+            int enCok = 0;
+            QTimer saat;
+            saat.setInterval(5);
+            connect(&saat, &QTimer::timeout, [&] {
+                auto *d = pencere.findChild<QProgressDialog *>(QStringLiteral("AktarimIlerlemesi"));
+                if (!d || !d->isVisible())
+                    return;
+                enCok = d->maximum();
+                degerler << d->value();
+                if (vazgec && d->value() >= 100)
+                    d->cancel();
+            });
+            saat.start();
+            dosyaSec(&pencere, yol);
+            pencere.findChild<QAction *>(QStringLiteral("AktarPdf"))->trigger();
+            saat.stop();
+            QCOMPARE(enCok, 500);
+            QVERIFY2(degerler.size() >= 3, qPrintable(QString::number(degerler.size())));
+            QVERIFY(std::is_sorted(degerler.cbegin(), degerler.cend()));
+            QVERIFY(degerler.first() < degerler.last());
+            QCOMPARE(QFile::exists(yol), !vazgec);
+            QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden).size(), vazgec ? 0 : 1);
+            if (vazgec)
+                QVERIFY(pencere.statusBar()->currentMessage().contains(QStringLiteral("iptal")));
+        }
+        QVERIFY(ProgramCiktisi(QStringLiteral("pdfinfo"), {yol}).contains(QRegularExpression(QStringLiteral("Pages: +500"))));
+    }
+
     // ---- the program, started --------------------------------------------
 
     void onizlemeAcilir() {
@@ -390,7 +515,8 @@ class RaporlaTesti : public QObject {
         for (const char *ad :
              {"Yazdir", "DisaAktar", "AktarPdf", "AktarHtml", "AktarXlsx", "AktarRtf", "AktarJpeg",
               "AktarTxt", "HizliAktar", "Yakinlastir", "Uzaklastir", "Bul", "Anahat", "SayfaYapisi",
-              "IlkSayfa", "OncekiSayfa", "SonrakiSayfa", "SonSayfa"})
+              "IlkSayfa", "OncekiSayfa", "SonrakiSayfa", "SonSayfa", "AraclarDugmesi", "TamEkran",
+              "SayfayiKopyala", "Duzenle"})
             QVERIFY2(eylemler.contains(QLatin1String(ad)), ad);
         for (const QString &e : eylemler)
             QVERIFY(!e.contains(QLatin1String("Yukle")) && !e.contains(QLatin1String("Kaydet")) &&

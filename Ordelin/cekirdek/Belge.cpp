@@ -28,6 +28,9 @@ bool Yerlesik(const Object &o) {
     case ObjectType::Barcode:
     case ObjectType::Picture:
     case ObjectType::Line:
+    case ObjectType::Gradient:
+    case ObjectType::RichText:
+    case ObjectType::CrossTab:
         return true;
     default:
         return false;
@@ -42,6 +45,12 @@ QString TurOneki(ObjectType tur) {
         return QStringLiteral("Picture");
     case ObjectType::Line:
         return QStringLiteral("Line");
+    case ObjectType::Gradient:
+        return QStringLiteral("Gradient");
+    case ObjectType::RichText:
+        return QStringLiteral("Rich");
+    case ObjectType::CrossTab:
+        return QStringLiteral("Cross");
     default:
         return QStringLiteral("Memo");
     }
@@ -133,9 +142,16 @@ class SilKomutu : public QUndoCommand {
 
 } // namespace
 
-Belge::Belge(const QString &yol)
-    : yol_(QFileInfo(yol).absoluteFilePath()), rapor_(rapor::Report::load(yol)),
-      korunan_(ProgramAdlari(QFileInfo(yol).fileName())) {}
+Belge::Belge(const QString &yol, const rapor::PasswordPrompt &sifreSor)
+    : yol_(QFileInfo(yol).absoluteFilePath()), korunan_(ProgramAdlari(QFileInfo(yol).fileName())) {
+    // The password that opened the template is the one it is saved with.
+    rapor_ = rapor::Report::load(yol, [&](const QString &dosya) {
+        std::optional<QString> sifre = sifreSor ? sifreSor(dosya) : std::nullopt;
+        if (sifre)
+            sifre_ = *sifre;
+        return sifre;
+    });
+}
 
 Belge::~Belge() = default;
 
@@ -166,7 +182,7 @@ void Belge::Kaydet() {
             throw rapor::Error(QStringLiteral("Önceki sürüm %1 olarak saklanamadı: %2")
                                    .arg(YedekYolu(yol_), yedek.errorString()));
     }
-    rapor_->save(yol_);
+    rapor_->save(yol_, sifre_);
     yigin_.setClean();
 }
 

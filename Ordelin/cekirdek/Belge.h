@@ -5,6 +5,7 @@
 
 #include <QUndoStack>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Ordelin {
@@ -20,8 +21,9 @@ struct GeometriDegisimi {
 class Belge {
   public:
     // Reads the template; throws rapor::Error with the file and, for a
-    // malformed file, its line. Reading never writes the file.
-    explicit Belge(const QString &yol);
+    // malformed file, its line. An encrypted template asks `sifreSor` for its
+    // password (rapor::Cancelled when none is given). Reading never writes the file.
+    explicit Belge(const QString &yol, const rapor::PasswordPrompt &sifreSor = {});
     ~Belge();
     Belge(const Belge &) = delete;
     Belge &operator=(const Belge &) = delete;
@@ -38,6 +40,11 @@ class Belge {
     // reason; the file is then as it was.
     void Kaydet();
     static QString YedekYolu(const QString &yol);
+    // The password the template is saved with; empty = saved as plain XML.
+    // An encrypted template keeps its password until another is set.
+    bool Sifreli() const { return !sifre_.isEmpty(); }
+    // Sets the password and returns the one it replaces.
+    QString SifreAyarla(const QString &sifre) { return std::exchange(sifre_, sifre); }
 
     // Why the object keeps its name and cannot be deleted; empty when it may.
     QString KorumaNedeni(const rapor::Object &nesne) const;
@@ -69,6 +76,7 @@ class Belge {
     QString yol_;
     std::unique_ptr<rapor::Report> rapor_;
     QStringList korunan_;
+    QString sifre_;
     // Declared last: the undo steps, which may own removed objects, go first.
     QUndoStack yigin_;
 };

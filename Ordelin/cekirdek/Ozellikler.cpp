@@ -107,6 +107,10 @@ std::vector<Ozellik> Sirasi(const rapor::Object &n) {
         return {O::Ad, O::Sol, O::Ust, O::Genislik, O::Yukseklik, O::Resim, O::OraniKoru};
     case ObjectType::Line:
         return {O::Ad, O::Sol, O::Ust, O::Genislik, O::Yukseklik, O::CizgiKalinligi, O::CizgiRengi};
+    case ObjectType::Gradient:
+    case ObjectType::RichText:
+    case ObjectType::CrossTab:
+        return {O::Ad, O::Sol, O::Ust, O::Genislik, O::Yukseklik};
     case ObjectType::Band:
         if (static_cast<const rapor::Band &>(n).bandType == rapor::BandType::MasterData)
             return {O::Ad, O::BantYuksekligi, O::VeriKumesi, O::Sutunlar, O::SutunGenisligi, O::SutunAraligi};
@@ -168,6 +172,12 @@ QString TurAdi(const rapor::Object &nesne) {
         return QStringLiteral("Resim");
     case ObjectType::Line:
         return QStringLiteral("Çizgi");
+    case ObjectType::Gradient:
+        return QStringLiteral("Renk geçişi");
+    case ObjectType::RichText:
+        return QStringLiteral("Biçimli metin");
+    case ObjectType::CrossTab:
+        return QStringLiteral("Çapraz tablo");
     case ObjectType::Band:
         switch (static_cast<const rapor::Band &>(nesne).bandType) {
         case rapor::BandType::ReportTitle:

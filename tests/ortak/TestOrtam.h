@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QProgressDialog>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,7 +42,9 @@ template <class T> std::shared_ptr<bool> cevapla(QObject *sahip, std::function<v
     auto *saat = new QTimer(sahip);
     saat->setInterval(10);
     QObject::connect(saat, &QTimer::timeout, [=] {
-        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+        // An export's progress bar is no question to answer.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *d = qobject_cast<T *>(modal); d && !qobject_cast<QProgressDialog *>(modal)) {
             saat->stop();
             *gosterildi = true;
             islev(d);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,10 +22,19 @@ QWidget *Ebeveyn(QWidget *w) {
     return w ? w->window() : QApplication::activeWindow();
 }
 
+QString &BaslikDegeri() {
+    static QString b = QStringLiteral("ŞABLON TASARIMI");
+    return b;
+}
+
 } // namespace
 
 QString Baslik() {
-    return QStringLiteral("ŞABLON TASARIMI");
+    return BaslikDegeri();
+}
+
+void BaslikAyarla(const QString &yeni) {
+    BaslikDegeri() = yeni;
 }
 
 TestDurumu &Test() {
@@ -31,9 +42,9 @@ TestDurumu &Test() {
     return d;
 }
 
-void Hata(QWidget *ebeveyn, const QString &metin) {
-    if (!Kaydet(QStringLiteral("HATA"), metin))
-        QMessageBox::critical(Ebeveyn(ebeveyn), QStringLiteral("HATA"), metin);
+void Hata(QWidget *ebeveyn, const QString &metin, const QString &baslik) {
+    if (!Kaydet(baslik, metin))
+        QMessageBox::critical(Ebeveyn(ebeveyn), baslik, metin);
 }
 
 void Uyari(QWidget *ebeveyn, const QString &metin) {
@@ -62,6 +73,35 @@ QString DosyaSec(QWidget *ebeveyn, const QString &baslik, const QString &klasor,
     if (Test().etkin)
         return Test().dosyalar.isEmpty() ? QString() : Test().dosyalar.takeFirst();
     return QFileDialog::getOpenFileName(Ebeveyn(ebeveyn), baslik, klasor, suzgec);
+}
+
+std::optional<QString> SifreSor(QWidget *ebeveyn, const QString &metin) {
+    if (Kaydet(Baslik(), metin))
+        return Test().sifreler.isEmpty() ? std::nullopt : Test().sifreler.takeFirst();
+    bool tamam = false;
+    const QString sifre =
+        QInputDialog::getText(Ebeveyn(ebeveyn), Baslik(), metin, QLineEdit::Password, QString(), &tamam);
+    if (!tamam)
+        return std::nullopt;
+    return sifre;
+}
+
+bool ProgramBaslat(const QString &program, const QStringList &argumanlar, const QString &klasor, QString *hata) {
+    if (Test().etkin) {
+        Test().baslatilanlar.append(QStringList{program} + argumanlar);
+        Test().baslatmaKlasorleri.append(klasor);
+        return true;
+    }
+    QProcess surec;
+    surec.setProgram(program);
+    surec.setArguments(argumanlar);
+    if (!klasor.isEmpty())
+        surec.setWorkingDirectory(klasor);
+    if (surec.startDetached())
+        return true;
+    if (hata)
+        *hata = surec.errorString();
+    return false;
 }
 
 } // namespace Iletiler
