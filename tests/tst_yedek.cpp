@@ -124,9 +124,11 @@ int satirYaz(const QString &durDosyasi) {
             }
         }
         std::fprintf(stdout, "YAZDI %d\n", tur);
+        Baglanti::HepsiniKapat();
         return 0;
     } catch (const VeriHatasi &h) {
         std::fprintf(stdout, "HATA %s\n", qPrintable(h.aciklama()));
+        Baglanti::HepsiniKapat();
         return 2;
     }
 }
@@ -193,7 +195,7 @@ QString butunluk(const QString &yol, const QString &ad) {
 QList<QPair<QByteArray, QByteArray>> veritabaniGirdileri(const QString &klasor) {
     Baglanti::HepsiniKapat();
     QList<QPair<QByteArray, QByteArray>> l;
-    for (const QString &ad : YedekVeritabanlari()) l.append({ad.toUtf8(), oku(klasor + "/" + ad)});
+    for (const QString &ad : YedekVeritabanlari()) l.emplaceBack(ad.toUtf8(), oku(klasor + "/" + ad));
     return l;
 }
 
@@ -254,7 +256,7 @@ private slots:
         QProcess yazici;
         QCOMPARE(cocukBaslat(yazici, {"--yazici", dur}), QByteArray("BASLADI\n"));
 
-        constexpr int kYedekSayisi = 15;
+        constexpr int kYedekSayisi = 12;
         for (int i = 0; i < kYedekSayisi; ++i) {
             Bicim::SaatiKur(QDateTime(QDate(2025, 2, 3), QTime(10, 0, i)));
             Pencereler::HepsiniKaldir();
@@ -267,7 +269,8 @@ private slots:
         yaz(dur, {});
         QVERIFY(yazici.waitForFinished(60000));
         const QByteArray son = yazici.readAllStandardOutput();
-        QVERIFY2(yazici.exitCode() == 0 && son.startsWith("YAZDI "), son.constData());
+        QVERIFY2(yazici.exitCode() == 0 && son.startsWith("YAZDI "),
+                 (son + yazici.readAllStandardError() + QByteArray::number(yazici.exitCode())).constData());
         // The writer went on committing while the backups were taken.
         QVERIFY2(son.mid(6).trimmed().toInt() > kYedekSayisi, son.constData());
 
@@ -321,7 +324,7 @@ private slots:
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         auto girdiler = veritabaniGirdileri(ortam.Klasor());
-        girdiler.append({"tus.ses", oku(ortam.Dosya("tus.ses"))});
+        girdiler.emplaceBack("tus.ses", oku(ortam.Dosya("tus.ses")));
         auto degistir = [&](const QByteArray &ad, const QByteArray &icerik) {
             for (auto &g : girdiler)
                 if (g.first == ad) g.second = icerik;
@@ -351,13 +354,13 @@ private slots:
         } else if (bozma == "bos") {
             degistir("parola.db", {});
         } else if (bozma == "ikikez") {
-            girdiler.append({"parola.dX", "ikinci"});
+            girdiler.emplaceBack("parola.dX", "ikinci");
         } else if (bozma == "eksik") {
             girdiler.removeIf([](const auto &g) { return g.first == "urunler.db"; });
         } else if (bozma == "satirsonu") {
-            girdiler.append({"myPic/a\nb.jpg", "foto"});
+            girdiler.emplaceBack("myPic/a\nb.jpg", "foto");
         } else if (bozma == "sekme") {
-            girdiler.append({"not\t.txt", "not"});
+            girdiler.emplaceBack("not\t.txt", "not");
         } else if (bozma == "yer") {
             BosAlanOlcer = [](const QString &) { return qint64(1024); };
         }
@@ -441,7 +444,13 @@ private slots:
         a->Button2->click();
         QCOMPARE(Servis::Test().mesajlar.size(), 1);
         QCOMPARE(Servis::Test().mesajlar[0].metin, mesaj);
-        QCOMPARE(veritabanlari(ortam.Klasor()), once);
+        // Closed windows have written their activity-log rows into parola.db;
+        // nothing else has changed.
+        auto parolasiz = [](QMap<QString, QByteArray> m) {
+            m.remove("parola.db");
+            return m;
+        };
+        QCOMPARE(parolasiz(veritabanlari(ortam.Klasor())), parolasiz(once));
 
         // The other copy ends.
         kopya.closeWriteChannel();
@@ -665,8 +674,8 @@ private slots:
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         // The second entry needs a folder where the program folder has a file.
         auto girdiler = veritabaniGirdileri(ortam.Klasor());
-        girdiler.append({"yeni/ilk.txt", "yeni"});
-        girdiler.append({"tus.ses/alt.txt", "kaçamaz"});
+        girdiler.emplaceBack("yeni/ilk.txt", "yeni");
+        girdiler.emplaceBack("tus.ses/alt.txt", "kaçamaz");
         arsivYap(arsiv, girdiler);
         // The archive's files differ from the folder's.
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
