@@ -641,11 +641,13 @@ private slots:
     // A backup that cannot write its archive says so and does not end the program.
     void yazilamayanKlasoreYedekBasarisiz_data() {
         QTest::addColumn<QString>("klasor");
-        QTest::newRow("olmayan klasör") << "yok/alt";
-        QTest::newRow("dosyanın altı") << "tus.ses/alt";
+        QTest::addColumn<QString>("neden"); // in words, after the archive's path
+        QTest::newRow("olmayan klasör") << "yok/alt" << "DOSYA YA DA KLASÖR BULUNAMADI";
+        QTest::newRow("dosyanın altı") << "tus.ses/alt" << "YOLUN BİR PARÇASI KLASÖR DEĞİL";
     }
     void yazilamayanKlasoreYedekBasarisiz() {
         QFETCH(QString, klasor);
+        QFETCH(QString, neden);
         TestOrtam ortam;
         Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
         w->show();
@@ -657,7 +659,8 @@ private slots:
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].baslik, QString::fromUtf8("HATA OLUŞTU"));
         QVERIFY(m[0].metin.startsWith(QString::fromUtf8("YEDEK ALINAMADI!\n")));
-        QVERIFY(m[0].metin.size() > QString::fromUtf8("YEDEK ALINAMADI!\n").size());
+        QVERIFY2(m[0].metin.contains(ortam.Dosya(klasor) + "/QDX") && m[0].metin.contains(neden),
+                 qPrintable(m[0].metin));
         QCOMPARE(Servis::Test().cikisSayisi, 0);
         QCOMPARE(w->Label3->text(), talimat);
         dugmelerAcik(w, true);
@@ -737,16 +740,21 @@ private slots:
         QCOMPARE(int(durum.st_mode & 07777), kip);
     }
 
-    // A backup never packs a restore's staging folder.
+    // A backup never packs a staging folder of a restore or of a backup; the
+    // next start removes both.
     void hazirlikKlasoruYedeklenmez() {
         TestOrtam ortam;
         yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
+        yaz(ortam.Dosya(".yedekleme-abc123/data.db"), "yarım");
         QTemporaryDir hedef;
         const QString arsiv = hedef.filePath("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
         const QStringList girdiler = arsivGirdileri(arsiv);
         QVERIFY(girdiler.contains("data.db"));
-        for (const QString &g : girdiler) QVERIFY2(!g.startsWith(".geriyukleme"), qPrintable(g));
+        for (const QString &g : girdiler)
+            QVERIFY2(!g.startsWith(".geriyukleme") && !g.startsWith(".yedekleme"), qPrintable(g));
+        QVERIFY(GeriYuklemeDenetle());
+        QCOMPARE(QDir(ortam.Klasor()).entryList({".*-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     // A restore killed at any moment leaves, after the next start, every

@@ -21,10 +21,10 @@ int main(int argc, char **argv) {
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
 
-    // A running copy holds the program folder's lock shared, so that a backup,
-    // a restore or a compaction of another copy waits for it to end; while
-    // one of those runs, this start waits for it. A folder where the lock
-    // file cannot be made still runs the program.
+    // A running copy holds the program folder's lock shared, so that another
+    // copy refuses to back up, restore or compact under it; while one of
+    // those runs, this start waits for it. A folder where the lock file
+    // cannot be made still runs the program.
     ProgramKilidi::Paylas(Ayarlar::ProgramKlasoru());
     // A restore cut short by a crash is completed before any file is opened.
     GeriYuklemeDenetle();
