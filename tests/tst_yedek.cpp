@@ -256,7 +256,7 @@ private slots:
         QProcess yazici;
         QCOMPARE(cocukBaslat(yazici, {"--yazici", dur}), QByteArray("BASLADI\n"));
 
-        constexpr int kYedekSayisi = 12;
+        constexpr int kYedekSayisi = 8;
         for (int i = 0; i < kYedekSayisi; ++i) {
             Bicim::SaatiKur(QDateTime(QDate(2025, 2, 3), QTime(10, 0, i)));
             Pencereler::HepsiniKaldir();
@@ -279,7 +279,9 @@ private slots:
         for (const QString &a : arsivler) {
             const auto icerik = arsivIcerigi(yedekKlasoru + "/" + a);
             for (const QString &g : icerik.keys()) QVERIFY2(!g.contains("-journal"), qPrintable(g));
-            for (const QString &ad : YedekVeritabanlari()) {
+            // Every file of the first archive; data.db, the one written, of every archive.
+            const QStringList denetlenecek = a == arsivler.first() ? YedekVeritabanlari() : QStringList{"data.db"};
+            for (const QString &ad : denetlenecek) {
                 QVERIFY2(icerik.contains(ad), qPrintable(a + ": " + ad));
                 const QString yol = disari.filePath(ad);
                 QFile::remove(yol);

@@ -327,7 +327,13 @@ QString paketle(const QString &kaynak, const QString &arsiv) {
     // An archive of the same name is never overwritten.
     zip_t *z = zip_open(yerel(arsiv).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
     if (!z) {
-        if (kod == ZIP_ER_OPEN && errno != 0) return DiskHatasi(arsiv, errno);
+        // A failure of the system leaves its number in errno; libzip's code keeps only its kind.
+        const int hataNo = errno;
+        zip_error_t e;
+        zip_error_init_with_code(&e, kod);
+        const bool sistemin = zip_error_system_type(&e) == ZIP_ET_SYS;
+        zip_error_fini(&e);
+        if (sistemin && hataNo != 0) return DiskHatasi(arsiv, hataNo);
         return arsiv + QStringLiteral(": ") + zipHataMetni(kod);
     }
     ZipKapat kapat{z};
