@@ -8,11 +8,15 @@
 #include "cekirdek/Veritabani.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
+#include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 // An empty file is an empty SQLite database: the component opens it as it stands.
@@ -35,6 +39,19 @@ void tabloluBaglan(const TestOrtam &o, VeriBaglanti &v) {
     QCOMPARE(v.VeriTabaninaBaglan(), short(0));
     v.SQL_KOMUT_ISLE("create table T (kod INTEGER PRIMARY KEY AUTOINCREMENT, ad TEXT, notu TEXT, anahtar TEXT, "
                      "resim BLOB)");
+}
+
+// The child side of the lock test: holds the write lock of a database file
+// for `ms` milliseconds, saying "KILITLI" once it has it.
+int kilitTut(const QString &yol, int ms) {
+    sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol));
+    if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) return 2;
+    std::fputs("KILITLI\n", stdout);
+    std::fflush(stdout);
+    QThread::msleep(ms);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return 0;
 }
 
 QImage ornekResim() {
@@ -238,6 +255,31 @@ private slots:
         for (int i = 0; i < beklenen.size(); ++i) QVERIFY2(gelen[i].startsWith(beklenen[i]), qPrintable(gelen[i]));
     }
 
+    // Opening a file while another process holds its write lock waits for
+    // the lock, the key-proving first read included, instead of failing at once.
+    void acilisKilitBekler() {
+        TestOrtam o;
+        for (const QString &dosya : {QString("data.db"), QString("FRData.db")}) {
+            QProcess kilit;
+            kilit.start(QCoreApplication::applicationFilePath(), {"--kilitle", o.Dosya(dosya), "1500"});
+            QVERIFY(kilit.waitForStarted());
+            QByteArray cikti;
+            while (!cikti.contains('\n') && kilit.waitForReadyRead(60000)) cikti += kilit.readAllStandardOutput();
+            QCOMPARE(cikti, QByteArray("KILITLI\n"));
+            QElapsedTimer sure;
+            sure.start();
+            VeriBaglanti v;
+            v.setDosyaAdi(dosya);
+            v.setSifre(Baglanti::AnahtarFor(dosya));
+            QCOMPARE(v.VeriTabaninaBaglan(), short(0));
+            QVERIFY2(mesajlar().isEmpty(), qPrintable(mesajlar().join('\n')));
+            QVERIFY(sure.elapsed() >= 500);
+            QCOMPARE(v.KayitDizisiOLUSTUR("select count(*) as n from sqlite_master"), short(0));
+            QVERIFY(kilit.waitForFinished(60000));
+            QCOMPARE(kilit.exitCode(), 0);
+        }
+    }
+
     void kayitDizisiVeSatirSonlari() {
         TestOrtam o;
         VeriBaglanti v;
@@ -428,5 +470,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(VeriBaglantiTesti)
+int main(int argc, char **argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--kilitle")
+        return kilitTut(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    VeriBaglantiTesti testler;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&testler, argc, argv);
+}
 #include "tst_veribaglanti.moc"

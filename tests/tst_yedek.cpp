@@ -1,13 +1,18 @@
 // Backup and restore: the backup window driven as a user would, the archives
 // it writes read back with libzip, and the program folder read after a restore.
+#include "Araclarim.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "Yedek_Al_2012.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/Bicim.h"
+#include "cekirdek/ProgramKilidi.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +21,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -91,6 +98,135 @@ int geriYukleyipBekle(const QString &arsiv, const QString &klasor, int adim, int
     return 1;
 }
 
+
+// Rows a writer commits in one transaction.
+constexpr int kParti = 150;
+
+// The child side of the concurrent backup test: another process that commits
+// batches of ledger rows into data.db (and deletes older batches, so pages
+// all over the file change) until the stop file appears. It says "BASLADI"
+// after its first commit and, at the end, how many it made.
+int satirYaz(const QString &durDosyasi) {
+    try {
+        Baglanti b("data.db");
+        const QString dolgu(300, QLatin1Char('x'));
+        int tur = 0;
+        for (; !QFile::exists(durDosyasi); ++tur) {
+            b.Islem([&] {
+                for (int i = 0; i < kParti; ++i)
+                    b.Calistir("insert into CARIKART(uye_adi, fiyat) values(?, ?)",
+                               {dolgu + QString::number(i), QString::number(tur)});
+                b.Calistir("delete from CARIKART where fiyat = ?", {QString::number(tur - 3)});
+            });
+            if (tur == 0) {
+                std::fputs("BASLADI\n", stdout);
+                std::fflush(stdout);
+            }
+        }
+        std::fprintf(stdout, "YAZDI %d\n", tur);
+        Baglanti::HepsiniKapat();
+        return 0;
+    } catch (const VeriHatasi &h) {
+        std::fprintf(stdout, "HATA %s\n", qPrintable(h.aciklama()));
+        Baglanti::HepsiniKapat();
+        return 2;
+    }
+}
+
+// The child side of the second-copy tests: a running copy of the program on
+// the folder, which ends when its standard input closes.
+int kopyaCalistir(const QString &klasor) {
+    const QString hata = ProgramKilidi::Paylas(klasor);
+    std::fprintf(stdout, "%s\n", hata.isEmpty() ? "CALISIYOR" : qPrintable(hata));
+    std::fflush(stdout);
+    char satir[16];
+    while (std::fgets(satir, sizeof satir, stdin)) {
+    }
+    return 0;
+}
+
+// Starts this test program in one of its child roles and waits for its first line.
+QByteArray cocukBaslat(QProcess &p, const QStringList &argumanlar) {
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QCoreApplication::applicationFilePath(), argumanlar);
+    if (!p.waitForStarted()) return {};
+    QByteArray cikti;
+    while (!cikti.contains('\n') && p.waitForReadyRead(60000)) cikti += p.readAllStandardOutput();
+    return cikti;
+}
+
+// Every file of an archive with its bytes.
+QMap<QString, QByteArray> arsivIcerigi(const QString &arsiv) {
+    QMap<QString, QByteArray> m;
+    zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+    if (!z) return m;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) continue;
+        zip_file_t *f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        QByteArray b(qsizetype(st.size), '\0');
+        if (f && zip_fread(f, b.data(), st.size) == zip_int64_t(st.size)) m.insert(QString::fromUtf8(st.name), b);
+        if (f) zip_fclose(f);
+    }
+    zip_discard(z);
+    return m;
+}
+
+// Opens a database file with its key, runs the integrity check and gives its
+// answer ("ok" when whole), or the error.
+QString butunluk(const QString &yol, const QString &ad) {
+    try {
+        sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(ad), Baglanti::AcmaKipi::Oku);
+        sqlite3_stmt *st = nullptr;
+        QString sonuc;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            sonuc = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        else sonuc = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+        return sonuc;
+    } catch (const VeriHatasi &h) {
+        return h.aciklama();
+    }
+}
+
+// The database files of the program folder as archive entries.
+QList<QPair<QByteArray, QByteArray>> veritabaniGirdileri(const QString &klasor) {
+    Baglanti::HepsiniKapat();
+    QList<QPair<QByteArray, QByteArray>> l;
+    for (const QString &ad : YedekVeritabanlari()) l.emplaceBack(ad.toUtf8(), oku(klasor + "/" + ad));
+    return l;
+}
+
+// Every name in the folder, hidden ones and subfolders included.
+QStringList klasorListesi(const QString &klasor) {
+    QStringList l;
+    QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) l.append(QDir(klasor).relativeFilePath(it.next()));
+    l.removeOne(ProgramKilidi::kDosyaAdi);
+    l.sort();
+    return l;
+}
+
+// Replaces bytes in a written archive: `hepsi` every occurrence, else only the
+// last (the name in the central directory, which follows the entries).
+void arsivYamala(const QString &arsiv, const QByteArray &eski, const QByteArray &yeni, bool hepsi) {
+    QByteArray b = oku(arsiv);
+    QVERIFY(b.contains(eski));
+    if (hepsi) b.replace(eski, yeni);
+    else {
+        // The whole name, not the end of a longer one ("personeldata.db").
+        qsizetype i = b.lastIndexOf(eski);
+        while (i > 0 && (std::isalnum(uchar(b[i - 1])) || b[i - 1] == '_')) i = b.lastIndexOf(eski, i - 1);
+        QVERIFY(i >= 0);
+        b.replace(i, eski.size(), yeni);
+    }
+    QFile f(arsiv);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
 const QString kKlasorMesaji =
     QString::fromUtf8("LÜTFEN YEDEK ALACAĞINIZ BİR KLASÖR SEÇİNİZ. PROGRAMIN KURULU OLDUĞU KLASÖRÜ SEÇMEYİNİZ.");
 
@@ -103,6 +239,246 @@ private slots:
     void cleanup() {
         Yedek_Al_2012::KlasorSecici = nullptr;
         Yedek_Al_2012::DosyaSecici = nullptr;
+        BosAlanOlcer = nullptr;
+    }
+
+    // Backups taken while another process commits rows into data.db: every
+    // archive holds database files that open with their key, pass the
+    // integrity check and hold whole transactions only.
+    void baskaSurecYazarkenYedek() {
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        const QString dur = disari.filePath("dur");
+        const QString yedekKlasoru = disari.filePath("yedekler");
+        QVERIFY(QDir().mkpath(yedekKlasoru));
+        Baglanti("parola.db").Calistir("update Yedek_Adresi set YedekYolu = ?", {yedekKlasoru});
+        Baglanti::HepsiniKapat();
+        QProcess yazici;
+        QCOMPARE(cocukBaslat(yazici, {"--yazici", dur}), QByteArray("BASLADI\n"));
+
+        constexpr int kYedekSayisi = 8;
+        for (int i = 0; i < kYedekSayisi; ++i) {
+            Bicim::SaatiKur(QDateTime(QDate(2025, 2, 3), QTime(10, 0, i)));
+            Pencereler::HepsiniKaldir();
+            Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+            w->show();
+            w->Button1->click();
+            QVERIFY2(Servis::Test().mesajlar.isEmpty(), qPrintable(Servis::Test().mesajlar.value(0).metin));
+            QCOMPARE(Servis::Test().cikisSayisi, i + 1);
+        }
+        yaz(dur, {});
+        QVERIFY(yazici.waitForFinished(60000));
+        const QByteArray son = yazici.readAllStandardOutput();
+        QVERIFY2(yazici.exitCode() == 0 && son.startsWith("YAZDI "),
+                 (son + yazici.readAllStandardError() + QByteArray::number(yazici.exitCode())).constData());
+        // The writer went on committing while the backups were taken.
+        QVERIFY2(son.mid(6).trimmed().toInt() > kYedekSayisi, son.constData());
+
+        const QStringList arsivler = yedekArsivleri(yedekKlasoru);
+        QCOMPARE(arsivler.size(), kYedekSayisi);
+        for (const QString &a : arsivler) {
+            const auto icerik = arsivIcerigi(yedekKlasoru + "/" + a);
+            for (const QString &g : icerik.keys()) QVERIFY2(!g.contains("-journal"), qPrintable(g));
+            // Every file of the first archive; data.db, the one written, of every archive.
+            const QStringList denetlenecek = a == arsivler.first() ? YedekVeritabanlari() : QStringList{"data.db"};
+            for (const QString &ad : denetlenecek) {
+                QVERIFY2(icerik.contains(ad), qPrintable(a + ": " + ad));
+                const QString yol = disari.filePath(ad);
+                QFile::remove(yol);
+                yaz(yol, icerik.value(ad));
+                QCOMPARE(butunluk(yol, ad), QString("ok"));
+            }
+            sqlite3 *db = Baglanti::DosyaAc(disari.filePath("data.db"), Ayarlar::VeritabaniSifresi(),
+                                            Baglanti::AcmaKipi::Oku);
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, "select count(*) from CARIKART", -1, &st, nullptr);
+            QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+            const int satir = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            sqlite3_close_v2(db);
+            QVERIFY2(satir > 0 && satir % kParti == 0, qPrintable(QString::number(satir)));
+        }
+    }
+
+    // Archives that are damaged or not what they claim are refused before
+    // anything is replaced: the message names the file and the reason, and
+    // the program folder is as it was.
+    void gecersizArsivReddedilir_data() {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<QStringList>("beklenen"); // parts of the message
+        QTest::newRow("şifresiz data.db") << "sifresiz" << QStringList{"data.db", "ANAHTARIYLA AÇILAMADI"};
+        QTest::newRow("başı sıfırlanmış") << "sifirla" << QStringList{"data.db", "ANAHTARIYLA AÇILAMADI"};
+        QTest::newRow("metin dosyası") << "metin" << QStringList{"data.db", "ANAHTARIYLA AÇILAMADI"};
+        QTest::newRow("şifreli FRData.db") << "frdata" << QStringList{"FRData.db", "VERİTABANI DOSYASI DEĞİL"};
+        QTest::newRow("bozuk sayfa") << "sayfa" << QStringList{"musteriler.db", "BOZUK"};
+        QTest::newRow("boş parola.db") << "bos" << QStringList{"parola.db", "HİÇ TABLO YOK"};
+        QTest::newRow("aynı ad iki kez") << "ikikez" << QStringList{"AYNI ADLA İKİ KAYIT", "parola.db"};
+        QTest::newRow("eksik dosya") << "eksik" << QStringList{"urunler.db", "YEDEK DOSYASINDA BULUNAMADI"};
+        QTest::newRow("yalnız dizinde ad değişmiş") << "dizin" << QStringList{"QDX03022025140509.zip", "BOZUK"};
+        QTest::newRow("addaki satır sonu") << "satirsonu" << QStringList{"GEÇERSİZ BİR KAYIT ADI", "a\\x0ab.jpg"};
+        QTest::newRow("addaki sekme") << "sekme" << QStringList{"GEÇERSİZ BİR KAYIT ADI", "\\x09"};
+        QTest::newRow("boş yer yetmez") << "yer" << QStringList{"DİSKTE YETERLİ BOŞ YER YOK", "GEREKEN"};
+    }
+    void gecersizArsivReddedilir() {
+        QFETCH(QString, bozma);
+        QFETCH(QStringList, beklenen);
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        auto girdiler = veritabaniGirdileri(ortam.Klasor());
+        girdiler.emplaceBack("tus.ses", oku(ortam.Dosya("tus.ses")));
+        auto degistir = [&](const QByteArray &ad, const QByteArray &icerik) {
+            for (auto &g : girdiler)
+                if (g.first == ad) g.second = icerik;
+        };
+        if (bozma == "sifresiz" || bozma == "frdata") {
+            // A plain file for an encrypted one, an encrypted one for the plain one.
+            const QString yol = disari.filePath("duz.db");
+            sqlite3 *db = Baglanti::DosyaAc(yol, bozma == "frdata" ? Ayarlar::VeritabaniSifresi() : QString(),
+                                            Baglanti::AcmaKipi::Olustur);
+            sqlite3_exec(db, "create table CARIKART(otokod INTEGER PRIMARY KEY, uye_adi TEXT)", nullptr, nullptr,
+                         nullptr);
+            sqlite3_close_v2(db);
+            degistir(bozma == "frdata" ? "FRData.db" : "data.db", oku(yol));
+        } else if (bozma == "sifirla") {
+            QByteArray b = girdiler[1].second;
+            QCOMPARE(girdiler[1].first, QByteArray("data.db"));
+            b.replace(0, 64, QByteArray(64, '\0'));
+            degistir("data.db", b);
+        } else if (bozma == "metin") {
+            degistir("data.db", "bu bir veritabanı değil");
+        } else if (bozma == "sayfa") {
+            QByteArray b = girdiler[0].second;
+            QCOMPARE(girdiler[0].first, QByteArray("musteriler.db"));
+            QVERIFY(b.size() > 4096);
+            for (int i = 3000; i < 3016; ++i) b[i] = char(b[i] ^ 0x5a);
+            degistir("musteriler.db", b);
+        } else if (bozma == "bos") {
+            degistir("parola.db", {});
+        } else if (bozma == "ikikez") {
+            girdiler.emplaceBack("parola.dX", "ikinci");
+        } else if (bozma == "eksik") {
+            girdiler.removeIf([](const auto &g) { return g.first == "urunler.db"; });
+        } else if (bozma == "satirsonu") {
+            girdiler.emplaceBack("myPic/a\nb.jpg", "foto");
+        } else if (bozma == "sekme") {
+            girdiler.emplaceBack("not\t.txt", "not");
+        } else if (bozma == "yer") {
+            BosAlanOlcer = [](const QString &) { return qint64(1024); };
+        }
+        arsivYap(arsiv, girdiler);
+        if (bozma == "ikikez") arsivYamala(arsiv, "parola.dX", "parola.db", true);
+        if (bozma == "dizin") arsivYamala(arsiv, "data.db", "data.lb", false);
+
+        // The folder changes after the archive was made: the restore must leave it so.
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+        const auto once = veritabanlari(ortam.Klasor());
+        const QStringList listeOnce = klasorListesi(ortam.Klasor());
+
+        Servis::Test().cevaplar = {true};
+        Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        w->Button3->click();
+
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
+        QVERIFY2(m[1].metin.startsWith(QString::fromUtf8("GERİ YÜKLEME YAPILAMADI!\n")), qPrintable(m[1].metin));
+        for (const QString &parca : beklenen) QVERIFY2(m[1].metin.contains(parca), qPrintable(m[1].metin));
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QCOMPARE(veritabanlari(ortam.Klasor()), once);
+        QCOMPARE(klasorListesi(ortam.Klasor()), listeOnce);
+        QCOMPARE(firma(), QString::fromUtf8("Bugünkü Salon"));
+        dugmelerAcik(w, true);
+    }
+
+    // A second copy running on the folder stops backup, restore and
+    // compaction with its message and changes nothing; once it has ended,
+    // all three work.
+    void baskaKopyaCalisirken() {
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        Baglanti("parola.db").Calistir("update Yedek_Adresi set YedekYolu = ?", {disari.path()});
+        const QString arsiv = disari.filePath("QDX01012025000000.zip");
+        QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+        const auto once = veritabanlari(ortam.Klasor());
+        Bicim::SaatiKur(QDateTime(QDate(2025, 2, 3), QTime(10, 0, 0)));
+
+        QProcess kopya;
+        QCOMPARE(cocukBaslat(kopya, {"--kopya", ortam.Klasor()}), QByteArray("CALISIYOR\n"));
+        const QString mesaj = ProgramKilidi::kBaskaKopyaMesaji;
+        QCOMPARE(mesaj, QString::fromUtf8("PROGRAM BAŞKA BİR EKRANDA DA AÇIK. LÜTFEN ÖNCE DİĞER EKRANLARDAKİ "
+                                          "PROGRAMI KAPATINIZ."));
+
+        auto geriYukle = [&] {
+            Pencereler::HepsiniKaldir();
+            Servis::Test() = Servis::TestDurumu{};
+            Servis::TestModunaGec();
+            Servis::Test().cevaplar = {true};
+            Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
+            Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+            w->show();
+            w->Button3->click();
+            return w;
+        };
+        Yedek_Al_2012 *w = geriYukle();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].metin, mesaj);
+        QCOMPARE(Servis::Test().mesajlar[1].baslik, QString::fromUtf8("UYARI"));
+        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        dugmelerAcik(w, true);
+        QCOMPARE(veritabanlari(ortam.Klasor()), once);
+
+        Servis::Test().mesajlar.clear();
+        w->Button1->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin, mesaj);
+        QCOMPARE(yedekArsivleri(disari.path()), QStringList{"QDX01012025000000.zip"});
+
+        Pencereler::HepsiniKaldir();
+        Servis::Test().mesajlar.clear();
+        QPointer<Araclarim> a = Pencereler::Pencere<Araclarim>();
+        a->show();
+        a->Button2->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin, mesaj);
+        // Closed windows have written their activity-log rows into parola.db;
+        // nothing else has changed.
+        auto parolasiz = [](QMap<QString, QByteArray> m) {
+            m.remove("parola.db");
+            return m;
+        };
+        QCOMPARE(parolasiz(veritabanlari(ortam.Klasor())), parolasiz(once));
+
+        // The other copy ends.
+        kopya.closeWriteChannel();
+        QVERIFY(kopya.waitForFinished(60000));
+
+        Pencereler::HepsiniKaldir();
+        Servis::Test().mesajlar.clear();
+        a = Pencereler::Pencere<Araclarim>();
+        a->show();
+        a->Button2->click();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR."));
+
+        geriYukle();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].baslik, QString::fromUtf8("BAŞARILI"));
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+        QCOMPARE(firma(), QString());
+
+        Pencereler::HepsiniKaldir();
+        Servis::Test().mesajlar.clear();
+        w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        w->Button1->click();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(yedekArsivleri(disari.path()).size(), 2);
     }
 
     void arsivAdi() {
@@ -175,6 +551,8 @@ private slots:
             secilenSuzgec = suzgec;
             return arsiv;
         };
+        // A journal the old data.db left behind would be rolled back into the restored one.
+        yaz(ortam.Dosya("data.db-journal"), "eski dosyanın günlüğü");
         w = Pencereler::Pencere<Yedek_Al_2012>();
         w->show();
         QCOMPARE(w->Text1->text(), yedekKlasoru);
@@ -192,6 +570,7 @@ private slots:
         QCOMPARE(firma(), QString("Eski Salon"));
         QCOMPARE(Baglanti("data.db").Deger("select count(*) from CARIKART"), QString("0"));
         QCOMPARE(oku(ortam.Dosya("myPic/Pic7.jpg")), QByteArray("eski fotoğraf"));
+        QVERIFY(!QFile::exists(ortam.Dosya("data.db-journal")));
         QCOMPARE(QFile::permissions(ortam.Dosya("raporla")) & 0x7077, calisir); // owner, group, others
         QCOMPARE(QDir(ortam.Klasor()).entryList({".geriyukleme*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
@@ -264,11 +643,13 @@ private slots:
     // A backup that cannot write its archive says so and does not end the program.
     void yazilamayanKlasoreYedekBasarisiz_data() {
         QTest::addColumn<QString>("klasor");
-        QTest::newRow("olmayan klasör") << "yok/alt";
-        QTest::newRow("dosyanın altı") << "tus.ses/alt";
+        QTest::addColumn<QString>("neden"); // in words, after the archive's path
+        QTest::newRow("olmayan klasör") << "yok/alt" << "DOSYA YA DA KLASÖR BULUNAMADI";
+        QTest::newRow("dosyanın altı") << "tus.ses/alt" << "YOLUN BİR PARÇASI KLASÖR DEĞİL";
     }
     void yazilamayanKlasoreYedekBasarisiz() {
         QFETCH(QString, klasor);
+        QFETCH(QString, neden);
         TestOrtam ortam;
         Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
         w->show();
@@ -280,7 +661,8 @@ private slots:
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].baslik, QString::fromUtf8("HATA OLUŞTU"));
         QVERIFY(m[0].metin.startsWith(QString::fromUtf8("YEDEK ALINAMADI!\n")));
-        QVERIFY(m[0].metin.size() > QString::fromUtf8("YEDEK ALINAMADI!\n").size());
+        QVERIFY2(m[0].metin.contains(ortam.Dosya(klasor) + "/QDX") && m[0].metin.contains(neden),
+                 qPrintable(m[0].metin));
         QCOMPARE(Servis::Test().cikisSayisi, 0);
         QCOMPARE(w->Label3->text(), talimat);
         dugmelerAcik(w, true);
@@ -291,12 +673,19 @@ private slots:
     // back: the folder is as it was, the failure says so, the program goes on.
     void yarimKalanGeriYuklemeGeriAlinir() {
         TestOrtam ortam;
-        const auto once = veritabanlari(ortam.Klasor());
+        auto once = veritabanlari(ortam.Klasor());
         const QByteArray sesOnce = oku(ortam.Dosya("tus.ses"));
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         // The second entry needs a folder where the program folder has a file.
-        arsivYap(arsiv, {{"data.db", "yeni data"}, {"yeni/ilk.txt", "yeni"}, {"tus.ses/alt.txt", "kaçamaz"}});
+        auto girdiler = veritabaniGirdileri(ortam.Klasor());
+        girdiler.emplaceBack("yeni/ilk.txt", "yeni");
+        girdiler.emplaceBack("tus.ses/alt.txt", "kaçamaz");
+        arsivYap(arsiv, girdiler);
+        // The archive's files differ from the folder's.
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+        once = veritabanlari(ortam.Klasor());
         Servis::Test().cevaplar = {true};
         Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
         Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
@@ -332,7 +721,8 @@ private slots:
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         {
-            zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+            arsivYap(arsiv, veritabaniGirdileri(ortam.Klasor()));
+            zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), 0, nullptr);
             QVERIFY(z);
             const QByteArray icerik = "içerik";
             zip_source_t *k = zip_source_buffer(z, icerik.constData(), zip_uint64_t(icerik.size()), 0);
@@ -352,16 +742,21 @@ private slots:
         QCOMPARE(int(durum.st_mode & 07777), kip);
     }
 
-    // A backup never packs a restore's staging folder.
+    // A backup never packs a staging folder of a restore or of a backup; the
+    // next start removes both.
     void hazirlikKlasoruYedeklenmez() {
         TestOrtam ortam;
         yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
+        yaz(ortam.Dosya(".yedekleme-abc123/data.db"), "yarım");
         QTemporaryDir hedef;
         const QString arsiv = hedef.filePath("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
         const QStringList girdiler = arsivGirdileri(arsiv);
         QVERIFY(girdiler.contains("data.db"));
-        for (const QString &g : girdiler) QVERIFY2(!g.startsWith(".geriyukleme"), qPrintable(g));
+        for (const QString &g : girdiler)
+            QVERIFY2(!g.startsWith(".geriyukleme") && !g.startsWith(".yedekleme"), qPrintable(g));
+        QVERIFY(GeriYuklemeDenetle());
+        QCOMPARE(QDir(ortam.Klasor()).entryList({".*-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     // A restore killed at any moment leaves, after the next start, every
@@ -389,10 +784,15 @@ private slots:
         Baglanti("data.db").Calistir("insert into CARIKART(uye_adi) values('ARŞİVDE')");
         Baglanti("tanimlar.db").Calistir("insert into GRUPLAR(grup_adi) values('ARŞİVDE')");
         Baglanti::HepsiniKapat();
-        const auto arsivde = veritabanlari(ortam.Klasor());
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
+        // The archive holds copies the engine made: their bytes are what a restore puts in place.
+        QMap<QString, QByteArray> arsivde;
+        const auto icerik = arsivIcerigi(arsiv);
+        for (auto it = icerik.begin(); it != icerik.end(); ++it)
+            if (it.key().endsWith(".db")) arsivde.insert(it.key(), it.value());
+        QCOMPARE(arsivde.keys(), veritabanlari(ortam.Klasor()).keys());
         for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
         QVERIFY(veritabanlari(ortam.Klasor()) != arsivde);
 
@@ -475,6 +875,8 @@ private slots:
 };
 
 int main(int argc, char **argv) {
+    if (argc == 3 && QByteArray(argv[1]) == "--yazici") return satirYaz(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--kopya") return kopyaCalistir(QString::fromLocal8Bit(argv[2]));
     if (argc == 6 && QByteArray(argv[1]) == "--geri-yukle")
         return geriYukleyipBekle(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                                  std::atoi(argv[5]));

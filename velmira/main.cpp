@@ -1,5 +1,7 @@
 #include "Pencereler.h"
 #include "Yedek_Al_2012.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/ProgramKilidi.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
@@ -19,6 +21,11 @@ int main(int argc, char **argv) {
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
 
+    // A running copy holds the program folder's lock shared, so that another
+    // copy refuses to back up, restore or compact under it; while one of
+    // those runs, this start waits for it. A folder where the lock file
+    // cannot be made still runs the program.
+    ProgramKilidi::Paylas(Ayarlar::ProgramKlasoru());
     // A restore cut short by a crash is completed before any file is opened.
     GeriYuklemeDenetle();
 

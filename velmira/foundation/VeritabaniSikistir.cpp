@@ -1,6 +1,8 @@
 #include "VeritabaniSikistir.h"
 
 #include "Servis.h"
+#include "Yedek_Al_2012.h"
+#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
 
 QStringList SikistirilacakDosyalar() {
@@ -17,7 +19,10 @@ bool VeritabaniSikistir(const QString &dosya) {
         b.Calistir(QStringLiteral("VACUUM"));
     } catch (const VeriHatasi &h) {
         Baglanti::HepsiniKapat();
-        Servis::Mesaj(h.aciklama() + QLatin1Char(' ') + QString::number(h.numara()), QStringLiteral("HATA OLUŞTU"),
+        // The file's name and, for a fault of the disk, what happened in words.
+        Servis::Mesaj(VeritabaniHatasiMetni(dosya, h.numara(), h.aciklama()) + QLatin1Char(' ') +
+                          QString::number(h.numara()),
+                      QStringLiteral("HATA OLUŞTU"),
                       Servis::Simge::Uyari);
         return false;
     }
@@ -26,6 +31,9 @@ bool VeritabaniSikistir(const QString &dosya) {
 }
 
 void VeritabanlarinaBakimYap() {
+    // Compaction rewrites every file: no other copy may have one open.
+    const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+    if (!ProgramKilidiAlindi(kilit, QStringLiteral("BAKIM İŞLEMİ YAPILAMADI!\n"))) return;
     Servis::Mesaj(QStringLiteral("PROGRAMA AİT BÜTÜN VERİTABANLARINA OTOMATİK BAKIM YAPARARAK HIZ VE PERFORMANSI ARTIRIR."),
                   QStringLiteral("BAKIM İŞLEMİ"), Servis::Simge::Bilgi);
     QStringList basarisiz;

@@ -33,6 +33,14 @@ bool GeriYuklemeDenetle() {
     return false;
 }
 
+bool ProgramKilidiAlindi(const ProgramKilidi::Ozel &kilit, const QString &basarisiz) {
+    if (kilit.alindi()) return true;
+    if (kilit.baskaKopyaVar())
+        Servis::Mesaj(ProgramKilidi::kBaskaKopyaMesaji, QStringLiteral("UYARI"), Servis::Simge::Uyari);
+    else Servis::Mesaj(basarisiz + kilit.hata(), QStringLiteral("HATA OLUŞTU"), Servis::Simge::Dur);
+    return false;
+}
+
 bool OtomatikYedekAcikMi() { return QFileInfo(Ayarlar::ProgramDosyasi(kOtomatikYedekIsareti)).isFile(); }
 
 bool OtomatikYedekAl() {
@@ -134,13 +142,14 @@ bool Yedek_Al_2012::Yedekleme_Baslasin() {
                       QStringLiteral("KLASÖR SEÇ"), Servis::Simge::Dur);
         return false;
     }
+    // Another copy running keeps its files; nothing is copied under it.
+    const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+    if (!ProgramKilidiAlindi(kilit, QStringLiteral("YEDEK ALINAMADI!\n"))) return false;
     DugmeleriAc(false);
     Label3->setText(QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
     Label3->repaint();
 
     const QString arsiv = QDir(klasor).filePath(YedekArsivAdi(Bicim::SimdikiAn()));
-    // The files must be whole on disk while they are read.
-    Baglanti::HepsiniKapat();
     const QString hata = YedekArsiviYaz(Ayarlar::ProgramKlasoru(), arsiv);
     if (!hata.isEmpty()) {
         Servis::Mesaj(QStringLiteral("YEDEK ALINAMADI!\n") + hata, QStringLiteral("HATA OLUŞTU"),
@@ -165,6 +174,9 @@ bool Yedek_Al_2012::GeriYuklemeBaslasin() {
     if (arsiv.isEmpty()) return false;
     if (!Servis::Soru(QStringLiteral("BU YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"))) return false;
 
+    // Another copy running would go on writing into the replaced files.
+    const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+    if (!ProgramKilidiAlindi(kilit, QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n"))) return false;
     DugmeleriAc(false);
     Label3->setText(QStringLiteral("GERİ YÜKLEME BAŞLADI. BEKLEYİN.!"));
     Label3->repaint();

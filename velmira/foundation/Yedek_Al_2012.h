@@ -1,5 +1,6 @@
 #pragma once
 #include "Pencere.h"
+#include "cekirdek/ProgramKilidi.h"
 #include "cekirdek/YedekArsivi.h"
 
 #include <QDateTime>
@@ -19,6 +20,11 @@ inline const QString kOtomatikYedekIsareti = QStringLiteral("yedek.oto");
 // crash or a kill cut short and removes its staging folder. A failure shows
 // its message; returns whether the program folder is in order.
 bool GeriYuklemeDenetle();
+
+// A backup, a restore and a compaction hold the program folder's lock
+// exclusively. Whether `kilit` was taken; if not, says why: another copy
+// running gets its own message, any other failure `basarisiz` and the reason.
+bool ProgramKilidiAlindi(const ProgramKilidi::Ozel &kilit, const QString &basarisiz);
 
 // Whether the automatic backup at exit is switched on ("yedek.oto" exists).
 bool OtomatikYedekAcikMi();

@@ -263,6 +263,9 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
     // a handle needs no lock of its own around every call (which costs a list
     // of tens of thousands of rows a quarter of its read).
     int r = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, bayrak | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The wait for another connection's lock holds from the first read on,
+    // the key-proving one included.
+    if (r == SQLITE_OK) sqlite3_busy_timeout(db, kKilitBekleme);
     if (r == SQLITE_OK && !anahtar.isEmpty()) {
         const QByteArray a = anahtar.toUtf8();
         r = sqlite3_key(db, a.constData(), int(a.size()));
@@ -276,7 +279,6 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
         sqlite3_close_v2(db);
         throw VeriHatasi(numara, aciklama);
     }
-    sqlite3_busy_timeout(db, kKilitBekleme);
     FonksiyonlariKaydet(db);
     return db;
 }

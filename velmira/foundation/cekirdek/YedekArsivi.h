@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Backup archives of the program folder and their restore. No windows: the
@@ -10,12 +11,37 @@
 QString YedekArsivAdi(const QDateTime &an);
 // Whether a file name is that of a backup archive; a new backup never packs one.
 bool YedekArsiviMi(const QString &dosyaAdi);
-// Whether a name is that of a restore's staging folder in the program folder
-// (".geriyukleme-..."); a backup never packs one, and the next start removes it.
+// Whether a name is that of a staging folder of a restore (".geriyukleme-...")
+// or of a backup (".yedekleme-...") in the program folder; a backup never
+// packs one, a restore never writes one, and the next start removes them.
 bool GeriYuklemeKlasoruMu(const QString &ad);
 
-// Packs every file of `klasor`, subfolders included, with paths relative to it,
-// into the new file `arsiv`. Returns the empty text, or what went wrong.
+// A disk error in words, with the file's name: "<yol>: <what happened>".
+QString DiskHatasi(const QString &yol, int hataNo);
+
+// A database engine's failure on `dosya` (its result code and, when given,
+// its description) in words, with the file's name.
+QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama = {});
+
+// The database files of the program folder: a backup takes each through the
+// database engine, a restore opens and checks each one the archive holds.
+QStringList YedekVeritabanlari();
+// The database files the program cannot do without: a restore refuses an
+// archive that lacks one.
+QStringList GerekliVeritabanlari();
+
+// The space free for the user on the file system of a folder, in bytes. Tests
+// put their own figure here; without one the file system is asked.
+extern std::function<qint64(const QString &klasor)> BosAlanOlcer;
+
+// Backs up `klasor` into the new file `arsiv`, while other copies or tools
+// may be writing: every database file is copied through the database engine
+// into a staging folder (a consistent copy that opens with its key and passes
+// the integrity check), every other file is taken as it stands, and the
+// staging folder is packed with paths relative to the folder. A database file
+// that cannot be copied fails the backup with its name and the reason, and no
+// archive is left behind. Holds the folder's lock exclusively while it works.
+// Returns the empty text, or what went wrong.
 QString YedekArsiviYaz(const QString &klasor, const QString &arsiv);
 
 // The moments of a restore, for a caller that follows it.
@@ -26,21 +52,26 @@ enum class GeriYuklemeAdimi {
 };
 using GeriYuklemeIzleyici = std::function<void(GeriYuklemeAdimi adim, const QString &yol)>;
 
-// Unpacks `arsiv` into `klasor`, all or nothing. Every entry is checked first:
-// an entry whose path is absolute or climbs out of the folder refuses the whole
-// archive. Every entry is then unpacked whole into a staging folder beside the
+// Unpacks `arsiv` into `klasor`, all or nothing. Nothing is replaced until the
+// whole archive has been checked: its consistency (libzip's own check), every
+// entry's name (no control character, none twice, none absolute or climbing
+// out of the folder), every database file the program needs present, each
+// database file opening with its key (FRData.db without) and passing the
+// integrity check, and room on the disk for the unpacked files. Every entry is then unpacked whole into a staging folder beside the
 // files; only then a journal is written and the files are put in their places,
 // each replaced in one step. A failure before the journal removes the staging
 // folder and leaves the folder as it was; a failure while the files are put in
 // place puts the old ones back. A restore cut short by a crash or a kill is
 // completed by GeriYuklemeyiTamamla at the next start. Restored files get the
 // user's normal modes (execute bits only where the archive marks the entry
-// executable). Returns the empty text, or what went wrong.
+// executable). Holds the folder's lock exclusively while it works. Returns the
+// empty text, or what went wrong (naming the file and the reason).
 QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuklemeIzleyici &izle = {});
 
 // Run at start, before any database file is opened: completes every restore of
 // `klasor` whose journal was written (so that all of its files are the
 // archive's) and removes every staging folder (a restore cut short before its
-// journal left the files as they were). Returns the empty text, or what went
-// wrong.
+// journal left the files as they were), and a backup's staging folder. When
+// another copy runs it leaves everything to that copy. Returns the empty
+// text, or what went wrong.
 QString GeriYuklemeyiTamamla(const QString &klasor);
