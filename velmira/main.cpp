@@ -1,5 +1,6 @@
 #include "Pencereler.h"
 #include "Yedek_Al_2012.h"
+#include "cekirdek/Sema.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char **argv) {
 
     // A restore cut short by a crash is completed before any file is opened.
     GeriYuklemeDenetle();
+    // Files written by an earlier version get today's schema before any use.
+    VeritabanlariniYenile();
 
     hosgeldiniz *acilis = Pencereler::Pencere<hosgeldiniz>();
     acilis->show();

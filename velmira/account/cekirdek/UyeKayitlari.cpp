@@ -97,7 +97,7 @@ Liste Ara(const QString &metin) {
     static const QString sql = QStringLiteral(
         "select otokod, manuel_kodu, adisoyadi, refadi, refcep, aciklama, refpuan, kullanicisi, tarih "
         "from REFERANSLAR where adisoyadi like ?1 or refadi like ?1 or refcep like ?1 or aciklama like ?1 "
-        "or kullanicisi like ?1 order by adisoyadi, otokod");
+        "or kullanicisi like ?1 order by adisoyadi COLLATE TR, otokod");
     constexpr int kHucre = 8;
     constexpr int kPuan = 5;
     Liste l;
