@@ -619,7 +619,9 @@ private slots:
                                     "01.01.2024 23:59:59", "31.12.2023 23:59:59", "01.02.2023 08:00:00",
                                     "29.02.2024 12:30:45", "15.06.2025",     "01.01.2024",
                                     "",                    QVariant(),       "tarih değil",
-                                    "abc",                 "12:00:00",        "02.01.2024 09:59:59"};
+                                    "abc",                 "12:00:00",        "02.01.2024 09:59:59",
+                                    "2.1.2024 9:05",       "1.1.2024",        "02.1.2024 10:00",
+                                    "1.12.2023 23:59:59",  "01.01.20245",     "1.2.3.2024"};
         for (const QVariant &t : tarihler) b.Calistir("insert into RANDEVULAR(tarih) values(?)", {t});
         auto kodlar = [&](const QString &sql, const QVariantList &p = {}) {
             QStringList k;

@@ -10,12 +10,21 @@
 namespace TarihDizini {
 
 QString Ifade(const QString &sutun) {
-    // The day and month must look like one, so that a text that is no date
-    // (CDATE gives it NULL) falls out of every range. The time is taken from
-    // the text with " 00:00:00" after it: a date alone reads as its midnight.
-    return QStringLiteral("CASE WHEN %1 GLOB '[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]*' THEN "
-                          "substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2)||substr(%1||' 00:00:00',12,8) END")
-        .arg(sutun);
+    // The parts between the dots, the day and month of one or two digits,
+    // the hour of one or two, the seconds optional, as CDATE reads them. A
+    // text of another shape (CDATE gives it NULL) falls out of every range.
+    const QString g = QStringLiteral("instr(%1,'.')").arg(sutun);   // the first dot
+    const QString r = QStringLiteral("substr(%1,%2+1)").arg(sutun, g); // after it
+    const QString a = QStringLiteral("instr(%1,'.')").arg(r);        // the second dot in that
+    const QString s = QStringLiteral("substr(%1,%2+6)").arg(r, a);   // the time after the year
+    const QString c = QStringLiteral("instr(%1,':')").arg(s);        // the time's first colon
+    return QStringLiteral(
+               "CASE WHEN %1 GLOB '[0-9]*.[0-9]*.[0-9][0-9][0-9][0-9]*' AND %2 IN (2,3) AND %4 IN (2,3) "
+               "AND substr(%3,%4+1,4) GLOB '[0-9][0-9][0-9][0-9]' AND substr(%3,%4+5,1) IN ('',' ') THEN "
+               "substr(%3,%4+1,4)||substr('0'||substr(%3,1,%4-1),-2)||substr('0'||substr(%1,1,%2-1),-2)||"
+               "CASE WHEN %6=0 THEN '00:00:00' ELSE substr('0'||substr(%5,1,%6-1),-2)||':'||substr(%5,%6+1,2)||':'||"
+               "substr(substr(%5,%6+4,2)||'00',1,2) END END")
+        .arg(sutun, g, r, a, s, c);
 }
 
 QString Gun(const QDate &gun) { return gun.toString(QStringLiteral("yyyyMMdd")); }

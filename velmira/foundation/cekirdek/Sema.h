@@ -12,9 +12,10 @@ class Baglanti;
 // collation TR are used only in statements, never in a table, index or
 // trigger.
 
-// The moment of a stored date text ("dd.mm.yyyy" or "dd.mm.yyyy hh:mm:ss") as
-// a text in its order, "yyyymmddhh:mm:ss" (a date without a time at
-// 00:00:00), in SQLite's own functions; NULL for a text that is no such date.
+// The moment of a stored date text ("dd.mm.yyyy" or "dd.mm.yyyy hh:mm:ss", and
+// the shorter "d.m.yyyy H:mm" of older rows) as a text in its order,
+// "yyyymmddhh:mm:ss" (a date without a time at 00:00:00), in SQLite's own
+// functions; NULL for a text that is no such date.
 // The date indexes of data.db and gelirgider.db hold this expression over
 // "tarih", so a statement that asks for the same expression reads a range of
 // moments, already in order, from the index.
