@@ -14,6 +14,7 @@
 #include "UyeKarti.h"
 #include "account/Form3.h"
 #include "account/Form4.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 
@@ -70,9 +71,10 @@ static void HamOkuma(benchmark::State &durum) {
     for (auto _ : durum) {
         n = 0;
         Baglanti(QStringLiteral("data.db"))
-            .Gez(QStringLiteral("select * from CARIKART where access_kodu = ? and DATEVALUE(tarih) between "
-                                "DATEVALUE(?) and DATEVALUE(?) order by CDATE(tarih) ASC, otokod ASC"),
-                 {buyukUye, QStringLiteral("01.01.2000"), Bicim::Bugun()}, [&](const Satir &) { ++n; });
+            .Gez(QStringLiteral("select * from CARIKART where access_kodu = ? and %1 order by %2 ASC, otokod ASC")
+                     .arg(TarihDizini::Aralik(), TarihDizini::Ifade()),
+                 QVariantList{buyukUye} + TarihDizini::AralikDegerleri(QDate(2000, 1, 1), Bicim::BugununTarihi()),
+                 [&](const Satir &) { ++n; });
     }
     durum.counters["satir"] = n;
 }

@@ -3,14 +3,30 @@
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
+#include "account/cekirdek/CariHesap.h"
+#include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Parola.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/TanimTablosu.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
+#include "finance/cekirdek/Finans.h"
+#include "finance/cekirdek/Kasa.h"
+#include "products/cekirdek/Satislar.h"
+#include "products/cekirdek/Urunler.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 #include <sqlite3.h>
+
+// Names in the Turkish alphabet's order without regard to case, and the same
+// names as they are written in.
+const QStringList kTurkceSira{"ayşe", "CEMİL", "ÇAĞLA", "DENİZ", "ığdır", "IŞIK", "İPEK",
+                              "ONUR", "ÖZGE", "SELİN", "ŞULE", "UMUT", "ümit"};
+const QStringList kKarisik{"ŞULE", "ümit", "IŞIK", "ÇAĞLA", "İPEK", "SELİN", "ONUR",
+                           "ÖZGE", "CEMİL", "UMUT", "ayşe", "DENİZ", "ığdır"};
 
 class VeritabaniTesti : public QObject {
     Q_OBJECT
@@ -23,6 +39,112 @@ class VeritabaniTesti : public QObject {
         } catch (const VeriHatasi &) {
             return false;
         }
+    }
+
+
+    // ---- the stored schema ------------------------------------------------
+
+    static QByteArray dosyaOku(const QString &yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Replaces the program folder's files whose schema changed by files made
+    // from the schema the previous version shipped (tests/ortak/eski_sema),
+    // as its build made them: with CDATE and the collation registered.
+    // Returns the files' names.
+    static QStringList eskiDosyalariKur(const TestOrtam &ortam) {
+        const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
+        QStringList dosyalar;
+        for (const QString &sema : eski.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            const QString kok = QFileInfo(sema).completeBaseName();
+            if (kok == "uye_degisiklikleri") continue;
+            QList<QByteArray> metinler{dosyaOku(eski.filePath(sema))};
+            if (kok == "musteriler") metinler << dosyaOku(eski.filePath("uye_degisiklikleri.sql"));
+            const QString dosya = kok + ".db", yol = ortam.Dosya(dosya);
+            QFile::remove(yol);
+            sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Olustur);
+            for (const QByteArray &m : metinler) {
+                const int r = sqlite3_exec(db, m.constData(), nullptr, nullptr, nullptr);
+                if (r != SQLITE_OK) qWarning("%s: %s", qPrintable(dosya), sqlite3_errmsg(db));
+            }
+            sqlite3_close(db);
+            dosyalar << dosya;
+        }
+        return dosyalar;
+    }
+
+    static QStringList tablolar(Baglanti &b) {
+        QStringList t;
+        for (const Satir &s : b.Sec("select name from sqlite_master where type = 'table' and name not like "
+                                    "'sqlite%' order by name"))
+            t << s.deger(0);
+        return t;
+    }
+
+    // Every row of every table of a file, by key, with the numbers
+    // AUTOINCREMENT hands out next.
+    static QStringList butunSatirlar(const QString &dosya) {
+        Baglanti b(dosya);
+        QStringList satirlar;
+        QStringList adlar = tablolar(b);
+        if (b.TabloVarMi("sqlite_sequence")) adlar << "sqlite_sequence";
+        for (const QString &t : std::as_const(adlar))
+            for (const Satir &s : b.Sec(QString("select * from \"%1\" order by %2")
+                                            .arg(t, t == "sqlite_sequence" ? "name" : "rowid")))
+                satirlar << t + ": " + s.degerler().join(QChar(0x1f));
+        return satirlar;
+    }
+
+    // A file's tables, indexes and triggers as stored; a table's name as
+    // the statement that made it wrote it, with or without quotes.
+    static QStringList sema(const QString &yol) {
+        sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Oku);
+        QStringList kayitlar;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "select type, name, tbl_name, sql from sqlite_master where sql is not null", -1,
+                           &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList k;
+            for (int i = 0; i < 4; ++i) k << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            k[3].replace(QRegularExpression("^CREATE TABLE \"([^\"]+)\""), "CREATE TABLE \\1");
+            kayitlar << k.join(" | ");
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        kayitlar.sort();
+        return kayitlar;
+    }
+
+    // Runs the plain sqlcipher shell, with nothing of the program loaded, on
+    // a file: with the key, a row into every table (a date in each date
+    // column, so that every index takes an entry), the integrity check and
+    // a VACUUM. Gives what went wrong, or nothing.
+    static QString kabuktaDene(const QString &yol, const QStringList &tablolar,
+                               const QHash<QString, QStringList> &tarihSutunlari) {
+        const QString kabuk = QStandardPaths::findExecutable("sqlcipher");
+        if (kabuk.isEmpty()) return "sqlcipher yok";
+        QString betik;
+        const QString anahtar = Baglanti::AnahtarFor(yol);
+        if (!anahtar.isEmpty()) betik += QString("PRAGMA key = '%1';\n").arg(QString(anahtar).replace("'", "''"));
+        for (const QString &t : tablolar) {
+            betik += QString("INSERT INTO \"%1\" DEFAULT VALUES;\n").arg(t);
+            for (const QString &sutun : tarihSutunlari.value(t))
+                for (const char *tarih : {"02.01.2024 10:00:00", "03.01.2024", "tarih değil"})
+                    betik += QString("INSERT INTO \"%1\" (%2) VALUES ('%3');\n").arg(t, sutun, QString::fromUtf8(tarih));
+        }
+        betik += "PRAGMA integrity_check;\nVACUUM;\nSELECT 'bitti';\n";
+        QProcess p;
+        p.start(kabuk, {"-batch", "-bail", "-init", "/dev/null", yol});
+        p.write(betik.toUtf8());
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000)) return "sqlcipher bitmedi";
+        const QString cikti = QString::fromUtf8(p.readAllStandardOutput());
+        const QString hata = QString::fromUtf8(p.readAllStandardError());
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !hata.isEmpty() ||
+            cikti.split('\n', Qt::SkipEmptyParts) != QStringList({"ok", "bitti"}))
+            return QString("çıkış %1\n%2\n%3").arg(p.exitCode()).arg(cikti, hata);
+        return {};
     }
 
 private slots:
@@ -70,15 +192,13 @@ private slots:
     void turkceSiralar() {
         TestOrtam ortam;
         Baglanti b("musteriler.db");
-        const QStringList adlar{"ŞULE", "ümit", "IŞIK", "ÇAĞLA", "İPEK", "SELİN", "ONUR", "ÖZGE", "CEMİL",
-                                "UMUT", "ayşe", "DENİZ", "ığdır"};
-        for (const QString &a : adlar) b.Calistir("insert into KAYITLAR(adisoyadi) values(?)", {a});
+        for (const QString &a : kKarisik) b.Calistir("insert into KAYITLAR(adisoyadi) values(?)", {a});
         QStringList sira;
-        for (const Satir &s : b.Sec("select adisoyadi from KAYITLAR order by adisoyadi ASC")) sira << s["adisoyadi"];
-        QCOMPARE(sira, (QStringList{"ayşe", "CEMİL", "ÇAĞLA", "DENİZ", "ığdır", "IŞIK", "İPEK", "ONUR", "ÖZGE",
-                                    "SELİN", "ŞULE", "UMUT", "ümit"}));
+        for (const Satir &s : b.Sec("select adisoyadi from KAYITLAR order by adisoyadi COLLATE TR ASC"))
+            sira << s["adisoyadi"];
+        QCOMPARE(sira, kTurkceSira);
         // Equal without regard to case.
-        QCOMPARE(b.Deger("select count(*) from KAYITLAR where adisoyadi = 'AYŞE'"), QString("1"));
+        QCOMPARE(b.Deger("select count(*) from KAYITLAR where adisoyadi = 'AYŞE' COLLATE TR"), QString("1"));
     }
 
     // The statements' order (over the stored UTF-8) is the program's own
@@ -537,6 +657,255 @@ private slots:
         QCOMPARE(t.Adlar(), QStringList({"PAKET", "ISLAK MENDİL", "  ", "ADET"}));
         t.Sil("9999");
         QCOMPARE(t.Adlar().size(), 4);
+    }
+
+    // The moment the date indexes hold orders and picks the days as CDATE
+    // and DATEVALUE read them, for every form the program stores; a text
+    // that is no date falls out of every range, as with CDATE.
+    void tarihSirasiCdateIleAyni() {
+        TestOrtam ortam;
+        Baglanti b("data.db");
+        const QVariantList tarihler{"02.01.2024 10:00:00", "02.01.2024", "02.01.2024 00:00:00",
+                                    "01.01.2024 23:59:59", "31.12.2023 23:59:59", "01.02.2023 08:00:00",
+                                    "29.02.2024 12:30:45", "15.06.2025",     "01.01.2024",
+                                    "",                    QVariant(),       "tarih değil",
+                                    "abc",                 "12:00:00",        "02.01.2024 09:59:59",
+                                    "2.1.2024 9:05",       "1.1.2024",        "02.1.2024 10:00",
+                                    "1.12.2023 23:59:59",  "01.01.20245",     "1.2.3.2024"};
+        for (const QVariant &t : tarihler) b.Calistir("insert into RANDEVULAR(tarih) values(?)", {t});
+        auto kodlar = [&](const QString &sql, const QVariantList &p = {}) {
+            QStringList k;
+            for (const Satir &s : b.Sec(sql, p)) k << s.deger(0);
+            return k;
+        };
+        QCOMPARE(kodlar(QString("select otokod from RANDEVULAR order by %1, otokod").arg(TarihDizini::Ifade())),
+                 kodlar("select otokod from RANDEVULAR order by CDATE(tarih), otokod"));
+        QCOMPARE(kodlar(QString("select otokod from RANDEVULAR where %1 is null order by otokod")
+                            .arg(TarihDizini::Ifade())),
+                 kodlar("select otokod from RANDEVULAR where CDATE(tarih) is null order by otokod"));
+        const QList<QPair<QDate, QDate>> araliklar{{QDate(2024, 1, 1), QDate(2024, 1, 1)},
+                                                   {QDate(2024, 1, 2), QDate(2024, 1, 2)},
+                                                   {QDate(2023, 12, 31), QDate(2024, 1, 2)},
+                                                   {QDate(2024, 1, 1), QDate(2024, 12, 31)},
+                                                   {QDate(2000, 1, 1), QDate(2030, 1, 1)},
+                                                   {QDate(2024, 3, 1), QDate(2024, 2, 1)}};
+        for (const auto &[ilk, son] : araliklar)
+            QCOMPARE(kodlar(QString("select otokod from RANDEVULAR where %1 order by otokod").arg(TarihDizini::Aralik()),
+                            TarihDizini::AralikDegerleri(ilk, son)),
+                     kodlar("select otokod from RANDEVULAR where DATEVALUE(tarih) between DATEVALUE(?) and "
+                            "DATEVALUE(?) order by otokod",
+                            {Bicim::Tarih(ilk), Bicim::Tarih(son)}));
+    }
+
+    // The lists over a date range read their rows from the date indexes, in
+    // the order they show them (no sort): the statements ask for the very
+    // expression the shipped indexes hold.
+    void tarihDizinleriKullanilir_data() {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("dizin");
+        QTest::addColumn<int>("durum");
+        QTest::newRow("üye kartı") << "data.db" << "CARIKART_uye" << 0;
+        QTest::newRow("üye kartı, bir uygulama") << "data.db" << "CARIKART_uye" << 1;
+        QTest::newRow("üye kartı, bir işlem") << "data.db" << "CARIKART_uye" << 2;
+        QTest::newRow("uygulamalar, tahsilatlar, borçlar") << "data.db" << "CARIKART_tur" << 3;
+        QTest::newRow("kasa") << "data.db" << "CARIKART_gun" << 4;
+        QTest::newRow("randevular") << "data.db" << "RANDEVULAR_an" << 5;
+        QTest::newRow("ürün satışları") << "data.db" << "SATISLAR_gun" << 6;
+        QTest::newRow("giderler") << "gelirgider.db" << "DATA_an" << 7;
+    }
+    void tarihDizinleriKullanilir() {
+        QFETCH(QString, dosya);
+        QFETCH(QString, dizin);
+        QFETCH(int, durum);
+        TestOrtam ortam;
+        Baglanti b(dosya);
+        QStringList deyimler;
+        sqlite3_trace_v2(
+            b.tutamac(), SQLITE_TRACE_STMT,
+            [](unsigned, void *l, void *st, void *) {
+                const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(st)));
+                if (sql.startsWith("select", Qt::CaseInsensitive))
+                    static_cast<QStringList *>(l)->append(sql);
+                return 0;
+            },
+            &deyimler);
+        const QDate ilk(2024, 1, 1), son(2024, 1, 31);
+        switch (durum) {
+        case 0: CariHesap::Yukle("1", ilk, son); break;
+        case 1: CariHesap::Yukle("1", ilk, son, CariHesap::Suzgec::UygulamaAdi("CİLT BAKIMI")); break;
+        case 2: CariHesap::Yukle("1", ilk, son, CariHesap::Suzgec::IslemTuru(CariHesap::kTahsilat)); break;
+        case 3: Finans::CariAraligi(CariHesap::kUygulama, 1, ilk, son, nullptr); break;
+        case 4: Kasa::Hesapla(ilk, son); break;
+        case 5: Randevu::TumRandevular(ilk, son); break;
+        case 6: Satislar::Aralik(ilk, son); break;
+        case 7: Finans::GiderListesi(ilk, son); break;
+        }
+        sqlite3_trace_v2(b.tutamac(), 0, nullptr, nullptr);
+        QCOMPARE(deyimler.size(), 1);
+        QString plan;
+        // Unbound parameters are NULL: the plan does not depend on them.
+        for (const Satir &s : b.Sec("EXPLAIN QUERY PLAN " + deyimler.first(), QVariantList(deyimler.first().count('?'))))
+            plan += s.deger(3) + '\n';
+        QVERIFY2(plan.contains(QRegularExpression(QString("USING (COVERING )?INDEX %1\\b").arg(dizin))) &&
+                     !plan.contains("TEMP B-TREE"),
+                 qPrintable(plan));
+    }
+
+    // Every shipped file, and every file of the previous schema once the
+    // program brought it to today's, can be written, checked and vacuumed
+    // by the plain sqlcipher shell with the key and nothing of the program:
+    // no stored index or trigger calls a function of the program's, no
+    // column names its collation.
+    void kabukYazarDenetlerSikistirir_data() {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("eski");
+        const QDir program(QStringLiteral(VELMIRA_PROGRAM_DIR));
+        for (const QString &d : program.entryList({"*.db"}, QDir::Files, QDir::Name))
+            QTest::addRow("%s", qPrintable(d)) << d << false;
+        const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
+        for (const QString &sema : eski.entryList({"*.sql"}, QDir::Files, QDir::Name))
+            if (sema != "uye_degisiklikleri.sql")
+                QTest::addRow("%s yenilenmiş", qPrintable(QFileInfo(sema).completeBaseName()))
+                    << QFileInfo(sema).completeBaseName() + ".db" << true;
+    }
+    void kabukYazarDenetlerSikistirir() {
+        QFETCH(QString, dosya);
+        QFETCH(bool, eski);
+        TestOrtam ortam;
+        if (eski) {
+            QVERIFY(eskiDosyalariKur(ortam).contains(dosya));
+            QVERIFY(VeritabanlariniYenile().contains(dosya));
+        }
+        QStringList adlar;
+        QHash<QString, QStringList> tarihSutunlari;
+        {
+            Baglanti b(dosya);
+            adlar = tablolar(b);
+            for (const QString &t : std::as_const(adlar))
+                for (const Satir &s : b.Sec(QString("PRAGMA table_info(\"%1\")").arg(t)))
+                    if (s["name"].contains("tarih", Qt::CaseInsensitive)) tarihSutunlari[t] << s["name"];
+        }
+        Baglanti::HepsiniKapat();
+        const QString hata = kabuktaDene(ortam.Dosya(dosya), adlar, tarihSutunlari);
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    }
+
+    // Files of the previous schema are brought to today's at start-up, one
+    // transaction each: every row stays with its key, AUTOINCREMENT never
+    // hands out a deleted row's key again, the schema is the shipped one
+    // (so the statements find the same indexes), and a file already brought
+    // over is only read.
+    void eskiSemaYenilenir() {
+        TestOrtam ortam;
+        const QStringList eskiler = eskiDosyalariKur(ortam);
+        QCOMPARE(eskiler.size(), 8);
+        const QStringList tarihler{"02.01.2024 10:00:00", "01.01.2024", "tarih değil", "", "31.12.2023 23:59:59"};
+        QHash<QString, QStringList> once;
+        for (const QString &dosya : eskiler) {
+            Baglanti b(dosya);
+            for (const QString &t : tablolar(b)) {
+                QStringList sutunlar;
+                for (const Satir &s : b.Sec(QString("PRAGMA table_info(\"%1\")").arg(t)))
+                    if (s["pk"] == "0") sutunlar << s["name"];
+                const QString sql = QString("insert into \"%1\" (%2) values (%3)")
+                                        .arg(t, sutunlar.join(','), QString("?,").repeated(sutunlar.size()).chopped(1));
+                for (int i = 0; i < tarihler.size(); ++i) {
+                    QVariantList degerler;
+                    for (int k = 0; k < sutunlar.size(); ++k)
+                        degerler << (sutunlar[k].contains("tarih", Qt::CaseInsensitive)
+                                         ? tarihler[i]
+                                         : kKarisik[(i + k) % kKarisik.size()]);
+                    b.Calistir(sql, degerler);
+                }
+                // The last key given out is no longer in the table.
+                b.Calistir(QString("delete from \"%1\" where rowid = (select max(rowid) from \"%1\")").arg(t));
+            }
+            once[dosya] = butunSatirlar(dosya);
+        }
+        Baglanti::HepsiniKapat();
+
+        QStringList yenilenen = VeritabanlariniYenile();
+        yenilenen.sort();
+        QCOMPARE(yenilenen, eskiler);
+        for (const QString &dosya : eskiler) {
+            QCOMPARE(butunSatirlar(dosya), once[dosya]);
+            QCOMPARE(sema(ortam.Dosya(dosya)), sema(QStringLiteral(VELMIRA_PROGRAM_DIR "/") + dosya));
+        }
+        // A new row gets a key after every key given out before.
+        Baglanti b("musteriler.db");
+        const QString sonKod = once["musteriler.db"].filter(QRegularExpression("^sqlite_sequence: KAYITLAR")).value(0);
+        b.Calistir("insert into KAYITLAR(adisoyadi) values('YENİ')");
+        QCOMPARE(QString::number(b.SonEklenenKod()), QString::number(sonKod.section(QChar(0x1f), 1).toLongLong() + 1));
+        Baglanti::HepsiniKapat();
+        QCOMPARE(VeritabanlariniYenile(), QStringList());
+    }
+
+    // A file whose bringing over fails part-way is left exactly as it was
+    // (the transaction rolls back); the other files are still brought over.
+    void yarimKalanYenilemeGeriAlinir() {
+        TestOrtam ortam;
+        const QStringList eskiler = eskiDosyalariKur(ortam);
+        {
+            Baglanti b("musteriler.db");
+            b.Calistir("insert into KAYITLAR(adisoyadi) values('AYŞE')");
+            // The name the new member table is made under is taken.
+            b.Calistir("create table KAYITLAR_sema_yeni (a)");
+        }
+        Baglanti::HepsiniKapat();
+        const QStringList semaOnce = sema(ortam.Dosya("musteriler.db"));
+        const QStringList satirlarOnce = butunSatirlar("musteriler.db");
+        Baglanti::HepsiniKapat();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^musteriler\\.db: "));
+        const QStringList yenilenen = VeritabanlariniYenile();
+        QVERIFY(!yenilenen.contains("musteriler.db"));
+        QCOMPARE(yenilenen.size(), eskiler.size() - 1);
+        QCOMPARE(sema(ortam.Dosya("musteriler.db")), semaOnce);
+        QCOMPARE(butunSatirlar("musteriler.db"), satirlarOnce);
+    }
+
+    // Lists sort names in Turkish order without regard to case, and a
+    // treatment's name is found whatever its case, on a shipped file and on
+    // one the program brought over from the previous schema (the order is
+    // asked for in the statements, no longer declared on the columns).
+    void listelerTurkceSiralanir_data() {
+        QTest::addColumn<bool>("eski");
+        QTest::newRow("dağıtılan dosyalar") << false;
+        QTest::newRow("yenilenen dosyalar") << true;
+    }
+    void listelerTurkceSiralanir() {
+        QFETCH(bool, eski);
+        TestOrtam ortam;
+        if (eski) eskiDosyalariKur(ortam);
+        {
+            Baglanti m("musteriler.db"), t("tanimlar.db"), u("urunler.db"), d("data.db");
+            for (const QString &ad : kKarisik) {
+                m.Calistir("insert into KAYITLAR(adisoyadi, son_bakiye) values(?, '10')", {ad});
+                t.Calistir("insert into UYGULAMALAR(uygulama_adi) values(?)", {ad});
+                u.Calistir("insert into URUNLER(kodu, urun_cinsi) values('1', ?)", {ad});
+                d.Calistir("insert into CARIKART(access_kodu, uygulama_adi, tarih, islem_id, fiyat) "
+                           "values('1', ?, '02.01.2024 10:00:00', '5555', '1')",
+                           {ad});
+            }
+        }
+        if (eski) {
+            Baglanti::HepsiniKapat();
+            QCOMPARE(VeritabanlariniYenile().size(), 8);
+        }
+        auto sutun = [](const QList<ListeSatiri> &satirlar, int k) {
+            QStringList l;
+            for (const ListeSatiri &s : satirlar) l << s.Metin(k);
+            return l;
+        };
+        QCOMPARE(sutun(Finans::BorcluListesi(), 1), kTurkceSira);
+        QStringList uygulamalar;
+        TanimListeleri::Uygulamalar().Gez(TanimTablosu::Sira::Ad, [&](const Satir &s) { uygulamalar << s["uygulama_adi"]; });
+        QCOMPARE(uygulamalar, kTurkceSira);
+        QStringList urunler;
+        Urunler::Listele({}, [&](const Urunler::Urun &u) { urunler << u.urun_cinsi; });
+        QCOMPARE(urunler, kTurkceSira);
+        const CariHesap::Yukleme y = CariHesap::Yukle("1", QDate(2024, 1, 1), QDate(2024, 1, 31),
+                                                      CariHesap::Suzgec::UygulamaAdi("Ayşe"));
+        QCOMPARE(y.satirlar.size(), 1);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/ProgramKilidi.h"
+#include "cekirdek/Sema.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char **argv) {
     ProgramKilidi::Paylas(Ayarlar::ProgramKlasoru());
     // A restore cut short by a crash is completed before any file is opened.
     GeriYuklemeDenetle();
+    // Files written by an earlier version get today's schema before any use.
+    VeritabanlariniYenile();
 
     hosgeldiniz *acilis = Pencereler::Pencere<hosgeldiniz>();
     acilis->show();

@@ -45,7 +45,7 @@ void UygulamaSepeti::SepetiHazirla() {
 
 void UygulamaSepeti::UygulamaYukle() {
     ListView1->SorgudanDoldur(QStringLiteral("tanimlar.db"),
-                              QStringLiteral("select * from UYGULAMALAR order by uygulama_adi ASC"), {},
+                              QStringLiteral("select * from UYGULAMALAR order by uygulama_adi COLLATE TR ASC"), {},
                               [](const Satir &k, ListeSatiri &s) {
                                   s.metinler = {k[QStringLiteral("uygulama_adi")],
                                                 Bicim::TutarGoster(k[QStringLiteral("uygulama_fiyati")])};

@@ -9,6 +9,7 @@
 #include "VeriBaglanti.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "members/Form1.h"
 
 #include <QClipboard>
@@ -151,18 +152,18 @@ bool YillikGrafikPenceresi::YilSecildi() {
 void YillikGrafikPenceresi::GrafikCiz() {
     YillikGrafik::AylikToplamlar toplamlar(yilcmb->currentText().toInt(), ayar_.seriler);
     VeriBaglanti &v = *VeriBaglanti1;
-    // Only the rows that add something are read: the chosen year's (the day
+    // Only the rows that add something are read: the chosen year's (the date
     // index finds them) with a series' code. A row of another year or code,
     // or without a readable date, would add nothing. The year is one of the
     // listed numbers, the codes are the window's own.
     QStringList kodlar;
     for (const YillikGrafik::Seri &s : ayar_.seriler)
         kodlar << QString::number(s.kod, 'f', 0);
-    const QString yil = QString::number(yilcmb->currentText().toInt());
-    const QString sql =
-        ayar_.sql + QStringLiteral(" where DATEVALUE(tarih) between DATEVALUE('01.01.%1') and "
-                                   "DATEVALUE('31.12.%1') and CDBL(islem_id) in (%2)")
-                        .arg(yil, kodlar.join(QLatin1Char(',')));
+    const int yil = yilcmb->currentText().toInt();
+    const QString an = TarihDizini::Ifade();
+    const QString sql = ayar_.sql + QStringLiteral(" where %1 >= '%2' and %1 < '%3' and CDBL(islem_id) in (%4)")
+                                        .arg(an, TarihDizini::Gun(QDate(yil, 1, 1)),
+                                             TarihDizini::Gun(QDate(yil + 1, 1, 1)), kodlar.join(QLatin1Char(',')));
     // Without a connection the component says so and no row is read: every
     // month then shows 0.
     Servis::Veri([&] {

@@ -417,10 +417,10 @@ static void DefterYukle(QComboBox *kutu, const QString &sql, const QString &sutu
 }
 
 void Form2::GrupYukle() {
-    DefterYukle(Combo1, QStringLiteral("select * from GRUPLAR order by grup_adi ASC"), QStringLiteral("grup_adi"));
+    DefterYukle(Combo1, QStringLiteral("select * from GRUPLAR order by grup_adi COLLATE TR ASC"), QStringLiteral("grup_adi"));
 }
 
 void Form2::MeslekYukle() {
-    DefterYukle(Combo2, QStringLiteral("select * from MESLEKLER order by meslek_adi ASC"),
+    DefterYukle(Combo2, QStringLiteral("select * from MESLEKLER order by meslek_adi COLLATE TR ASC"),
                 QStringLiteral("meslek_adi"));
 }

@@ -267,7 +267,7 @@ void Uyeler::Oku(Baglanti &b, const QDate &bugun) {
     });
 
     // Members come in name order by the Turkish alphabet without regard to
-    // case (as the database's TR collation orders), members without a name
+    // case (as the TR collation orders), members without a name
     // first, equal names in the order of their keys (the table's order). Each
     // name's first bytes as two numbers decide most comparisons.
     struct Anahtar {

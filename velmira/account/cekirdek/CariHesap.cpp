@@ -2,6 +2,7 @@
 
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QUrlQuery>
@@ -77,23 +78,26 @@ QString Durum(const QString &kalanBakiye) {
 }
 
 Yukleme Yukle(const QString &accessKodu, const QDate &ilk, const QDate &son, const Suzgec &suzgec) {
+    // The member's rows of the range from the member's index on the moment,
+    // already in the card's order.
+    const QString an = TarihDizini::Ifade();
     QString sql = QStringLiteral(
-        "select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, islemiyapan_adi, "
-        "fiyat, tarih, islem_id from CARIKART where access_kodu = ? "
-        "and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?)");
-    QVariantList p{accessKodu, Bicim::Tarih(ilk), Bicim::Tarih(son)};
+                      "select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, islemiyapan_adi, "
+                      "fiyat, tarih, islem_id from CARIKART where access_kodu = ? and %1")
+                      .arg(TarihDizini::Aralik());
+    QVariantList p = QVariantList{accessKodu} + TarihDizini::AralikDegerleri(ilk, son);
     if (suzgec.tur == Suzgec::Islem) {
         // "+" keeps the kind's index out of it: one member's rows come through
         // the member's index, not every member's rows of that kind.
         sql += QStringLiteral(" and +islem_id = ?");
         p << suzgec.deger;
     } else if (suzgec.tur == Suzgec::Uygulama) {
-        // The column's collation compares names without regard to Turkish case.
-        sql += QStringLiteral(" and uygulama_adi = ?");
+        // Names are equal without regard to Turkish case.
+        sql += QStringLiteral(" and uygulama_adi = ? COLLATE TR");
         p << suzgec.deger;
     }
     // Rows of the same moment keep the order they were entered in.
-    sql += QStringLiteral(" order by CDATE(tarih) ASC, otokod ASC");
+    sql += QStringLiteral(" order by %1 ASC, otokod ASC").arg(an);
 
     Yukleme y;
     double &r = y.yuruyen;
@@ -168,7 +172,7 @@ int IslemSil(const QString &otokod) {
 QStringList UygulamaAdlari() {
     QStringList adlar;
     Baglanti(QStringLiteral("tanimlar.db"))
-        .Gez(QStringLiteral("select * from UYGULAMALAR order by uygulama_adi ASC"), {},
+        .Gez(QStringLiteral("select * from UYGULAMALAR order by uygulama_adi COLLATE TR ASC"), {},
              [&](const Satir &s) { adlar << s[QStringLiteral("uygulama_adi")]; });
     return adlar;
 }

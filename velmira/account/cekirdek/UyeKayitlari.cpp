@@ -95,7 +95,7 @@ QString AramaDeseni(const QString &metin) {
 const QString kAramaSql = QStringLiteral(
     "select otokod, manuel_kodu, adisoyadi, refadi, refcep, aciklama, refpuan, kullanicisi, tarih "
     "from REFERANSLAR where adisoyadi like ?1 or refadi like ?1 or refcep like ?1 or aciklama like ?1 "
-    "or kullanicisi like ?1 order by adisoyadi, otokod");
+    "or kullanicisi like ?1 order by adisoyadi COLLATE TR, otokod");
 
 Liste Ara(const QString &metin) {
     // The rows go from the engine's buffers straight into the list's blocks:

@@ -20,7 +20,7 @@ namespace {
 QList<ListeSatiri> oku(const QString &kosul, const QVariantList &parametreler, const QDate &bugun) {
     const QString sql =
         QStringLiteral("select ") + UyeListesi::Sutunlar().mid(0, Yas).join(QStringLiteral(", ")) +
-        QStringLiteral(" from KAYITLAR where ") + kosul + QStringLiteral(" order by adisoyadi");
+        QStringLiteral(" from KAYITLAR where ") + kosul + QStringLiteral(" order by adisoyadi COLLATE TR");
     QList<ListeSatiri> satirlar;
     Baglanti(QStringLiteral("musteriler.db")).Gez(sql, parametreler, [&](const Satir &k) {
         QStringList m = k.degerler();

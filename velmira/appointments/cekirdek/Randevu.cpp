@@ -1,6 +1,7 @@
 #include "Randevu.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 
 namespace Randevu {
@@ -70,27 +71,27 @@ enum {
 };
 
 // One statement reads the rows in the range (and of the member, treatment or
-// status asked for) by date and time. The range is asked of CDATE(tarih), the
-// expression the table's date index holds, so a range reads only its own
-// rows, already in date order (rowid, the key, breaks ties). CDATE is null
-// for a text that is no date, so such a row falls out of every range. The
-// member, treatment and status are compared exactly, whatever collation their
-// columns carry. Each row after the list's first nine columns gets `ekler`.
+// status asked for) by date and time. The range is asked of the moment
+// (TarihDizini), the expression the table's date index holds, so a range
+// reads only its own rows, already in date order (rowid, the key, breaks
+// ties). The moment is null for a text that is no date, so such a row falls
+// out of every range. The member, treatment and status are compared exactly.
+// Each row after the list's first nine columns gets `ekler`.
 Liste oku(const QDate &ilk, const QDate &son, const QList<QPair<QString, std::optional<QString>>> &esitler,
           std::initializer_list<int> ekler) {
     QString sql = QStringLiteral(
         "select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, islemiyapan_adi, "
         "fiyat, "
         "tarih, randevu_durumu, randbitistarihi, islem_id, uye_kodu, uye_adi, ceptelefonu from RANDEVULAR "
-        "where CDATE(tarih) >= DATEVALUE(?) and CDATE(tarih) < DATEVALUE(?) + 1");
-    QVariantList p{Bicim::Tarih(ilk), Bicim::Tarih(son)};
+        "where ") + TarihDizini::Aralik();
+    QVariantList p = TarihDizini::AralikDegerleri(ilk, son);
     for (const auto &[sutun, deger] : esitler) {
         if (!deger)
             continue;
         sql += QStringLiteral(" and %1 = ? collate binary").arg(sutun);
         p << *deger;
     }
-    sql += QStringLiteral(" order by CDATE(tarih) ASC, otokod ASC");
+    sql += QStringLiteral(" order by %1 ASC, otokod ASC").arg(TarihDizini::Ifade());
     Liste l;
     QByteArray tutar;
     const QByteArray randevuKodu = kRandevu.toUtf8();

@@ -1,6 +1,7 @@
 #include "Finans.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
@@ -33,12 +34,14 @@ QString GiderTarihi(const QDateTime &an) {
 QList<ListeSatiri> GiderListesi(const QDate &ilk, const QDate &son) {
     QList<ListeSatiri> satirlar;
     double toplam = 0;
-    // Rows of one moment keep the order they were stored in.
+    // In the order of the date index; rows of one moment keep the order
+    // they were stored in.
+    static const QString sql = QStringLiteral("select otokod, islemi_yapan, tutar, aciklama, tarih from DATA "
+                                              "where CDBL(islem_id) = 4646 order by %1 ASC, otokod ASC")
+                                   .arg(TarihDizini::Ifade());
     QByteArray tutarMetni, toplamMetni;
     Baglanti(kGiderDosyasi)
-        .GezYerinde(QStringLiteral("select otokod, islemi_yapan, tutar, aciklama, tarih from DATA "
-                                   "where CDBL(islem_id) = 4646 order by CDATE(tarih) ASC, otokod ASC"),
-                    {}, [&](const YerindeSatir &s) {
+        .GezYerinde(sql, {}, [&](const YerindeSatir &s) {
                         if (!TarihAraligindaMi(s.metin(4), ilk, son))
                             return;
                         // Names and dates from the engine's buffers straight
@@ -82,7 +85,7 @@ QList<ListeSatiri> BorcluListesi() {
         .GezYerinde(QStringLiteral(
                         "select manuel_kod, adisoyadi, tckimlik, evtel, istel, ceptel, email, kayit_tarihi, "
                         "dogum_tarihi, grup, meslek, adres, son_bakiye from KAYITLAR "
-                        "where (cdbl(son_bakiye) > 0) order by adisoyadi ASC, kodu ASC"),
+                        "where (cdbl(son_bakiye) > 0) order by adisoyadi COLLATE TR ASC, kodu ASC"),
                     {}, [&](const YerindeSatir &s) {
                         // From the engine's buffers straight into one block per row:
                         // a large salon owes on tens of thousands of cards.
@@ -99,16 +102,16 @@ QList<ListeSatiri> CariAraligi(const QString &kod, double carpan, const QDate &i
     QList<ListeSatiri> satirlar;
     double t = 0;
     QByteArray tutar;
+    // The days from the first to the last as a range of moments: the index
+    // on kind and moment gives the rows in the list's order, without a sort.
+    static const QString sql =
+        QStringLiteral("select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
+                       "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi from CARIKART "
+                       "where islem_id = ? and %1 order by %2 ASC, otokod ASC")
+            .arg(TarihDizini::Aralik(), TarihDizini::Ifade());
     Baglanti(QStringLiteral("data.db"))
         .GezYerinde(
-            QStringLiteral("select otokod, islem_adi, uygulama_adi, bolge_adi, seans_adi, estetisyen_adi, "
-                           "islemiyapan_adi, fiyat, tarih, uye_kodu, uye_adi from CARIKART "
-                           // The days from the first to the last as a range of
-                           // moments: the index on kind and moment gives the rows
-                           // in the list's order, without a sort.
-                           "where islem_id = ? and CDATE(tarih) >= DATEVALUE(?) and CDATE(tarih) < DATEVALUE(?) + 1 "
-                           "order by CDATE(tarih) ASC, otokod ASC"),
-            {kod, Bicim::Tarih(ilk), Bicim::Tarih(son)}, [&](const YerindeSatir &s) {
+            sql, QVariantList{kod} + TarihDizini::AralikDegerleri(ilk, son), [&](const YerindeSatir &s) {
                 // Cells from the engine's buffers straight into one block per row.
                 constexpr int kFiyat = 7, kHucre = 10;
                 const QByteArrayView fiyat = s.utf8(kFiyat);

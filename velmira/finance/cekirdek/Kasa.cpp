@@ -1,6 +1,7 @@
 #include "Kasa.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 
 namespace Kasa {
@@ -27,18 +28,18 @@ Ozet Hesapla(const QDate &ilk, const QDate &son) {
     Ozet o;
     // Only the three codes the figures count are read: treatments, points
     // payments and other kinds would be passed over anyway. The ledger is
-    // large: the day index picks the range's rows, which are then checked as
-    // the other tables' rows are.
-    Gez(QStringLiteral("data.db"),
-        QStringLiteral("select tarih, CDBL(islem_id), fiyat from CARIKART "
-                       "where DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
-                       "and CDBL(islem_id) in (6666, 7777, 8888)"),
-        ilk, son,
+    // large: the date index picks the range's rows, which are then checked
+    // as the other tables' rows are.
+    static const QString cari = QStringLiteral("select tarih, CDBL(islem_id), fiyat from CARIKART "
+                                               "where %1 and CDBL(islem_id) in (6666, 7777, 8888)")
+                                    .arg(TarihDizini::Aralik());
+    Gez(
+        QStringLiteral("data.db"), cari, ilk, son,
         [&](const QString &kod, double tutar) {
             const double k = kod.toDouble();
             (k == 6666 ? o.tahsilat : k == 8888 ? o.kart : o.borc) -= tutar;
         },
-        {Bicim::Tarih(ilk), Bicim::Tarih(son)});
+        TarihDizini::AralikDegerleri(ilk, son));
     Gez(QStringLiteral("personeldata.db"), QStringLiteral("select islemtarihi, '', tutar from DATA"), ilk, son,
         [&](const QString &, double tutar) { o.personel -= tutar; });
     Gez(QStringLiteral("gelirgider.db"),

@@ -9,7 +9,7 @@ TanimTablosu::TanimTablosu(QString dosya, QString tablo, QString adSutunu, QStri
 void TanimTablosu::Gez(Sira sira, const std::function<void(const Satir &)> &islev) const {
     QString sql = QStringLiteral("select * from %1").arg(tablo_);
     if (sira == Sira::Ad)
-        sql += QStringLiteral(" order by %1 ASC").arg(adSutunu_);
+        sql += QStringLiteral(" order by %1 COLLATE TR ASC").arg(adSutunu_);
     Baglanti(dosya_).Gez(sql, {}, islev);
 }
 

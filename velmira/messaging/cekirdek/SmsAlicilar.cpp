@@ -95,7 +95,7 @@ QList<SmsCari> SmsCariYukle(const QString &anahtarKelime) {
     QList<SmsCari> cariler;
     Baglanti b(QStringLiteral("musteriler.db"));
     b.Gez(QStringLiteral(
-              "select manuel_kod, adisoyadi, ceptel, son_bakiye from KAYITLAR order by adisoyadi ASC"),
+              "select manuel_kod, adisoyadi, ceptel, son_bakiye from KAYITLAR order by adisoyadi COLLATE TR ASC"),
           {}, [&](const Satir &s) {
               const QString kod = s.deger(0), ad = s.deger(1), tel = s.deger(2);
               const bool uyar = aranan.isEmpty() ? !(kod.isEmpty() && ad.isEmpty() && tel.isEmpty())

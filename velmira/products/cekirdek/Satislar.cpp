@@ -1,6 +1,7 @@
 #include "Satislar.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QTime>
@@ -128,8 +129,8 @@ Liste UyeSatislari(const QString &accesskodu) {
 }
 
 Liste Aralik(const QDate &ilk, const QDate &son) {
-    return oku(QStringLiteral("where DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?)"),
-               {Bicim::Tarih(ilk), Bicim::Tarih(son)}, false);
+    // The range's rows through the date index.
+    return oku(QStringLiteral("where ") + TarihDizini::Aralik(), TarihDizini::AralikDegerleri(ilk, son), false);
 }
 
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar) {

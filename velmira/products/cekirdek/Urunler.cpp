@@ -69,14 +69,16 @@ QString Urun::SatisGoster() const {
 }
 
 Sorgu AramaSorgusu(const QString &aranan, AramaAlani alan) {
+    // By name in Turkish order, products of one name in the order they were entered.
+    const QString sira = QStringLiteral(" order by urun_cinsi COLLATE TR, otokod");
     const QString metin = TurkceBuyukHarf(aranan);
-    if (metin.isEmpty()) return {kSecim + QStringLiteral(" order by urun_cinsi"), {}};
+    if (metin.isEmpty()) return {kSecim + sira, {}};
     // INSTR finds the text as it is: no character of it is a wildcard.
     if (alan == AramaAlani::KodAd)
-        return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 order by urun_cinsi"),
+        return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0") + sira,
                 {metin, metin}};
-    return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 or "
-                                    "INSTR(birimi, ?) > 0 order by urun_cinsi"),
+    return {kSecim + QStringLiteral(" where INSTR(kodu, ?) > 0 or INSTR(urun_cinsi, ?) > 0 or INSTR(birimi, ?) > 0") +
+                sira,
             {metin, metin, metin}};
 }
 

@@ -7,28 +7,32 @@ CREATE TABLE CARIKART (
     otokod           INTEGER PRIMARY KEY AUTOINCREMENT,
     access_kodu      TEXT,
     islem_adi        TEXT,
-    uygulama_adi     TEXT COLLATE TR,
-    bolge_adi        TEXT COLLATE TR,
-    seans_adi        TEXT COLLATE TR,
-    estetisyen_adi   TEXT COLLATE TR,
+    uygulama_adi     TEXT,
+    bolge_adi        TEXT,
+    seans_adi        TEXT,
+    estetisyen_adi   TEXT,
     islemiyapan_adi  TEXT,
     fiyat            TEXT,
     tarih            TEXT,
     uye_kodu         TEXT,
-    uye_adi          TEXT COLLATE TR,
+    uye_adi          TEXT,
     islem_id         TEXT
 );
+-- The moment of a row as a text in its order ("yyyymmddhh:mm:ss", a date
+-- without a time at 00:00:00), read from the stored "d.m.yyyy[ H:mm[:ss]]"
+-- with SQLite's own functions only, so that the plain sqlcipher shell can
+-- write and check the file; a text that is no such date gives NULL. The
+-- statements that use these indexes ask for the same expression
+-- (TarihDizini::Ifade).
 -- A member's rows in the order the card lists them (the day and time, then
 -- the order of entry), so that a long ledger needs no sort.
-CREATE INDEX CARIKART_uye ON CARIKART (access_kodu, CDATE(tarih));
+CREATE INDEX CARIKART_uye ON CARIKART (access_kodu, CASE WHEN tarih GLOB '[0-9]*.[0-9]*.[0-9][0-9][0-9][0-9]*' AND instr(tarih,'.') IN (2,3) AND instr(substr(tarih,instr(tarih,'.')+1),'.') IN (2,3) AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4) GLOB '[0-9][0-9][0-9][0-9]' AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+5,1) IN ('',' ') THEN substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4)||substr('0'||substr(substr(tarih,instr(tarih,'.')+1),1,instr(substr(tarih,instr(tarih,'.')+1),'.')-1),-2)||substr('0'||substr(tarih,1,instr(tarih,'.')-1),-2)||CASE WHEN instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')=0 THEN '00:00:00' ELSE substr('0'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),1,instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')-1),-2)||':'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+1,2)||':'||substr(substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+4,2)||'00',1,2) END END);
 -- One kind's rows over a range of days in the same order (the treatments,
 -- collections and debts lists).
-CREATE INDEX CARIKART_tur ON CARIKART (islem_id, CDATE(tarih));
--- The day of a row, for the lists, sums and charts over a date range: the
--- stored text is no sortable date, DATEVALUE reads it (the data layer
--- registers it on every connection). The kind, date and amount ride along,
--- so the sums and charts read the index alone.
-CREATE INDEX CARIKART_gun ON CARIKART (DATEVALUE(tarih), islem_id, tarih, fiyat);
+CREATE INDEX CARIKART_tur ON CARIKART (islem_id, CASE WHEN tarih GLOB '[0-9]*.[0-9]*.[0-9][0-9][0-9][0-9]*' AND instr(tarih,'.') IN (2,3) AND instr(substr(tarih,instr(tarih,'.')+1),'.') IN (2,3) AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4) GLOB '[0-9][0-9][0-9][0-9]' AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+5,1) IN ('',' ') THEN substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4)||substr('0'||substr(substr(tarih,instr(tarih,'.')+1),1,instr(substr(tarih,instr(tarih,'.')+1),'.')-1),-2)||substr('0'||substr(tarih,1,instr(tarih,'.')-1),-2)||CASE WHEN instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')=0 THEN '00:00:00' ELSE substr('0'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),1,instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')-1),-2)||':'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+1,2)||':'||substr(substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+4,2)||'00',1,2) END END);
+-- The rows of a date range, for the sums and charts: the kind, date and
+-- amount ride along, so they read the index alone.
+CREATE INDEX CARIKART_gun ON CARIKART (CASE WHEN tarih GLOB '[0-9]*.[0-9]*.[0-9][0-9][0-9][0-9]*' AND instr(tarih,'.') IN (2,3) AND instr(substr(tarih,instr(tarih,'.')+1),'.') IN (2,3) AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4) GLOB '[0-9][0-9][0-9][0-9]' AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+5,1) IN ('',' ') THEN substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4)||substr('0'||substr(substr(tarih,instr(tarih,'.')+1),1,instr(substr(tarih,instr(tarih,'.')+1),'.')-1),-2)||substr('0'||substr(tarih,1,instr(tarih,'.')-1),-2)||CASE WHEN instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')=0 THEN '00:00:00' ELSE substr('0'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),1,instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')-1),-2)||':'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+1,2)||':'||substr(substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+4,2)||'00',1,2) END END, islem_id, tarih, fiyat);
 
 -- Appointments: one booked treatment of a member with its begin and end
 -- date-time, price and status name.
@@ -36,31 +40,31 @@ CREATE TABLE RANDEVULAR (
     otokod           INTEGER PRIMARY KEY AUTOINCREMENT,
     access_kodu      TEXT,
     islem_adi        TEXT,
-    uygulama_adi     TEXT COLLATE TR,
-    bolge_adi        TEXT COLLATE TR,
-    seans_adi        TEXT COLLATE TR,
-    estetisyen_adi   TEXT COLLATE TR,
+    uygulama_adi     TEXT,
+    bolge_adi        TEXT,
+    seans_adi        TEXT,
+    estetisyen_adi   TEXT,
     islemiyapan_adi  TEXT,
     fiyat            TEXT,
     tarih            TEXT,
     uye_kodu         TEXT,
-    uye_adi          TEXT COLLATE TR,
+    uye_adi          TEXT,
     islem_id         TEXT,
-    randevu_durumu   TEXT COLLATE TR,
+    randevu_durumu   TEXT,
     randbitistarihi  TEXT,
     ceptelefonu      TEXT
 );
 CREATE INDEX RANDEVULAR_access_kodu ON RANDEVULAR (access_kodu);
--- The begin of an appointment as a date and time (CDATE reads the stored
--- text): the lists read a date range's rows alone and in date order.
-CREATE INDEX RANDEVULAR_an ON RANDEVULAR (CDATE(tarih));
+-- The begin of an appointment as a moment (as CARIKART's): the lists read a
+-- date range's rows alone and in date order.
+CREATE INDEX RANDEVULAR_an ON RANDEVULAR (CASE WHEN tarih GLOB '[0-9]*.[0-9]*.[0-9][0-9][0-9][0-9]*' AND instr(tarih,'.') IN (2,3) AND instr(substr(tarih,instr(tarih,'.')+1),'.') IN (2,3) AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4) GLOB '[0-9][0-9][0-9][0-9]' AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+5,1) IN ('',' ') THEN substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4)||substr('0'||substr(substr(tarih,instr(tarih,'.')+1),1,instr(substr(tarih,instr(tarih,'.')+1),'.')-1),-2)||substr('0'||substr(tarih,1,instr(tarih,'.')-1),-2)||CASE WHEN instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')=0 THEN '00:00:00' ELSE substr('0'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),1,instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')-1),-2)||':'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+1,2)||':'||substr(substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+4,2)||'00',1,2) END END);
 
 -- Laser-epilation charts: one row per session of a member's chart.
 CREATE TABLE LAZERCETVEL (
     otokod        INTEGER PRIMARY KEY AUTOINCREMENT,
     access_kodu   TEXT,
     dosyano       TEXT,
-    adisoyadi     TEXT COLLATE TR,
+    adisoyadi     TEXT,
     cinsiyet      TEXT,
     adres         TEXT,
     uygbolgesi    TEXT,
@@ -84,9 +88,9 @@ CREATE INDEX LAZERCETVEL_access_kodu ON LAZERCETVEL (access_kodu);
 CREATE TABLE SATISLAR (
     otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
     accesskodu   TEXT,
-    uyeadi       TEXT COLLATE TR,
+    uyeadi       TEXT,
     islem_turu   TEXT,
-    aciklama     TEXT COLLATE TR,
+    aciklama     TEXT,
     miktar       TEXT,
     birim        TEXT,
     fiyat        TEXT,
@@ -96,7 +100,8 @@ CREATE TABLE SATISLAR (
     islem_id     TEXT
 );
 CREATE INDEX SATISLAR_accesskodu ON SATISLAR (accesskodu);
-CREATE INDEX SATISLAR_gun ON SATISLAR (DATEVALUE(tarih), islem_id, tarih, toplamtutar);
+-- A date range's sales (as CARIKART_gun).
+CREATE INDEX SATISLAR_gun ON SATISLAR (CASE WHEN tarih GLOB '[0-9]*.[0-9]*.[0-9][0-9][0-9][0-9]*' AND instr(tarih,'.') IN (2,3) AND instr(substr(tarih,instr(tarih,'.')+1),'.') IN (2,3) AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4) GLOB '[0-9][0-9][0-9][0-9]' AND substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+5,1) IN ('',' ') THEN substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+1,4)||substr('0'||substr(substr(tarih,instr(tarih,'.')+1),1,instr(substr(tarih,instr(tarih,'.')+1),'.')-1),-2)||substr('0'||substr(tarih,1,instr(tarih,'.')-1),-2)||CASE WHEN instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')=0 THEN '00:00:00' ELSE substr('0'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),1,instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')-1),-2)||':'||substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+1,2)||':'||substr(substr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),instr(substr(substr(tarih,instr(tarih,'.')+1),instr(substr(tarih,instr(tarih,'.')+1),'.')+6),':')+4,2)||'00',1,2) END END, islem_id, tarih, toplamtutar);
 
 -- Widths of the member card's ledger list columns, in twips, shared by every
 -- card. Exactly one row, only ever updated; empty texts mean the design widths.

@@ -5,16 +5,16 @@
 CREATE TABLE DATA (
     otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
     giristarihi  TEXT,
-    adisoyadi    TEXT COLLATE TR,
+    adisoyadi    TEXT,
     tckimlik     TEXT,
     evtelefonu   TEXT,
     ceptelefonu  TEXT,
     email        TEXT,
     sigorta      TEXT,
-    statu        TEXT COLLATE TR,
-    departman    TEXT COLLATE TR,
+    statu        TEXT,
+    departman    TEXT,
     maas         TEXT,
-    ogrenim      TEXT COLLATE TR,
-    medeni       TEXT COLLATE TR,
-    adres        TEXT COLLATE TR
+    ogrenim      TEXT,
+    medeni       TEXT,
+    adres        TEXT
 );

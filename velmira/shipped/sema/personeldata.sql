@@ -6,10 +6,10 @@ CREATE TABLE DATA (
     otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
     perkodu      TEXT,
     islemtarihi  TEXT,
-    islemturu    TEXT COLLATE TR,
-    aciklama     TEXT COLLATE TR,
+    islemturu    TEXT,
+    aciklama     TEXT,
     tutar        TEXT,
-    personeladi  TEXT COLLATE TR,
+    personeladi  TEXT,
     islemid      TEXT
 );
 CREATE INDEX DATA_perkodu ON DATA (perkodu);
@@ -26,17 +26,17 @@ CREATE INDEX NOTLAR_personelkodu ON NOTLAR (personelkodu);
 -- Staff status names.
 CREATE TABLE STATU (
     otokod    INTEGER PRIMARY KEY AUTOINCREMENT,
-    statuler  TEXT COLLATE TR
+    statuler  TEXT
 );
 
 -- Department names.
 CREATE TABLE DEPARTMAN (
     otokod        INTEGER PRIMARY KEY AUTOINCREMENT,
-    departmanlar  TEXT COLLATE TR
+    departmanlar  TEXT
 );
 
 -- Staff transaction types.
 CREATE TABLE ISLEMTURU (
     otokod         INTEGER PRIMARY KEY AUTOINCREMENT,
-    islem_turleri  TEXT COLLATE TR
+    islem_turleri  TEXT
 );

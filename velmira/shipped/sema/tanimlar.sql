@@ -3,48 +3,48 @@
 -- Treatment catalogue with one price per treatment.
 CREATE TABLE UYGULAMALAR (
     otokod           INTEGER PRIMARY KEY AUTOINCREMENT,
-    uygulama_adi     TEXT COLLATE TR,
+    uygulama_adi     TEXT,
     uygulama_fiyati  TEXT
 );
 
 -- Body regions.
 CREATE TABLE BOLGELER (
     otokod     INTEGER PRIMARY KEY AUTOINCREMENT,
-    bolge_adi  TEXT COLLATE TR
+    bolge_adi  TEXT
 );
 
 -- Aestheticians.
 CREATE TABLE ESTETISYENLER (
     otokod          INTEGER PRIMARY KEY AUTOINCREMENT,
-    estetisyen_adi  TEXT COLLATE TR
+    estetisyen_adi  TEXT
 );
 
 -- Performers; no window edits this list.
 CREATE TABLE ISLEMI_YAPANLAR (
     otokod          INTEGER PRIMARY KEY AUTOINCREMENT,
-    islemyapan_adi  TEXT COLLATE TR
+    islemyapan_adi  TEXT
 );
 
 -- Sessions.
 CREATE TABLE SEANSLAR (
     otokod     INTEGER PRIMARY KEY AUTOINCREMENT,
-    seans_adi  TEXT COLLATE TR
+    seans_adi  TEXT
 );
 
 -- Member groups.
 CREATE TABLE GRUPLAR (
     otokod    INTEGER PRIMARY KEY AUTOINCREMENT,
-    grup_adi  TEXT COLLATE TR
+    grup_adi  TEXT
 );
 
 -- Professions.
 CREATE TABLE MESLEKLER (
     otokod      INTEGER PRIMARY KEY AUTOINCREMENT,
-    meslek_adi  TEXT COLLATE TR
+    meslek_adi  TEXT
 );
 
 -- Appointment status names the salon keeps itself.
 CREATE TABLE RANDEVULAR (
     otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
-    randevu_adi  TEXT COLLATE TR
+    randevu_adi  TEXT
 );

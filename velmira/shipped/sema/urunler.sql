@@ -5,20 +5,18 @@
 CREATE TABLE URUNLER (
     otokod        INTEGER PRIMARY KEY AUTOINCREMENT,
     kodu          TEXT,
-    urun_cinsi    TEXT COLLATE TR,
-    birimi        TEXT COLLATE TR,
+    urun_cinsi    TEXT,
+    birimi        TEXT,
     urun_fiyati   TEXT,
     satis_fiyati  TEXT,
     urun_stok     TEXT,
     stok_uyari    TEXT
 );
--- The lists show the products by name: read in this order, they need no sort.
-CREATE INDEX URUNLER_cinsi ON URUNLER (urun_cinsi);
 
 -- Product units the salon keeps itself.
 CREATE TABLE URUN_BIRIMLER (
     otokod    INTEGER PRIMARY KEY AUTOINCREMENT,
-    birimler  TEXT COLLATE TR
+    birimler  TEXT
 );
 
 -- Store-room products, in the form of URUNLER; kept for existing files,
@@ -26,8 +24,8 @@ CREATE TABLE URUN_BIRIMLER (
 CREATE TABLE DEPO (
     otokod        INTEGER PRIMARY KEY AUTOINCREMENT,
     kodu          TEXT,
-    urun_cinsi    TEXT COLLATE TR,
-    birimi        TEXT COLLATE TR,
+    urun_cinsi    TEXT,
+    birimi        TEXT,
     urun_fiyati   TEXT,
     satis_fiyati  TEXT,
     urun_stok     TEXT,

@@ -4,10 +4,10 @@
 CREATE TABLE DATA (
     otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
     kisi_kodu    TEXT,
-    aciklama     TEXT COLLATE TR,
+    aciklama     TEXT,
     tarih        TEXT,
     manuel_kodu  TEXT,
-    adisoyadi    TEXT COLLATE TR,
+    adisoyadi    TEXT,
     kullanicisi  TEXT
 );
 CREATE INDEX DATA_kisi_kodu ON DATA (kisi_kodu);
@@ -16,12 +16,12 @@ CREATE INDEX DATA_kisi_kodu ON DATA (kisi_kodu);
 CREATE TABLE REFERANSLAR (
     otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
     kisi_kodu    TEXT,
-    aciklama     TEXT COLLATE TR,
+    aciklama     TEXT,
     tarih        TEXT,
     manuel_kodu  TEXT,
-    adisoyadi    TEXT COLLATE TR,
+    adisoyadi    TEXT,
     kullanicisi  TEXT,
-    refadi       TEXT COLLATE TR,
+    refadi       TEXT,
     refcep       TEXT,
     refpuan      TEXT
 );

@@ -80,7 +80,7 @@ bool AramayaUyar(const Satir &kayit, const QString &aranan) {
 
 QList<ListeSatiri> Listele(const QString &aranan) {
     QList<ListeSatiri> satirlar;
-    Baglanti(kPersonel).Gez(QStringLiteral("select * from DATA order by adisoyadi ASC"), {},
+    Baglanti(kPersonel).Gez(QStringLiteral("select * from DATA order by adisoyadi COLLATE TR ASC"), {},
                             [&](const Satir &s) {
                                 if (!AramayaUyar(s, aranan))
                                     return;
