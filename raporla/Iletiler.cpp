@@ -1,9 +1,10 @@
 #include "Iletiler.h"
 
+#include "Programs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -92,16 +93,7 @@ bool ProgramBaslat(const QString &program, const QStringList &argumanlar, const 
         Test().baslatmaKlasorleri.append(klasor);
         return true;
     }
-    QProcess surec;
-    surec.setProgram(program);
-    surec.setArguments(argumanlar);
-    if (!klasor.isEmpty())
-        surec.setWorkingDirectory(klasor);
-    if (surec.startDetached())
-        return true;
-    if (hata)
-        *hata = surec.errorString();
-    return false;
+    return rapor::startProgram(program, argumanlar, klasor, hata);
 }
 
 } // namespace Iletiler

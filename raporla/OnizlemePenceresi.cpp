@@ -1,6 +1,7 @@
 #include "OnizlemePenceresi.h"
 #include "Iletiler.h"
 #include "SayfaGorunumu.h"
+#include "Programs.h"
 #include "SettingsFile.h"
 
 #include <QAction>
@@ -640,7 +641,7 @@ void OnizlemePenceresi::Duzenle() {
         Iletiler::Uyari(this, neden);
         return;
     }
-    const QString program = QDir(programKlasoru_).filePath(QStringLiteral("Ordelin"));
+    const QString program = rapor::designerProgram(programKlasoru_);
     QString hata;
     if (!Iletiler::ProgramBaslat(program, {sablon}, programKlasoru_, &hata))
         Iletiler::Hata(this,

@@ -1,12 +1,12 @@
 #include "Servis.h"
 
+#include "Programs.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QPointer>
-#include <QProcess>
 #include <QUrl>
 #include <QWidget>
 #include <unistd.h>
@@ -165,20 +165,12 @@ bool ProgramBaslat(const QString &program, const QStringList &argumanlar, const 
         if (!Test().gercekPlatform)
             return true;
     }
-    QProcess surec;
-    surec.setProgram(program);
-    surec.setArguments(argumanlar);
-    if (!klasor.isEmpty())
-        surec.setWorkingDirectory(klasor);
     qint64 pid = 0;
-    if (surec.startDetached(&pid)) {
-        if (Test().etkin)
-            Test().baslatilanSurecler.append(pid);
-        return true;
-    }
-    if (hata)
-        *hata = surec.errorString();
-    return false;
+    if (!rapor::startProgram(program, argumanlar, klasor, hata, &pid))
+        return false;
+    if (Test().etkin)
+        Test().baslatilanSurecler.append(pid);
+    return true;
 }
 
 } // namespace Servis

@@ -1,17 +1,12 @@
 #include "Tasarimci.h"
 
+#include "Programs.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 
 #include <QDir>
 
-QString TasarimProgrami() {
-    QString program = Ayarlar::Oku(QStringLiteral("TasarimProgrami")).toString().trimmed();
-    if (program.isEmpty())
-        program = QStringLiteral("Ordelin");
-    // A bare name is a program of the program folder, never one found on the PATH.
-    return QDir::isAbsolutePath(program) ? program : Ayarlar::ProgramDosyasi(program);
-}
+QString TasarimProgrami() { return rapor::designerProgram(Ayarlar::ProgramKlasoru()); }
 
 bool TasarimciyiBaslat(const QString &sablon) {
     const QString program = TasarimProgrami();
