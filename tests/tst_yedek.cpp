@@ -200,6 +200,24 @@ QList<QPair<QByteArray, QByteArray>> veritabaniGirdileri(const QString &klasor) 
 }
 
 // Every name in the folder, hidden ones and subfolders included.
+// Restores `arsiv` through the backup window, Yes to the question: the
+// restore must be refused with its error, end nothing and leave the buttons
+// usable. The error's text goes to `metin`.
+void reddedilenGeriYukleme(const QString &arsiv, QString &metin) {
+    Servis::Test().cevaplar = {true};
+    Yedek_Al_2012::DosyaSecici = [arsiv](const QString &, const QString &) { return arsiv; };
+    Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
+    w->show();
+    w->Button3->click();
+    const auto &m = Servis::Test().mesajlar;
+    QCOMPARE(m.size(), 2);
+    QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
+    QVERIFY2(m[1].metin.startsWith(QString::fromUtf8("GERİ YÜKLEME YAPILAMADI!\n")), qPrintable(m[1].metin));
+    QCOMPARE(Servis::Test().cikisSayisi, 0);
+    dugmelerAcik(w, true);
+    metin = m[1].metin;
+}
+
 QStringList klasorListesi(const QString &klasor) {
     QStringList l;
     QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -376,22 +394,13 @@ private slots:
         const auto once = veritabanlari(ortam.Klasor());
         const QStringList listeOnce = klasorListesi(ortam.Klasor());
 
-        Servis::Test().cevaplar = {true};
-        Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
-        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
-        w->show();
-        w->Button3->click();
-
-        const auto &m = Servis::Test().mesajlar;
-        QCOMPARE(m.size(), 2);
-        QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
-        QVERIFY2(m[1].metin.startsWith(QString::fromUtf8("GERİ YÜKLEME YAPILAMADI!\n")), qPrintable(m[1].metin));
-        for (const QString &parca : beklenen) QVERIFY2(m[1].metin.contains(parca), qPrintable(m[1].metin));
-        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QString metin;
+        reddedilenGeriYukleme(arsiv, metin);
+        if (QTest::currentTestFailed()) return;
+        for (const QString &parca : beklenen) QVERIFY2(metin.contains(parca), qPrintable(metin));
         QCOMPARE(veritabanlari(ortam.Klasor()), once);
         QCOMPARE(klasorListesi(ortam.Klasor()), listeOnce);
         QCOMPARE(firma(), QString::fromUtf8("Bugünkü Salon"));
-        dugmelerAcik(w, true);
     }
 
     // A second copy running on the folder stops backup, restore and
@@ -686,22 +695,13 @@ private slots:
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
         Baglanti::HepsiniKapat();
         once = veritabanlari(ortam.Klasor());
-        Servis::Test().cevaplar = {true};
-        Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
-        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
-        w->show();
-        w->Button3->click();
-
-        const auto &m = Servis::Test().mesajlar;
-        QCOMPARE(m.size(), 2);
-        QCOMPARE(m[1].baslik, QString::fromUtf8("HATA OLUŞTU"));
-        QVERIFY2(m[1].metin.startsWith(QString::fromUtf8("GERİ YÜKLEME YAPILAMADI!\n")), qPrintable(m[1].metin));
-        QCOMPARE(Servis::Test().cikisSayisi, 0);
+        QString metin;
+        reddedilenGeriYukleme(arsiv, metin);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(veritabanlari(ortam.Klasor()), once);
         QCOMPARE(oku(ortam.Dosya("tus.ses")), sesOnce);
         QVERIFY(!QFile::exists(ortam.Dosya("yeni")));
         QCOMPARE(hazirlikKlasorleri(ortam.Klasor()), QStringList());
-        dugmelerAcik(w, true);
     }
 
     // Restored files get the user's normal modes, whatever the archive says;
