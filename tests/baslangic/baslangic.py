@@ -32,8 +32,16 @@ def x_sunucusu_baslat():
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                                 pass_fds=[w], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         os.close(w)
-        ekran = ":" + os.read(r, 16).decode().strip()
+        # Xvfb writes the number and the line end in two writes and stops if the
+        # second fails: keep the pipe open until the whole line has come.
+        okunan = b""
+        while not okunan.endswith(b"\n"):
+            parca = os.read(r, 16)
+            if not parca:
+                break
+            okunan += parca
         os.close(r)
+        ekran = ":" + okunan.decode().strip()
         yoklama = subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=ekran),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if ekran != ":" and xvfb.poll() is None and yoklama.returncode == 0:
