@@ -11,7 +11,7 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
-#include "members/UyeListesi.h"
+#include "members/cekirdek/UyeListesi.h"
 
 #include <QApplication>
 #include <QLineEdit>

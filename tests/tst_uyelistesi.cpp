@@ -12,7 +12,7 @@
 #include "cekirdek/Veritabani.h"
 #include "members/Form1.h"
 #include "members/Simgeler.h"
-#include "members/UyeListesi.h"
+#include "members/cekirdek/UyeListesi.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

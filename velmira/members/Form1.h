@@ -1,6 +1,6 @@
 #pragma once
 #include "ListView.h"
-#include "members/UyeListesi.h"
+#include "members/cekirdek/UyeListesi.h"
 
 #include <QLabel>
 #include <QMainWindow>

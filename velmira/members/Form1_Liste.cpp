@@ -5,7 +5,7 @@
 #include "Araclar.h"
 #include "Servis.h"
 #include "Simgeler.h"
-#include "UyeListesi.h"
+#include "cekirdek/UyeListesi.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "ListView.h"

@@ -1,7 +1,7 @@
 #include "DogumGunu.h"
 
 #include "cekirdek/Veritabani.h"
-#include "members/UyeListesi.h"
+#include "members/cekirdek/UyeListesi.h"
 
 #include <algorithm>
 
