@@ -16,7 +16,7 @@
 #include "account/Form4.h"
 #include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/cekirdek/UyeListesi.h"
 
 #include <QApplication>

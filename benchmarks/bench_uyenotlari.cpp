@@ -19,7 +19,7 @@
 #include "account/Form68.h"
 #include "account/referanslistesifrm.h"
 #include "cekirdek/Bicim.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QApplication>
 #include <QComboBox>

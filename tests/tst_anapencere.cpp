@@ -8,7 +8,7 @@
 #include "UyeKarti.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/Form77.h"
 
 #include <QAction>

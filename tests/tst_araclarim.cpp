@@ -1,6 +1,6 @@
 // The tools menu: compaction of the database files driven from its button,
 // the automatic-backup switch and the buttons that open other windows.
-#include "Araclarim.h"
+#include "shell/Araclarim.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "SuperAdmin.h"
@@ -9,7 +9,7 @@
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 // after a year search, the tick keys, the print read back from its PDF, the
 // two composers opened empty, and every entry with its flag.
 #include "CariGirisTesti.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "HazirRapor.h"
 #include "KartTesti.h"
 #include "ListView.h"
 #include "Pencereler.h"
-#include "Raporlamalar.h"
+#include "shell/Raporlamalar.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
@@ -16,7 +16,7 @@
 #include "appointments/cekirdek/DogumGunu.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "messaging/SmsGonder.h"
 #include "messaging/TopluMail.h"
 

@@ -2,7 +2,7 @@
 // after a sign-in: the product they are given, the preview, the print read
 // back from the report table, the prepared report's pages and its PDF (text
 // and decoded barcodes), the designer start and the activity row.
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "HazirRapor.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -10,7 +10,7 @@
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "products/EtiketBaski.h"
 #include "products/Form21.h"
 

@@ -2,11 +2,11 @@
 // the main window and the reports menu on fixture rows with the program's
 // clock set.
 #include "FinansOrnek.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
 #include "ListView.h"
-#include "Raporlamalar.h"
+#include "shell/Raporlamalar.h"
 #include "TestOrtam.h"
 #include "cekirdek/Bicim.h"
 #include "finance/CariAraligi.h"

@@ -1,7 +1,7 @@
 // The expense window and its edit window, opened from the main window on
 // fixture rows with the program's clock set, and read back from gelirgider.db.
 #include "FinansOrnek.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
 #include "ListView.h"

@@ -2,7 +2,7 @@
 // collections list of the main window's menu, the sales chart on its own, on
 // fixture rows with the program's clock set.
 #include "FinansOrnek.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
 #include "TestOrtam.h"

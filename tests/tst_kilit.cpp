@@ -1,14 +1,14 @@
 // Permissions applied to the main window and the screen lock: the disabling
 // pass for every flag, the enabling pass at an unlock, and the lock window
 // driven through its controls.
-#include "members/EkranKilidi.h"
+#include "shell/EkranKilidi.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "Yetkiler.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/UyesilFrm.h"
 
 #include <QAction>

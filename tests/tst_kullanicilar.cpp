@@ -1,7 +1,7 @@
 // Users and permissions administration: the super-administrator prompt and
 // the administration window, driven through their controls and read back from
 // parola.db.
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "SuperAdmin.h"
@@ -11,7 +11,7 @@
 #include "Yetkiler.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,16 +1,16 @@
 // The activity-log report and the reports menu that opens it, driven through
 // their controls and read back from parola.db.
 #include "Araclar.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
-#include "Raporlamalar.h"
+#include "shell/Raporlamalar.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QAction>
 #include <QComboBox>

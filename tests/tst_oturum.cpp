@@ -2,14 +2,14 @@
 // driven as a user would, then read back from the database files.
 #include "Fade.h"
 #include "Form76.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
 #include "hosgeldiniz.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "staff/Form62.h"
 #include "staff/Form63.h"
 #include "staff/Form64.h"

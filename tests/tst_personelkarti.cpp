@@ -1,19 +1,19 @@
 // The staff card with its transaction and notes windows, and the staff
 // payments report: driven from the staff list after a real sign-in, read back
 // from personeldata.db and from the reports they prepare.
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "HazirRapor.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "UyeKarti.h"
 #include "Personel.h"
-#include "Raporlamalar.h"
+#include "shell/Raporlamalar.h"
 #include "Servis.h"
 #include "TanimCercevesi.h"
 #include "TestOrtam.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "staff/Form64.h"
 #include "staff/Form65.h"
 #include "staff/Form67.h"

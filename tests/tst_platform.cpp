@@ -6,7 +6,7 @@
 // the clock; and the one settings file, written by hand as a user would.
 #include "Araclar.h"
 #include "members/Form2.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "HazirRapor.h"
 #include "Pencereler.h"
@@ -19,7 +19,7 @@
 #include "cekirdek/Bicim.h"
 #include "messaging/cekirdek/MailModule.h"
 #include "messaging/cekirdek/SmsAyarlari.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/webcam.h"
 
 #include <QComboBox>

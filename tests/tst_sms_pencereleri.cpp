@@ -2,7 +2,7 @@
 // composer with its loaders, picker, removal and placeholders, the hand-over
 // of one recipient, and the send through both providers to a real HTTPS
 // server on loopback that records each request and answers as scripted.
-#include "Araclarim.h"
+#include "shell/Araclarim.h"
 #include "HttpsSunucu.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -13,7 +13,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/Form2.h"
 #include "messaging/Form81.h"
 #include "messaging/SMSAYARI.h"

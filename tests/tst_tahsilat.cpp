@@ -25,7 +25,7 @@
 #include "staff/Form65.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QApplication>
 #include <QComboBox>

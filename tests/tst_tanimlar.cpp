@@ -9,7 +9,7 @@
 #include "TanimListesi.h"
 #include "TestOrtam.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/Form2.h"
 
 #include <QAction>

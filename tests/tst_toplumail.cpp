@@ -2,7 +2,7 @@
 // the recipient loaders, the picker, removal, attachments, the size rule,
 // the openers, and the settings window read back from musteriler.db.
 #include "Araclar.h"
-#include "Araclarim.h"
+#include "shell/Araclarim.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -12,7 +12,7 @@
 #include "account/Form3.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/Form2.h"
 #include "messaging/DHTMLEdit.h"
 #include "messaging/Form44.h"

@@ -2,7 +2,7 @@
 // the checks before the question, what one click sends, the failure boxes,
 // and the window held while the server works.
 #include "Araclar.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"

@@ -2,7 +2,7 @@
 // the main window after a sign-in, its units editor, entry panel, search,
 // deletes, print and permissions, and the edit window; read back from
 // urunler.db and from the prepared report.
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
 #include <Export.h>
@@ -14,7 +14,7 @@
 #include "UyeKarti.h"
 #include "../tools/ornekveri.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "products/Form21.h"
 #include "products/Form22.h"
 

@@ -10,8 +10,8 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
-#include "members/Simgeler.h"
+#include "shell/Form1.h"
+#include "Simgeler.h"
 #include "members/cekirdek/UyeListesi.h"
 
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "KartTesti.h"
 #include "ListView.h"
 #include "Pencereler.h"
-#include "Raporlamalar.h"
+#include "shell/Raporlamalar.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
@@ -23,7 +23,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/Form2.h"
 #include "members/webcam.h"
 

@@ -7,7 +7,7 @@
 #include "cekirdek/Parola.h"
 #include "cekirdek/UyeSil.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/UyesilFrm.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Backup and restore: the backup window driven as a user would, the archives
 // it writes read back with libzip, and the program folder read after a restore.
-#include "Araclarim.h"
+#include "shell/Araclarim.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -9,7 +9,7 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/ProgramKilidi.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QDir>
 #include <QDirIterator>

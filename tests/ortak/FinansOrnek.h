@@ -3,7 +3,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "UyeKarti.h"
 #include "Pencereler.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "staff/Form62.h"
 #include "staff/Form64.h"
 #include "staff/cekirdek/PersonelKayitlari.h"

@@ -1,11 +1,11 @@
 #include "UyeKarti.h"
 
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "account/Form3.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "Servis.h"
 #include "account/cekirdek/CariIslem.h"
 #include "cekirdek/Bicim.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 
 #include "Araclar.h"
 #include "Form15.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "KartBaglami.h"
 #include "ListView.h"

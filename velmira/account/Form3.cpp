@@ -1,7 +1,7 @@
 #include "Form3.h"
 
 #include "Araclar.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "KartSimgeleri.h"
 #include "ListView.h"
@@ -13,7 +13,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QAction>
 #include <QClipboard>

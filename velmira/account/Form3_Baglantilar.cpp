@@ -12,7 +12,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "messaging/SmsGonder.h"
 #include "messaging/TopluMail.h"
 #include "referansfrm.h"

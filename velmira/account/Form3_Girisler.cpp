@@ -11,7 +11,7 @@
 #include "Yetkiler.h"
 #include "account/cekirdek/CariIslem.h"
 #include "cekirdek/Bicim.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -12,7 +12,7 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TanimTablosu.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

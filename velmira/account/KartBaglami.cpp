@@ -7,7 +7,7 @@
 #include "Servis.h"
 #include "Araclar.h"
 #include "Pencere.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

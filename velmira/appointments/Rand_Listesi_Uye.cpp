@@ -13,7 +13,7 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "RandevuDokumu.h"
 
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "ListView.h"
 #include "Servis.h"

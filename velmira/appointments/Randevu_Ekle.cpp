@@ -9,7 +9,7 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TanimTablosu.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "Araclar.h"
 #include "FinansOrtak.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"

@@ -2,7 +2,7 @@
 
 #include "AylikGrafik.h"
 #include "FinansOrtak.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -10,7 +10,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Sema.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "Servis.h"
 #include "cekirdek/Paralel.h"
 #include "account/cekirdek/ListeDokumu.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QApplication>
 #include <QColorDialog>

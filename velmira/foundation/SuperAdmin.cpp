@@ -1,6 +1,6 @@
 #include "SuperAdmin.h"
 
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "Kutular.h"
 #include "Pencereler.h"

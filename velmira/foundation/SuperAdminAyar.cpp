@@ -1,7 +1,7 @@
 #include "SuperAdminAyar.h"
 
 #include "Araclar.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Hareket.h"
 #include "Kutular.h"
 #include "Servis.h"

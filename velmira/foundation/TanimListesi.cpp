@@ -3,7 +3,7 @@
 #include "ListView.h"
 #include "TanimCercevesi.h"
 
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"

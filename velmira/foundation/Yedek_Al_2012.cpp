@@ -5,7 +5,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Kullanicilar.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "Form2.h"
 
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimListesi.h"
@@ -8,7 +8,7 @@
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/UyeResmi.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 #include "members/webcam.h"
 #include "messaging/SMSAYARI.h"
 #include "messaging/Form44.h"

@@ -5,7 +5,7 @@
 #include "Servis.h"
 #include "Yetkiler.h"
 #include "cekirdek/Kullanicilar.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QLineEdit>
 #include "ListView.h"

@@ -4,7 +4,7 @@
 #include "DHTMLEdit.h"
 #include "Form44.h"
 #include "Form80.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "ListView.h"
 #include "ListeCiftTiklama.h"
 #include "Pencereler.h"

@@ -3,7 +3,7 @@
 #include "Araclar.h"
 #include "finance/FinansOrtak.h"
 #include "account/Form3.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"

@@ -2,7 +2,7 @@
 
 #include "Araclar.h"
 #include "Form17.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Kutular.h"
 #include "ListView.h"
 #include "Pencereler.h"

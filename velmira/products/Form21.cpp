@@ -3,7 +3,7 @@
 #include "Araclar.h"
 #include "EtiketBaski.h"
 #include "Form22.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -13,7 +13,7 @@
 #include "Yetkiler.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "members/Simgeler.h"
+#include "Simgeler.h"
 #include "products/cekirdek/Urunler.h"
 
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "Yetkiler.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Simgeler.h"
+#include "Simgeler.h"
 #include "products/cekirdek/Satislar.h"
 #include "products/cekirdek/Urunler.h"
 

@@ -3,7 +3,7 @@
 #include "Araclar.h"
 #include "Form65.h"
 #include "Form67.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"

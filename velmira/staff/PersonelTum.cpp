@@ -1,7 +1,7 @@
 #include "PersonelTum.h"
 
 #include "Araclar.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"

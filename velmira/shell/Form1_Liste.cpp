@@ -5,11 +5,11 @@
 #include "Araclar.h"
 #include "Servis.h"
 #include "Simgeler.h"
-#include "cekirdek/UyeListesi.h"
+#include "members/cekirdek/UyeListesi.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 #include "ListView.h"
-#include "webcam.h"
+#include "members/webcam.h"
 
 #include <QDir>
 #include <QEvent>

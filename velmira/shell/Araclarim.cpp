@@ -1,4 +1,4 @@
-#include "Araclarim.h"
+#include "shell/Araclarim.h"
 
 #include "Pencereler.h"
 #include "Servis.h"

@@ -1,7 +1,7 @@
 #include "EkranKilidi.h"
 
 #include "Form1.h"
-#include "Form88.h"
+#include "shell/Form88.h"
 #include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"

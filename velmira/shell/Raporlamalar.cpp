@@ -1,4 +1,4 @@
-#include "Raporlamalar.h"
+#include "shell/Raporlamalar.h"
 
 #include "KullaniciRaporla.h"
 #include "Yetkiler.h"

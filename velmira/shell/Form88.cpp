@@ -1,4 +1,4 @@
-#include "Form88.h"
+#include "shell/Form88.h"
 
 #include "Form76.h"
 #include "Hareket.h"
@@ -10,7 +10,7 @@
 #include "cekirdek/Kullanicilar.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form1.h"
+#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QDir>
