@@ -1,5 +1,6 @@
 // The tools menu: compaction of the database files driven from its button,
 // the automatic-backup switch and the buttons that open other windows.
+#include "Oturum.h"
 #include "shell/Araclarim.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -207,7 +208,7 @@ private slots:
     void anaPencereden() {
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
-        ana->Kullanici_Kim->setText("TEST-1");
+        Oturum::KullaniciYaz("TEST-1");
         ana->Button13->click();
         ana->yedekelemun->trigger();
         const auto &modal = Servis::Test().modalGosterilenler;

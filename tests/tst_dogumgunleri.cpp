@@ -2,6 +2,7 @@
 // today's members with their ages, the year typed digit by digit, the picker
 // after a year search, the tick keys, the print read back from its PDF, the
 // two composers opened empty, and every entry with its flag.
+#include "Oturum.h"
 #include "CariGirisTesti.h"
 #include "shell/Form88.h"
 #include "HazirRapor.h"
@@ -164,7 +165,7 @@ class DogumGunleriTesti : public QObject {
         d->Button1->click();
         auto r = KartTesti::hazirSablon();
         QVERIFY(r);
-        QCOMPARE(KartTesti::memo(*r, "Memo8"), Form88::firma);
+        QCOMPARE(KartTesti::memo(*r, "Memo8"), Oturum::FirmaAdi());
         const QList<Satir> kayitlar = Baglanti("FRData.db").Sec("select * from TABLO_GLR");
         QCOMPARE(kayitlar.size(), 2);
         QCOMPARE(kayitlar[1].degerler().mid(0, 13),

@@ -2,6 +2,7 @@
 // after a sign-in: the product they are given, the preview, the print read
 // back from the report table, the prepared report's pages and its PDF (text
 // and decoded barcodes), the designer start and the activity row.
+#include "Oturum.h"
 #include "shell/Form88.h"
 #include "HazirRapor.h"
 #include "ListView.h"
@@ -42,7 +43,7 @@ Form21 *katalogAc() {
     UyeKarti::OturumAc()->Button16->click();
     Form21 *f = Pencereler::VarsaPencere<Form21>();
     // The company name the sign-in read from the settings.
-    Form88::firma = QStringLiteral("IŞIL GÜZELLİK");
+    Oturum::FirmaAdiYaz(QStringLiteral("IŞIL GÜZELLİK"));
     if (f)
         f->ListView1->SeciliSatiriYap(f->ListView1->Bul(kKod));
     return f;

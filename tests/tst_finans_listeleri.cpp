@@ -1,6 +1,7 @@
 // The cash book, the debtors list and the two date-range lists, opened from
 // the main window and the reports menu on fixture rows with the program's
 // clock set.
+#include "Oturum.h"
 #include "FinansOrnek.h"
 #include "shell/Form88.h"
 #include "Hareket.h"
@@ -67,7 +68,7 @@ class FinansListeleriTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     // ---- cash book ----
 
@@ -170,7 +171,7 @@ class FinansListeleriTesti : public QObject {
         QCOMPARE(f->Label1->text(), QString("1.260,01"));
 
         // Printed without ticks: no rows, the whole list's count and total.
-        Form88::firma = "GÜL GÜZELLİK";
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK");
         f->Button7->click();
         QCOMPARE(RaporSatirlari(13).size(), 0);
         QString yazi = HazirRaporMetni(ortam);
@@ -245,7 +246,8 @@ class FinansListeleriTesti : public QObject {
         Baglanti("parola.db")
             .Calistir("update KULLANICILAR set smsgonder = ?, epostagonder = ? where kullanici_adi = 'TEST-1'",
                       {sms, eposta});
-        Pencereler::Pencere<Form1>()->Kullanici_Kim->setText("TEST-1");
+        Pencereler::Pencere<Form1>();
+        Oturum::KullaniciYaz("TEST-1");
         auto *f = MenudenAc<TumBorcluUyeler>(&Form1::tumborclular1);
         QCOMPARE(f->Button2->isEnabled(), smsAcik);
         QCOMPARE(f->Button11->isEnabled(), epostaAcik);
@@ -328,7 +330,7 @@ class FinansListeleriTesti : public QObject {
         QVERIFY(f->ListView1->IsaretliSatirlar().isEmpty());
 
         // Printed without ticks: no rows, the header still has the figures.
-        Form88::firma = "GÜL GÜZELLİK";
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK");
         f->Button7->click();
         QCOMPARE(RaporSatirlari(13).size(), 0);
         const QString yazi = HazirRaporMetni(ortam);

@@ -1,5 +1,6 @@
 // The expense window and its edit window, opened from the main window on
 // fixture rows with the program's clock set, and read back from gelirgider.db.
+#include "Oturum.h"
 #include "FinansOrnek.h"
 #include "shell/Form88.h"
 #include "Hareket.h"
@@ -78,7 +79,7 @@ class GiderTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     // The button and the menu item of the main window open the window as it
     // always opens: the whole range up to today, the panel shown, the
@@ -455,7 +456,7 @@ class GiderTesti : public QObject {
     // The print: ticked rows only; the count, total and range of the whole list.
     void dokum() {
         TestOrtam ortam;
-        Form88::firma = "GÜL GÜZELLİK";
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK");
         Gider("SU", "10", "01.03.2024 08:00:00", "fatura");
         Gider("KİRA", "1500", "01.03.2024 09:00:00", "mart");
         Form16 *f = Ac();

@@ -1,6 +1,7 @@
 // The two yearly chart windows: the collections chart opened from the
 // collections list of the main window's menu, the sales chart on its own, on
 // fixture rows with the program's clock set.
+#include "Oturum.h"
 #include "FinansOrnek.h"
 #include "shell/Form88.h"
 #include "Hareket.h"
@@ -78,7 +79,7 @@ class GrafikTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     void acilis() {
         TestOrtam ortam;
@@ -207,7 +208,7 @@ class GrafikTesti : public QObject {
         Cari("6666", "-150", "10.05.2023 10:00:00", "TAHSILAT");
         Cari("6666", "-999", "10.05.2024 10:00:00", "TAHSILAT");
         grafiksel_rapor *g = TahsilatGrafigi();
-        Pencereler::Pencere<Form1>()->Label5->setText("IŞIL GÜZELLİK");
+        Oturum::FirmaAdiYaz("IŞIL GÜZELLİK");
         g->resize(1000, 640);
         // Printed right after opening, with a year chosen: the set-up chart.
         YilSec(g, "2024");
@@ -242,7 +243,7 @@ class GrafikTesti : public QObject {
 
     void satisGrafigi() {
         TestOrtam ortam;
-        Form88::firma = "GÜL GÜZELLİK";
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK");
         Satis("1.250,00", "05.05.2024 10:00:00");
         Satis("250", "06.05.2024 10:00:00");
         Satis("999", "06.05.2024 10:00:00", "5555");

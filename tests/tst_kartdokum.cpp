@@ -2,6 +2,7 @@
 // main window after a real sign-in: the statement of the ticked rows, the two
 // forms, the template designer, WhatsApp, SMS, e-mail and the address copy,
 // read back from the report table, the prepared report and the services.
+#include "Oturum.h"
 #include "KartTesti.h"
 #include "HazirRapor.h"
 #include "Hareket.h"
@@ -29,7 +30,7 @@ class KartDokumTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     // ---- prints -----------------------------------------------------------------------
 

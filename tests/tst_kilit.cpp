@@ -1,6 +1,7 @@
 // Permissions applied to the main window and the screen lock: the disabling
 // pass for every flag, the enabling pass at an unlock, and the lock window
 // driven through its controls.
+#include "Oturum.h"
 #include "shell/EkranKilidi.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -63,7 +64,7 @@ void kontrolleriDogrula(Form1 *ana, const QSet<QString> &kapaliBayraklar) {
 
 Form1 *anaPencere(const QString &kullanici) {
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->Kullanici_Kim->setText(kullanici);
+    Oturum::KullaniciYaz(kullanici);
     return ana;
 }
 
@@ -112,7 +113,7 @@ private slots:
         QVERIFY(!YetkiVarMi("raporlar"));
         QVERIFY(YetkiVarMi("stoklar"));
         // A user no row names: the passes change nothing, and no command runs.
-        ana->Kullanici_Kim->setText("Kimse");
+        Oturum::KullaniciYaz("Kimse");
         Baglanti("parola.db").Calistir("update KULLANICILAR set uyeekle = '0'");
         ana->YetkileriYukle();
         kontrolleriDogrula(ana, {});

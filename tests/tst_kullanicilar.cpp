@@ -1,6 +1,7 @@
 // Users and permissions administration: the super-administrator prompt and
 // the administration window, driven through their controls and read back from
 // parola.db.
+#include "Oturum.h"
 #include "shell/Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -129,7 +130,7 @@ private slots:
         TestOrtam o;
         Baglanti("parola.db").Calistir("update KULLANICILAR set superadmin = ?", {bayrak});
         Form1 *ana = Pencereler::Pencere<Form1>();
-        ana->Kullanici_Kim->setText("TEST-1");
+        Oturum::KullaniciYaz("TEST-1");
         ana->findChild<QAction *>("superadmins")->trigger();
         QCOMPARE(Servis::Test().modalGosterilenler.size(), acilir ? 1 : 0);
         if (acilir) QVERIFY(qobject_cast<SuperAdmin *>(Servis::Test().modalGosterilenler[0]));

@@ -1,5 +1,6 @@
 // The activity-log report and the reports menu that opens it, driven through
 // their controls and read back from parola.db.
+#include "Oturum.h"
 #include "Araclar.h"
 #include "shell/Form88.h"
 #include "Hareket.h"
@@ -72,7 +73,7 @@ class KullaniciRaporTesti : public QObject {
   private slots:
     // The main window names the signed-in user for the log through itself;
     // once a case has deleted it, no later case may ask it.
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     void acilistaBosKullanici() {
         TestOrtam ortam;
@@ -130,7 +131,7 @@ class KullaniciRaporTesti : public QObject {
         TestOrtam ortam;
         OrnekGunluk();
         HareketEkle(kKullanici, "ADRES 'A;B',,C", "04.03.2026 08:00:00");
-        Form88::firma = "GÜL GÜZELLİK";
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK");
         KullaniciRaporla *f = Ac();
         f->Combo1->setCurrentIndex(0);
         f->DTPicker1->setDate(QDate(2026, 2, 28));
@@ -262,7 +263,7 @@ class KullaniciRaporTesti : public QObject {
     void anaPenceredenAcilir() {
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
-        ana->Kullanici_Kim->setText("TEST-1");
+        Oturum::KullaniciYaz("TEST-1");
         QStringList acilanlar;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             acilanlar << w->objectName();

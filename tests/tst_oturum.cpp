@@ -1,5 +1,6 @@
 // Start-up: the splash, the sign-in window and the company-name editor,
 // driven as a user would, then read back from the database files.
+#include "Oturum.h"
 #include "Fade.h"
 #include "Form76.h"
 #include "shell/Form88.h"
@@ -8,7 +9,7 @@
 #include "TestOrtam.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
-#include "hosgeldiniz.h"
+#include "shell/hosgeldiniz.h"
 #include "shell/Form1.h"
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ private slots:
             b.Calistir("insert into FIRMA_ADI(firma) values(?)", {QString::fromUtf8("Gül'ün Salonu")});
         }
         girisHazirla();
-        QCOMPARE(Form88::firma, QString::fromUtf8("Gül'ün Salonu"));
+        QCOMPARE(Oturum::FirmaAdi(), QString::fromUtf8("Gül'ün Salonu"));
         Form1 *ana = Pencereler::Pencere<Form1>();
         QCOMPARE(ana->windowTitle(), QString::fromUtf8("Durnava - Velmira  - Gül'ün Salonu"));
         QCOMPARE(ana->Label5->text(), QString::fromUtf8("Gül'ün Salonu"));

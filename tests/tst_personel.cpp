@@ -2,6 +2,7 @@
 // status and department lists, and the delete of a staff member after the
 // signed-in user's password: driven through the main window after a real
 // sign-in, read back from personel.db and personeldata.db.
+#include "Oturum.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Personel.h"
@@ -436,7 +437,8 @@ class PersonelTesti : public QObject {
             Baglanti("personeldata.db")
                 .Calistir("create trigger ariza before delete on NOTLAR begin select raise(abort, 'disk dolu'); end");
         Form62 *f = Personel::ListeAc();
-        Pencereler::Pencere<Form1>()->Kullanici_Kim->setText(kullanici);
+        Pencereler::Pencere<Form1>();
+        Oturum::KullaniciYaz(kullanici);
         f->ListView1->SeciliSatiriYap(f->ListView1->Bul(kod, Anahtar));
         const auto hareketler = [] {
             return Baglanti("parola.db")

@@ -1,6 +1,7 @@
 // The staff card with its transaction and notes windows, and the staff
 // payments report: driven from the staff list after a real sign-in, read back
 // from personeldata.db and from the reports they prepare.
+#include "Oturum.h"
 #include "shell/Form88.h"
 #include "HazirRapor.h"
 #include "ListView.h"
@@ -324,7 +325,7 @@ class PersonelKartiTesti : public QObject {
         Personel::IslemEkle(kart.kod, Gun(0, "09:00:00"), "100", "MAAŞ", "ŞULE IŞIK", "8899", "MART MAAŞI");
         Personel::IslemEkle(kart.kod, Gun(0, "11:30:00"), "250,5", "PRİM", "ŞULE IŞIK", "8899", "SATIŞ PRİMİ");
         Form64 *f = kart.Ac();
-        Form88::firma = "GÜL GÜZELLİK"; // after the sign-in, which reads it
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK"); // after the sign-in, which reads it
         // Without ticks the report carries the header alone, with the whole list's count and total.
         QTest::keyClick(f->ListView1, Qt::Key_F5);
         QString metin = HazirRaporMetni(ortam);
@@ -437,7 +438,7 @@ class PersonelKartiTesti : public QObject {
         Personel::IslemEkle("1", Gun(1, "00:00:00"), "7", "MAAŞ", "AYŞE", "8899", "YARIN");
         Personel::IslemEkle("1", Gun(0, "12:00:00"), "7", "GİDER", "AYŞE", "4646", "BAŞKA KOD");
         UyeKarti::OturumAc();
-        Form88::firma = "GÜL GÜZELLİK";
+        Oturum::FirmaAdiYaz("GÜL GÜZELLİK");
         Pencereler::Pencere<Form1>()->persodemeler->trigger();
         PersonelTum *f = Pencereler::VarsaPencere<PersonelTum>();
         QVERIFY(f);

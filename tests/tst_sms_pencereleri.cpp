@@ -2,6 +2,7 @@
 // composer with its loaders, picker, removal and placeholders, the hand-over
 // of one recipient, and the send through both providers to a real HTTPS
 // server on loopback that records each request and answers as scripted.
+#include "Oturum.h"
 #include "shell/Araclarim.h"
 #include "HttpsSunucu.h"
 #include "ListView.h"
@@ -305,7 +306,7 @@ class tst_sms_pencereleri : public QObject {
     void acanlar() {
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
-        ana->Kullanici_Kim->setText("TEST-1");
+        Oturum::KullaniciYaz("TEST-1");
         ana->smsayars->trigger();
         Pencereler::Pencere<Form2>()->aicAlphaImage1->click();
         Pencereler::Pencere<Araclarim>()->Button7->click();
@@ -321,7 +322,7 @@ class tst_sms_pencereleri : public QObject {
         Baglanti("parola.db").Calistir("update KULLANICILAR set smsgonder = '0' where kullanici_adi = 'TEST-1'");
         Pencereler::HepsiniKaldir();
         ana = Pencereler::Pencere<Form1>();
-        ana->Kullanici_Kim->setText("TEST-1");
+        Oturum::KullaniciYaz("TEST-1");
         ana->Button2->click();
         QVERIFY(Servis::Test().modalGosterilenler.isEmpty());
     }

@@ -1,5 +1,6 @@
 // The six definition-list editors, driven through their controls and read
 // back from tanimlar.db.
+#include "Oturum.h"
 #include "Hareket.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -140,7 +141,7 @@ class TanimTesti : public QObject {
   private slots:
     // The main window names the signed-in user for the log through itself;
     // once a case has deleted it, no later case may ask it.
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     void pencereAdlari_data() { tanimVerisi(); }
     void pencereAdlari() {
@@ -182,7 +183,7 @@ class TanimTesti : public QObject {
         QFETCH(QString, pencere);
         TestOrtam ortam;
         Form1 *ana = Pencereler::Pencere<Form1>();
-        ana->Kullanici_Kim->setText("TEST-1");
+        Oturum::KullaniciYaz("TEST-1");
         QString acilan;
         Servis::Test().modalIsleyici = [&](QWidget *w) {
             acilan = w->objectName();

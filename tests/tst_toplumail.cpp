@@ -1,6 +1,7 @@
 // The bulk e-mail composer and the SMTP settings, driven as a user does:
 // the recipient loaders, the picker, removal, attachments, the size rule,
 // the openers, and the settings window read back from musteriler.db.
+#include "Oturum.h"
 #include "Araclar.h"
 #include "shell/Araclarim.h"
 #include "ListView.h"
@@ -70,7 +71,7 @@ Satir emailSatiri() {
 // The main window with the test user signed in.
 Form1 *anaPencere() {
     Form1 *f = Pencereler::Pencere<Form1>();
-    f->Kullanici_Kim->setText("TEST-1");
+    Oturum::KullaniciYaz("TEST-1");
     return f;
 }
 

@@ -1,6 +1,7 @@
 // Sending from the bulk e-mail composer to a real SMTP server on loopback:
 // the checks before the question, what one click sends, the failure boxes,
 // and the window held while the server works.
+#include "Oturum.h"
 #include "Araclar.h"
 #include "shell/Form88.h"
 #include "ListView.h"
@@ -147,7 +148,7 @@ class GonderimTesti : public QObject {
         SmtpSunucusu s;
         QVERIFY2(s.Baslat(SmtpSunucusu::Kip::StartTls), qPrintable(s.Hata()));
         sunucuyaYonelt(s);
-        Form88::firma = "Güzellik Salonu " + TurkceHarfler;
+        Oturum::FirmaAdiYaz("Güzellik Salonu " + TurkceHarfler);
         QStringList adresler;
         {
             Baglanti b("musteriler.db");

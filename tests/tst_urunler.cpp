@@ -2,6 +2,7 @@
 // the main window after a sign-in, its units editor, entry panel, search,
 // deletes, print and permissions, and the edit window; read back from
 // urunler.db and from the prepared report.
+#include "Oturum.h"
 #include "shell/Form88.h"
 #include "Hareket.h"
 #include "HazirRapor.h"
@@ -142,7 +143,7 @@ class UrunlerTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     // The window as the main window's button opens it: caption, columns,
     // figures, hidden panels, the first row selected.
@@ -919,7 +920,7 @@ class UrunlerTesti : public QObject {
         urun("8690002", "GÜL SUYU", "10", "15", "3", "2", "ŞİŞE");
         urun("8690003", "LAVANTA YAĞI", "20", "25", "1", "2", "ŞİŞE");
         Form21 *f = katalogAc();
-        Form88::firma = "IŞIL GÜZELLİK";
+        Oturum::FirmaAdiYaz("IŞIL GÜZELLİK");
         f->Button7->click();
         QVERIFY(Servis::Test().mesajlar.isEmpty());
         QCOMPARE(Servis::Test().baslatilanlar.size(), 1);

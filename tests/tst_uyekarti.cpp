@@ -2,6 +2,7 @@
 // ledger, totals and status, the activation, the filters, the delete, the
 // permissions, the keys and the right-click menu, the column widths and the
 // resize rule, read back from the database files.
+#include "Oturum.h"
 #include "KartTesti.h"
 #include "Hareket.h"
 #include "ListView.h"
@@ -31,7 +32,7 @@ class UyeKartiTesti : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { KullaniciKaynagi(nullptr); }
+    void cleanup() { Oturum::KullaniciYaz(QString()); }
 
     // ---- opening -------------------------------------------------------------------
 

@@ -3,7 +3,7 @@
 // the spreadsheet export.
 #include "TestOrtam.h"
 #include "XlsxOku.h"
-#include "account/cekirdek/ListeDokumu.h"
+#include "cekirdek/ListeDokumu.h"
 #include "account/cekirdek/UyeKayitlari.h"
 #include "cekirdek/Veritabani.h"
 

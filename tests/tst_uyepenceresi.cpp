@@ -1,5 +1,6 @@
 // The member add and edit window and its photo control, driven as a user
 // would, then read back from musteriler.db and the photo folder.
+#include "Oturum.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimListesi.h"
@@ -46,7 +47,7 @@ Satir uyeSatiri(const QString &kod) {
 // The main window, signed in as the shipped account that may do everything.
 Form1 *anaPencere() {
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->Kullanici_Kim->setText(QStringLiteral("TEST-1"));
+    Oturum::KullaniciYaz(QStringLiteral("TEST-1"));
     return ana;
 }
 

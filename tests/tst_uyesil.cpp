@@ -1,6 +1,7 @@
 // Member delete: the signed-in user's own password, the question, then the
 // member row, its ledger, appointments and laser-chart rows and its photo,
 // all together or none of them.
+#include "Oturum.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -69,7 +70,7 @@ struct Uyeler {
 // The main window signed in as `kullanici`, its list filled, member `kod` selected.
 Form1 *anaPencere(const QString &kullanici, const QString &kod) {
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->Kullanici_Kim->setText(kullanici);
+    Oturum::KullaniciYaz(kullanici);
     ana->DetayliAra();
     const int satir = ana->ListView1->Bul(kod);
     if (satir >= 0) ana->ListView1->SeciliSatiriYap(satir);

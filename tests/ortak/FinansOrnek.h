@@ -1,5 +1,6 @@
 #pragma once
 // Fixture rows and window openers of the cash-book tests.
+#include "Oturum.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Veritabani.h"
@@ -57,7 +58,7 @@ inline void Uye(const QString &kod, const QString &ad, const QString &bakiye) {
 // user TEST-1 and returns the window it showed, left open for the test to drive.
 template <class T> T *Ac(const std::function<void(Form1 *)> &komut) {
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->Kullanici_Kim->setText("TEST-1");
+    Oturum::KullaniciYaz("TEST-1");
     QPointer<T> acilan;
     Servis::Test().modalIsleyici = [&](QWidget *w) {
         if (!acilan)

@@ -1,4 +1,5 @@
 #include "TestOrtam.h"
+#include "shell/PencereGecisleri.h"
 
 #include "Pencereler.h"
 #include "Servis.h"
@@ -46,6 +47,8 @@ TestOrtam::TestOrtam()
     Servis::Test() = Servis::TestDurumu{};
     Servis::TestModunaGec();
     Bicim::SaatiKur({});
+    // The hand-overs between the subsystems' windows, as the program puts them in place.
+    PencereGecisleriniKur();
 }
 
 TestOrtam::~TestOrtam() {

@@ -1,4 +1,5 @@
 #include "Form11.h"
+#include "Oturum.h"
 
 #include "Form3.h"
 #include "Kutular.h"
@@ -7,7 +8,6 @@
 #include "Servis.h"
 #include "account/cekirdek/CariIslem.h"
 #include "cekirdek/Bicim.h"
-#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -125,9 +125,7 @@ Form11::Form11() {
 
     // Load: today, and the signed-in user as the performer.
     tarih->setDate(Bicim::BugununTarihi());
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    if (ana)
-        islemiyapanlbl->setText(ana->Kullanici_Kim->text());
+    islemiyapanlbl->setText(Oturum::Kullanici());
     resize(460, 330);
 }
 

@@ -1,8 +1,8 @@
 #include "Form14.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "Form15.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "KartBaglami.h"
 #include "ListView.h"
@@ -143,7 +143,7 @@ void Form14::DokumAl() {
                                                  {"Memo28", 6}, {"Memo33", 7}, {"Memo35", 8}};
     for (const auto &[memo, sutun] : baslik)
         fr::MemoYaz(QLatin1String(memo), ListView1->Metin(secili, sutun));
-    fr::MemoYaz(QStringLiteral("Memo9"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo9"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }
 

@@ -1,7 +1,8 @@
 #include "Form3.h"
+#include "TiklanirEtiket.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "KartSimgeleri.h"
 #include "ListView.h"
@@ -13,7 +14,6 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "shell/Form1.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -617,13 +617,12 @@ void Form3::DokumAl() {
     fr::MemoYaz(QStringLiteral("Memo36"), Label6->text());
     fr::MemoYaz(QStringLiteral("Memo38"), kkart->text());
     fr::MemoYaz(QStringLiteral("Memo42"), Label3->text());
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }
 
 QString Form3::SeciliUye(int sutun) {
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    return ana ? ana->ListView1->Metin(ana->ListView1->SeciliSatir(), sutun) : QString();
+    return Oturum::SeciliUye(sutun);
 }
 
 void Form3::HastaFormuBas() {

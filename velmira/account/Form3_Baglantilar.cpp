@@ -1,26 +1,18 @@
 // Where the windows of the other subsystems are connected to the member card.
 #include "Form3.h"
+#include "TiklanirEtiket.h"
 
 #include "Form14.h"
 #include "Form15.h"
 #include "Form68.h"
+#include "Gecisler.h"
 #include "ListView.h"
 #include "Pencereler.h"
-#include "appointments/Rand_Listesi_Uye.h"
-#include "appointments/Randevu_Ekle.h"
-#include "cekirdek/Bicim.h"
-
-#include <QDateEdit>
-#include <QLabel>
-#include "shell/Form1.h"
-#include "messaging/SmsGonder.h"
-#include "messaging/TopluMail.h"
-#include "referansfrm.h"
 #include "Yetkiler.h"
-#include "products/Form17.h"
-#include "products/Form33.h"
+#include "referansfrm.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -32,19 +24,14 @@ Form68 *NotPenceresi() {
     QWidget *w = Pencereler::Yuva(typeid(Form68)).data();
     return w ? qobject_cast<Form68 *>(w) : Pencereler::Pencere<Form68>();
 }
-// The member's sales list as the card uses it: loaded (without showing it)
-// when it is not, and null while it is being destroyed.
-Form17 *SatisPenceresi() {
-    QWidget *w = Pencereler::Yuva(typeid(Form17)).data();
-    return w ? qobject_cast<Form17 *>(w) : Pencereler::Pencere<Form17>();
-}
 } // namespace
 
 void Form3::DigerPencereleriBagla() {
     // ==== Windows the card opens ============================================
     // Each subsystem connects its window here, one line per control. Open the
-    // window with PencereAc(...) after writing the member into it: the card
-    // then reloads (Etkinlesti) when that window closes. Check the command's
+    // window with PencereAc(...) after writing the member into it (a window of
+    // a subsystem above the card through Gecis(), which does the same): the
+    // card then reloads (Etkinlesti) when that window closes. Check the command's
     // permission flag with YetkiVarMi when it runs.
     // - Menu items that run a button's command (uyggirisiyap, tahsilatyap1,
     //   uygulamaduzelt1, yenirandekle1, ranslist1, lazerepilasyoncetveli) are
@@ -66,33 +53,16 @@ void Form3::DigerPencereleriBagla() {
     connect(ListView1, &ListView::ciftTiklandi, this, &Form3::IslemDuzelt);
 
     // The booking and the member's appointment list.
-    connect(Button13, &QPushButton::clicked, this, [this] {
-        Randevu_Ekle *f = Pencereler::Pencere<Randevu_Ekle>();
-        f->access_kodu->setText(access_kodu->text());
-        f->uye_kodu->setText(uye_kodu->text());
-        f->uye_adi->setText(uye_adi->text());
-        PencereAc(f);
-    });
-    connect(Button9, &QPushButton::clicked, this, [this] {
-        Rand_Listesi_Uye *f = Pencereler::Pencere<Rand_Listesi_Uye>();
-        f->uye_kodu->setText(uye_kodu->text());
-        f->uye_adi->setText(uye_adi->text());
-        f->access_kodu->setText(access_kodu->text());
-        f->DTPicker1->setDate(QDate(2000, 1, 1));
-        f->DTPicker2->setDate(Bicim::BugununTarihi());
-        PencereAc(f);
-    });
+    const auto uye = [this] { return UyeKimligi{access_kodu->text(), uye_kodu->text(), uye_adi->text()}; };
+    connect(Button13, &QPushButton::clicked, this, [this, uye] { Gecis().RandevuEkle(this, uye()); });
+    connect(Button9, &QPushButton::clicked, this, [this, uye] { Gecis().UyeRandevulari(this, uye()); });
     // The SMS hand-over: the member's number, name and balance join the
     // composer's list; the card reloads when the composer closes.
     connect(this, &Form3::SmsAktarimi, this,
-            [this] { ::SmsGonder::TekAliciAktar(ceptel->text(), uye_adi->text(), Label12->text(), this); });
+            [this] { Gecis().SmsAlicisiEkle(this, ceptel->text(), uye_adi->text(), Label12->text()); });
     // The e-mail composer with the member's address as one more row; the
     // composer's count is left as it was.
-    connect(this, &Form3::EPostaAktarimi, this, [this] {
-        TopluMail *t = Pencereler::Pencere<TopluMail>();
-        t->AdresEkle(epostasi->text(), false);
-        PencereAc(t);
-    });
+    connect(this, &Form3::EPostaAktarimi, this, [this] { Gecis().EpostaAlicisiEkle(this, epostasi->text()); });
 
     // Reminder notes: loaded hidden at each activation (a new window's load
     // reads them itself), shown from the notes button and the red icon, which
@@ -127,25 +97,18 @@ void Form3::DigerPencereleriBagla() {
     connect(Button10, &QPushButton::clicked, this, [this] {
         if (!YetkiVarMi(QStringLiteral("satisyap")))
             return;
-        Form33 *f = Pencereler::Pencere<Form33>();
-        f->Label14->setText(uye_adi->text());
-        PencereAc(f);
+        Gecis().UrunSatisi(this, uye_adi->text());
     });
     // The member's sales: the button and both sales icons open the list.
-    const auto satislariAc = [this] { PencereAc(Pencereler::Pencere<Form17>()); };
+    const auto satislariAc = [this] { Gecis().UyeSatislari(this); };
     connect(Button19, &QPushButton::clicked, this, satislariAc);
     connect(gritop, &TiklanirEtiket::tiklandi, this, satislariAc);
     connect(kirtop, &TiklanirEtiket::tiklandi, this, satislariAc);
     // Each activation reloads the member's sales, loading the list unseen.
-    connect(this, &Form3::KartYuklendi, this, [] {
-        const bool yuklu = Pencereler::YukluMu<Form17>();
-        if (Form17 *f = SatisPenceresi(); f && yuklu)
-            f->SatisYukle(); // a new window's load fills the list itself
-    });
+    connect(this, &Form3::KartYuklendi, this, [] { Gecis().UyeSatislariniYukle(); });
     // The red sales icon blinks while the member has sales.
     connect(Timer1, &QTimer::timeout, this, [this] {
-        const Form17 *f = qobject_cast<Form17 *>(Pencereler::Yuva(typeid(Form17)).data());
-        if (f && f->ListView2->SatirSayisi() > 0)
+        if (Gecis().UyeSatisiVar())
             kirtop->setVisible(!kirtop->isVisible());
         else
             kirtop->hide();

@@ -1,6 +1,7 @@
 // The card's commands that write the ledger through other windows: the
 // treatment sale, the payment and debt entry, and the edit of a selected row.
 #include "Form10.h"
+#include "Oturum.h"
 #include "Form11.h"
 #include "Form3.h"
 #include "Form4.h"
@@ -11,7 +12,6 @@
 #include "Yetkiler.h"
 #include "account/cekirdek/CariIslem.h"
 #include "cekirdek/Bicim.h"
-#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,8 +65,7 @@ void Form3::UygulamaBilgisiAl() {
     f->ListeDegeriYaz(f->bolge_combo, ListView1->Metin(satir, Bolge));
     f->ListeDegeriYaz(f->seans_combo, ListView1->Metin(satir, Seans));
     f->ListeDegeriYaz(f->estetisyen_combo, ListView1->Metin(satir, Estetisyen));
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    f->islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
+    f->islemiyapanlbl->setText(Oturum::Kullanici());
     f->fiyat_text->setText(ListView1->Metin(satir, Tutar));
     const QDateTime an = Bicim::TarihOku(ListView1->Metin(satir, Tarih));
     if (an.isValid())

@@ -12,7 +12,6 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TanimTablosu.h"
 #include "cekirdek/Veritabani.h"
-#include "shell/Form1.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>

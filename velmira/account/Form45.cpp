@@ -1,4 +1,5 @@
 #include "Form45.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "KartBaglami.h"
@@ -6,7 +7,6 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
-#include "shell/Form1.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -108,8 +108,7 @@ Form45::Form45() {
     });
 
     // Load: the start-up check runs once, the range is today.
-    if (Form1 *ana = Pencereler::VarsaPencere<Form1>())
-        ana->Timer4->stop();
+    Oturum::NotDenetiminiDurdur();
     DTPicker1->setDate(Bicim::BugununTarihi());
     DTPicker2->setDate(Bicim::BugununTarihi());
     NotYukle();

@@ -1,4 +1,5 @@
 #include "KartBaglami.h"
+#include "Oturum.h"
 #include "cekirdek/SorguSatirlari.h"
 
 #include "Form3.h"
@@ -7,7 +8,6 @@
 #include "Servis.h"
 #include "Araclar.h"
 #include "Pencere.h"
-#include "shell/Form1.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -24,8 +24,7 @@ UyeNotlari::Kimlik Kimlik() {
     k.kisiKodu = UyeKodu();
     k.manuelKodu = Form3::SeciliUye(0);
     k.adiSoyadi = Form3::SeciliUye(1);
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    k.kullanici = ana ? ana->Kullanici_Kim->text() : QString();
+    k.kullanici = Oturum::Kullanici();
     return k;
 }
 

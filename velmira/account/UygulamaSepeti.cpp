@@ -1,4 +1,5 @@
 #include "UygulamaSepeti.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "Form3.h"
@@ -11,7 +12,6 @@
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TanimTablosu.h"
 #include "cekirdek/Veritabani.h"
-#include "shell/Form1.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,8 +39,7 @@ void UygulamaSepeti::SepetiHazirla() {
     BolgeYukle();
     SeansYukle();
     EstetisyenYukle();
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
+    islemiyapanlbl->setText(Oturum::Kullanici());
 }
 
 void UygulamaSepeti::UygulamaYukle() {

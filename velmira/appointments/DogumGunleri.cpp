@@ -1,7 +1,8 @@
 #include "DogumGunleri.h"
+#include "Oturum.h"
+#include "Gecisler.h"
 
 #include "Araclar.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -9,8 +10,6 @@
 #include "appointments/cekirdek/DogumGunu.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "messaging/SmsGonder.h"
-#include "messaging/TopluMail.h"
 #include "finance/FinansOrtak.h"
 
 #include <QDateEdit>
@@ -89,9 +88,9 @@ DogumGunleri::DogumGunleri() {
     // The composers are opened empty: each has its own loader of today's
     // birthdays, and the list's ticks are not theirs.
     connect(Button14, &QPushButton::clicked, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<SmsGonder>()); });
+            [] { Gecis().SmsGondericisi(); });
     connect(Button15, &QPushButton::clicked, this,
-            [] { Servis::ModalGoster(Pencereler::Pencere<TopluMail>()); });
+            [] { Gecis().EpostaGondericisi(); });
 
     DTPicker1->setDate(Bicim::BugununTarihi());
     Bul();
@@ -146,6 +145,6 @@ void DogumGunleri::DokumAl() {
                                           "Memo23", "Memo24", "Memo13", "Memo18", "Memo20"};
     for (int i = 0; i < int(std::size(memolar)); ++i)
         fr::AlanBagla(QLatin1String(memolar[i]), tablo, QStringLiteral("s%1").arg(i + 1));
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }

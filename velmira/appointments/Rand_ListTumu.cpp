@@ -1,4 +1,5 @@
 #include "Rand_ListTumu.h"
+#include "Gecisler.h"
 
 #include "Araclar.h"
 #include "Kutular.h"
@@ -9,7 +10,6 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "messaging/SmsGonder.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>
@@ -323,8 +323,8 @@ void Rand_ListTumu::SmsGonder() {
     }
     // One more recipient for the SMS window: the number, the member's name
     // and the appointment's amount. Its closing activates this window again.
-    ::SmsGonder::TekAliciAktar(ListView1->Metin(satir, Randevu::CepTelefonu), ListView1->Metin(satir, Randevu::UyeAdi),
-                               ListView1->Metin(satir, Randevu::Tutar), this);
+    Gecis().SmsAlicisiEkle(this, ListView1->Metin(satir, Randevu::CepTelefonu),
+                           ListView1->Metin(satir, Randevu::UyeAdi), ListView1->Metin(satir, Randevu::Tutar));
 }
 
 void Rand_ListTumu::DokumAl() {

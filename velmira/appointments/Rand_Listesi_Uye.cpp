@@ -1,4 +1,5 @@
 #include "Rand_Listesi_Uye.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "Kutular.h"
@@ -13,7 +14,6 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "shell/Form1.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>
@@ -206,8 +206,7 @@ void Rand_Listesi_Uye::Guncelle() {
     Randevu_Guncelle::Sec(g->bolge_combo, m(Randevu::Bolge));
     Randevu_Guncelle::Sec(g->seans_combo, m(Randevu::Seans));
     Randevu_Guncelle::Sec(g->estetisyen_combo, m(Randevu::Estetisyen));
-    const Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    g->islemiyapanlbl->setText(ana ? ana->Kullanici_Kim->text() : QString());
+    g->islemiyapanlbl->setText(Oturum::Kullanici());
     g->fiyat_text->setText(m(Randevu::Tutar));
     // A value that is no date or time leaves its picker as the window's
     // start-up set it.

@@ -1,6 +1,6 @@
 #include "RandevuDokumu.h"
+#include "Oturum.h"
 
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "ListView.h"
 #include "Servis.h"
@@ -39,7 +39,7 @@ void RandevuDokumu(const ListView *liste, const QString &sablon, int sutunSayisi
         fr::MemoYaz(memo, metin);
     fr::MemoYaz(QStringLiteral("Memo33"), toplam);
     fr::MemoYaz(QStringLiteral("Memo36"), sayi);
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }
 

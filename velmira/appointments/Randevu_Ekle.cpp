@@ -9,7 +9,6 @@
 #include "appointments/cekirdek/Randevu.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TanimTablosu.h"
-#include "shell/Form1.h"
 #include "finance/FinansOrtak.h"
 
 #include <QComboBox>

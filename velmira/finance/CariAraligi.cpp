@@ -1,8 +1,8 @@
 #include "CariAraligi.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "FinansOrtak.h"
-#include "shell/Form88.h"
 #include "Kutular.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -162,7 +162,7 @@ void CariAraligi::Button7_Click() {
                               {QStringLiteral("Memo15"), Label1->text()},
                               {QStringLiteral("Memo27"), Bicim::Tarih(DTPicker1->date())},
                               {QStringLiteral("Memo28"), Bicim::Tarih(DTPicker2->date())},
-                              {QStringLiteral("Memo8"), Form88::firma}}});
+                              {QStringLiteral("Memo8"), Oturum::FirmaAdi()}}});
 }
 
 GunlukUygulamalar::GunlukUygulamalar()

@@ -1,9 +1,9 @@
 #include "Form16.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "FinansOrtak.h"
 #include "Form18.h"
-#include "shell/Form88.h"
 #include "Kutular.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -406,5 +406,5 @@ void Form16::Button5_Click() {
                               {QStringLiteral("Memo16"), Bicim::Tarih(DTPicker3->date())},
                               {QStringLiteral("Memo14"), Label6->text()},
                               {QStringLiteral("Memo15"), Label5->text()},
-                              {QStringLiteral("Memo8"), Form88::firma}}});
+                              {QStringLiteral("Memo8"), Oturum::FirmaAdi()}}});
 }

@@ -1,16 +1,15 @@
 #include "TumBorcluUyeler.h"
+#include "Oturum.h"
+#include "Gecisler.h"
 
 #include "Araclar.h"
 #include "FinansOrtak.h"
-#include "shell/Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
 #include "cekirdek/Bicim.h"
 #include "finance/cekirdek/Finans.h"
-#include "messaging/SmsGonder.h"
-#include "messaging/TopluMail.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -89,11 +88,11 @@ TumBorcluUyeler::TumBorcluUyeler() {
     // loaders; nothing is handed over. The e-mail needs both flags.
     connect(Button2, &QPushButton::clicked, this, [] {
         if (YetkiVarMi(QStringLiteral("smsgonder")))
-            Servis::ModalGoster(Pencereler::Pencere<SmsGonder>());
+            Gecis().SmsGondericisi();
     });
     connect(Button11, &QPushButton::clicked, this, [] {
         if (YetkiVarMi(QStringLiteral("smsgonder")) && YetkiVarMi(QStringLiteral("epostagonder")))
-            Servis::ModalGoster(Pencereler::Pencere<TopluMail>());
+            Gecis().EpostaGondericisi();
     });
 
     TumBorcluBul();
@@ -136,5 +135,5 @@ void TumBorcluUyeler::Button7_Click() {
                               {QStringLiteral("Memo25"), QStringLiteral("S9")}},
                              {{QStringLiteral("Memo14"), Label5->text()},
                               {QStringLiteral("Memo15"), Label1->text()},
-                              {QStringLiteral("Memo8"), Form88::firma}}});
+                              {QStringLiteral("Memo8"), Oturum::FirmaAdi()}}});
 }

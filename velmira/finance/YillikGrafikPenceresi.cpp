@@ -1,8 +1,8 @@
 #include "YillikGrafikPenceresi.h"
+#include "Oturum.h"
 
 #include "AylikGrafik.h"
 #include "FinansOrtak.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -10,7 +10,6 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Sema.h"
-#include "shell/Form1.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -207,11 +206,7 @@ grafiksel_rapor::grafiksel_rapor()
                              {{QStringLiteral("NAKİT ÖDENEN"), 6666, -1}, {QStringLiteral("KREDİ KARTI"), 8888, -1}},
                              QStringLiteral(" YILI TAHSİLAT GRAFİĞİ"),
                              QStringLiteral("rapor_grafik.fr3"),
-                             [] {
-                                 // The salon name as the main window shows it.
-                                 Form1 *ana = Pencereler::VarsaPencere<Form1>();
-                                 return ana ? ana->Label5->text() : Form88::firma;
-                             }}) {}
+                             [] { return Oturum::FirmaAdi(); }}) {}
 
 grafik_satis::grafik_satis()
     : YillikGrafikPenceresi({"grafik_satis",
@@ -221,4 +216,4 @@ grafik_satis::grafik_satis()
                              {{QStringLiteral("SATIŞLAR"), 454545, 1}},
                              QStringLiteral(" YILI SATIŞ GRAFİĞİ"),
                              QStringLiteral("rapor_satis_grafik.fr3"),
-                             [] { return Form88::firma; }}) {}
+                             [] { return Oturum::FirmaAdi(); }}) {}

@@ -1,4 +1,5 @@
 #include "Araclar.h"
+#include "Oturum.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,8 +9,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Paralel.h"
-#include "account/cekirdek/ListeDokumu.h"
-#include "shell/Form1.h"
+#include "cekirdek/ListeDokumu.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -251,7 +251,7 @@ QString KlasorSec(const QString &baslangic) {
     if (KlasorSecici) {
         secilen = KlasorSecici(baslik, baslangic);
     } else {
-        QWidget *sahip = Pencereler::VarsaPencere<Form1>();
+        QWidget *sahip = Oturum::AnaPencere();
         if (!sahip)
             sahip = QApplication::activeWindow();
         // Rooted at the desktop when no start folder is given.

@@ -1,5 +1,6 @@
 #include "Hareket.h"
 
+#include "Oturum.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
@@ -10,14 +11,7 @@
 
 void YerelAyarlariYap() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-static std::function<QString()> &kaynak() {
-    static std::function<QString()> k;
-    return k;
-}
-
-void KullaniciKaynagi(std::function<QString()> k) { kaynak() = std::move(k); }
-
-QString GecerliKullanici() { return kaynak() ? kaynak()() : QString(); }
+QString GecerliKullanici() { return Oturum::Kullanici(); }
 
 void HareketKaydet(const QString &pencereBasligi) {
     try {

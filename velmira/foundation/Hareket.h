@@ -7,8 +7,7 @@
 // desktop's settings are left alone; the stored forms come from Bicim.
 void YerelAyarlariYap();
 
-// The signed-in user: the caption of the main window's user label.
-void KullaniciKaynagi(std::function<QString()> kaynak);
+// The signed-in user of the session.
 QString GecerliKullanici();
 
 // Writes one activity-log row for the signed-in user and the window in front

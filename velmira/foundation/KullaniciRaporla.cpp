@@ -1,7 +1,7 @@
 #include "KullaniciRaporla.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "Servis.h"
@@ -165,7 +165,7 @@ void KullaniciRaporla::Button5_Click() {
     fr::MemoYaz(QStringLiteral("Memo12"), Label3->text());
     fr::MemoYaz(QStringLiteral("Memo13"), Bicim::Tarih(DTPicker1->date()));
     fr::MemoYaz(QStringLiteral("Memo14"), Bicim::Tarih(DTPicker2->date()));
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }
 

@@ -1,6 +1,5 @@
 #include "SuperAdmin.h"
 
-#include "shell/Form88.h"
 #include "Hareket.h"
 #include "Kutular.h"
 #include "Pencereler.h"

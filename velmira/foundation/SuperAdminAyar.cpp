@@ -1,7 +1,6 @@
 #include "SuperAdminAyar.h"
 
 #include "Araclar.h"
-#include "shell/Form88.h"
 #include "Hareket.h"
 #include "Kutular.h"
 #include "Servis.h"

@@ -3,14 +3,12 @@
 #include "ListView.h"
 #include "TanimCercevesi.h"
 
-#include "shell/Form88.h"
 #include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
-#include "members/Form2.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -134,6 +132,13 @@ void TanimListesi::Button10_Click() {
     ListeDegisti();
 }
 
+void TanimListesi::ListeDegisti() { emit TanimDegisiklikleri::Al()->degisti(ayar_.tablo); }
+
+TanimDegisiklikleri *TanimDegisiklikleri::Al() {
+    static auto *b = new TanimDegisiklikleri; // lives as long as the program
+    return b;
+}
+
 bool TanimListesi::Ekle() {
     if (!Servis::Soru(ayar_.ekleSorusu))
         return true;
@@ -248,12 +253,6 @@ Form12::Form12()
                     .silSorusu = QStringLiteral("GRUP SİLMEK İSTİYOR MUSUNUZ?")}),
       grup(AdKutusu) {}
 
-// An open member window shows the new group list at once; one that is not
-// loaded reads the list itself when it is next opened.
-void Form12::ListeDegisti() {
-    if (Form2 *uye = Pencereler::VarsaPencere<Form2>())
-        uye->GrupYukle();
-}
 
 Form13::Form13()
     : TanimListesi({.pencereAdi = "Form13",
@@ -270,7 +269,3 @@ Form13::Form13()
                     .silSorusu = QStringLiteral("MESLEK SİLMEK İSTİYOR MUSUNUZ?")}),
       meslek(AdKutusu) {}
 
-void Form13::ListeDegisti() {
-    if (Form2 *uye = Pencereler::VarsaPencere<Form2>())
-        uye->MeslekYukle();
-}

@@ -28,6 +28,17 @@ struct TanimAyari {
     bool ilkSatirSecili = true;
 };
 
+// Announces a changed definition list (by its table) to the windows that
+// offer it in a choice list; a window that is not loaded reads the list itself
+// when it is next opened.
+class TanimDegisiklikleri : public QObject {
+    Q_OBJECT
+  public:
+    static TanimDegisiklikleri *Al();
+  signals:
+    void degisti(const QString &tablo);
+};
+
 // One of the salon's definition lists in tanimlar.db: the list in name order,
 // an add after a Yes/No question, a delete of the selected entry after one.
 // Entries are never edited: a wrong one is deleted and added again.
@@ -51,12 +62,11 @@ class TanimListesi : public Pencere {
     ListView *ListView2;
     QPushButton *Button10, *Button11, *Button12;
 
-  protected:
+  private:
     // Runs after every add and delete: the windows whose choice lists show
     // this list refresh them.
-    virtual void ListeDegisti() {}
+    void ListeDegisti();
 
-  private:
     void Button10_Click();
     void Button11_Click();
 
@@ -111,9 +121,6 @@ class Form12 : public TanimListesi {
     void GrupYukle() { Yukle(); }
     void Grup_Sil() { Sil(); }
     QLineEdit *grup;
-
-  protected:
-    void ListeDegisti() override;
 };
 
 // Professions; the member window's profession choice follows every change.
@@ -125,7 +132,4 @@ class Form13 : public TanimListesi {
     void MeslekYukle() { Yukle(); }
     void Meslek_Sil() { Sil(); }
     QLineEdit *meslek;
-
-  protected:
-    void ListeDegisti() override;
 };

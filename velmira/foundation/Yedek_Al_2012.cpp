@@ -1,11 +1,11 @@
 #include "Yedek_Al_2012.h"
+#include "Oturum.h"
 
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
-#include "shell/Form1.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -159,9 +159,7 @@ bool Yedek_Al_2012::Yedekleme_Baslasin() {
         return false;
     }
     Yedek_Adresi();
-    if (Form1 *ana = Pencereler::VarsaPencere<Form1>())
-        if (auto *ipucu = ana->findChild<QLabel *>(QStringLiteral("ipucu")))
-            ipucu->setText(QStringLiteral("Yedekleme işlemi tamamlandı."));
+    Oturum::IpucuYaz(QStringLiteral("Yedekleme işlemi tamamlandı."));
     Servis::ProgramiSonlandir();
     return true;
 }

@@ -1,9 +1,9 @@
 #include "Yetkiler.h"
+#include "Oturum.h"
 
 #include "Pencereler.h"
 #include "Servis.h"
 #include "cekirdek/Kullanicilar.h"
-#include "shell/Form1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,11 +81,6 @@ const QList<YetkiSatiri> &YetkiTablosu() {
 
 namespace {
 
-// The signed-in user: the caption of the main window's user label.
-QString gecerliKullanici() {
-    Form1 *ana = Pencereler::VarsaPencere<Form1>();
-    return ana ? ana->Kullanici_Kim->text() : QString();
-}
 
 void etkinlestir(QObject *o, bool etkin) {
     if (auto *m = qobject_cast<QMenu *>(o)) {
@@ -114,7 +109,7 @@ QList<QWidget *> yukluPencereler(const QString &sinif, QWidget *yalniz) {
 void gecis(int deger, bool etkin, QWidget *yalniz) {
     static QString sonHata;
     Servis::VeriBirKez(sonHata, [&] {
-        const QList<Satir> satirlar = Kullanicilar::Satirlari(gecerliKullanici());
+        const QList<Satir> satirlar = Kullanicilar::Satirlari(Oturum::Kullanici());
         for (const Satir &s : satirlar) {
             for (const YetkiSatiri &y : YetkiTablosu()) {
                 if (Kullanicilar::BayrakDegeri(s, QLatin1String(y.bayrak)) != deger) continue;
@@ -143,6 +138,6 @@ bool YetkiVarMi(const QString &bayrak) {
     // Fails closed: a flag that cannot be read, or a user without a row
     // (deleted while signed in), runs nothing.
     bool var = false;
-    Servis::Veri([&] { var = Kullanicilar::YetkiliMi(gecerliKullanici(), bayrak); });
+    Servis::Veri([&] { var = Kullanicilar::YetkiliMi(Oturum::Kullanici(), bayrak); });
     return var;
 }

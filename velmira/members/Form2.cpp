@@ -1,6 +1,8 @@
 #include "Form2.h"
+#include "Kutular.h"
+#include "Oturum.h"
+#include "Gecisler.h"
 
-#include "shell/Form88.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TanimListesi.h"
@@ -8,10 +10,7 @@
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/UyeResmi.h"
 #include "cekirdek/Veritabani.h"
-#include "shell/Form1.h"
 #include "members/webcam.h"
-#include "messaging/SMSAYARI.h"
-#include "messaging/Form44.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -212,13 +211,20 @@ Form2::Form2() {
     connect(Button3, &QPushButton::clicked, this, &Form2::OtomatikKod);
     connect(Button13, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form12>()); });
     connect(Button4, &QPushButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form13>()); });
-    connect(aicAlphaImage1, &QToolButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<SMSAYARI>()); });
-    connect(aicAlphaImage2, &QToolButton::clicked, this, [] { Servis::ModalGoster(Pencereler::Pencere<Form44>()); });
+    connect(aicAlphaImage1, &QToolButton::clicked, this, [] { Gecis().SmsAyarlari(); });
+    connect(aicAlphaImage2, &QToolButton::clicked, this, [] { Gecis().EpostaAyarlari(); });
     connect(dogum_tarihi, &QDateEdit::dateChanged, this, &Form2::YasHesapla);
 
     // Load.
     GrupYukle();
     MeslekYukle();
+    // The group and profession lists edited while this window is open show at once.
+    connect(TanimDegisiklikleri::Al(), &TanimDegisiklikleri::degisti, this, [this](const QString &tablo) {
+        if (tablo == QLatin1String("GRUPLAR"))
+            GrupYukle();
+        else if (tablo == QLatin1String("MESLEKLER"))
+            MeslekYukle();
+    });
     kayit_tarihi->setDate(Bicim::BugununTarihi());
     dogum_tarihi->setDate(Bicim::BugununTarihi());
     uye_yasilbl->setText(QStringLiteral("00"));
@@ -285,7 +291,7 @@ void Form2::Kaydet() {
     }
     // Declined or failed: nothing is written and the typed data stays for a retry.
     if (!MusteriKaydet()) return;
-    Pencereler::Pencere<Form1>()->DetayliAra();
+    Gecis().UyeListesiniYenile();
     if (!ResmiKaydet()) return;
     for (QLineEdit *k : {Text100, Text1, Text2, Text3, Text4, Text5, Text6}) k->clear();
     Text7->clear();
@@ -356,8 +362,8 @@ bool Form2::ResmiKaydet() {
 }
 
 void Form2::BilgiDuzenle() {
-    ListView *liste = Pencereler::Pencere<Form1>()->ListView1;
-    const int secili = liste->SeciliSatir();
+    const ListView *liste = Oturum::UyeListesi();
+    const int secili = liste ? liste->SeciliSatir() : -1;
     if (secili < 0) return;
     const QString kodu = liste->Etiket(secili).toString();
     int degisen = 0;
@@ -379,7 +385,7 @@ void Form2::BilgiDuzenle() {
                       Servis::Simge::Dur);
         return;
     }
-    Pencereler::Pencere<Form1>()->DetayliAra();
+    Gecis().UyeListesiniYenile();
     if (!ResmiKaydet()) return;
     Servis::Mesaj(QStringLiteral("ÜYE BİLGİLERİ GÜNCELLENDİ."), QStringLiteral("GÜNCELLENDİ"), Servis::Simge::Bilgi);
     close();

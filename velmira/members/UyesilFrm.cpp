@@ -1,11 +1,12 @@
 #include "UyesilFrm.h"
+#include "Oturum.h"
+#include "Gecisler.h"
 
 #include "Hareket.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
 #include "cekirdek/Kullanicilar.h"
-#include "shell/Form1.h"
 
 #include <QLineEdit>
 #include "ListView.h"
@@ -23,7 +24,7 @@ UyesilFrm::UyesilFrm()
 
 void UyesilFrm::Ac() {
     if (!YetkiVarMi(QStringLiteral("uyesil"))) return;
-    if (Pencereler::Pencere<Form1>()->ListView1->SatirSayisi() == 0) {
+    if (!Oturum::UyeListesi() || Oturum::UyeListesi()->SatirSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("SİLİNECEK ÜYE YOK."), QStringLiteral("ÜYE YOK"), Servis::Simge::Bilgi);
         return;
     }
@@ -38,5 +39,5 @@ void UyesilFrm::Parola_Al() {
     // A wrong password gets no answer.
     if (!eslesti) return;
     hide();
-    Pencereler::Pencere<Form1>()->KisiSil();
+    Gecis().SeciliUyeyiSil();
 }

@@ -1,10 +1,10 @@
 #include "TopluMail.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "DHTMLEdit.h"
 #include "Form44.h"
 #include "Form80.h"
-#include "shell/Form88.h"
 #include "ListView.h"
 #include "ListeCiftTiklama.h"
 #include "Pencereler.h"
@@ -291,7 +291,7 @@ void TopluMail::Gonder() {
     gonderiliyor_ = true;
     setEnabled(false);
     setCursor(Qt::WaitCursor);
-    const int basari = TopluMailGonderBeklerken(*hesap, Form88::firma, icerik);
+    const int basari = TopluMailGonderBeklerken(*hesap, Oturum::FirmaAdi(), icerik);
     unsetCursor();
     setEnabled(true);
     gonderiliyor_ = false;

@@ -1,7 +1,7 @@
 #include "EtiketBaski.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -112,7 +112,7 @@ void EtiketBaski::Yazdir() {
     fr::AlanBagla(QStringLiteral("Memo1"), tablo, QStringLiteral("s2"));
     fr::AlanBagla(QStringLiteral("Memo2"), tablo, QStringLiteral("s3"));
     fr::BarkodBagla(tablo, QStringLiteral("BarCode1"), QStringLiteral("s1"));
-    fr::MemoYaz(QStringLiteral("Memo3"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo3"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }
 

@@ -1,9 +1,9 @@
 #include "Form17.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "finance/FinansOrtak.h"
 #include "account/Form3.h"
-#include "shell/Form88.h"
 #include "ListView.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -168,5 +168,5 @@ void Form17::DokumAl() {
                                          {QStringLiteral("Memo32"), kart ? kart->uye_adi->text() : QString()},
                                          {QStringLiteral("Memo33"), Label4->text()},
                                          {QStringLiteral("Memo17"), Label2->text()},
-                                         {QStringLiteral("Memo8"), Form88::firma}}});
+                                         {QStringLiteral("Memo8"), Oturum::FirmaAdi()}}});
 }

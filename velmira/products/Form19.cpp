@@ -1,8 +1,8 @@
 #include "Form19.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "Form17.h"
-#include "shell/Form88.h"
 #include "Kutular.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -87,7 +87,7 @@ Form19::Form19() {
                                              {QStringLiteral("Memo30"), Label4->text()},
                                              {QStringLiteral("Memo27"), Bicim::Tarih(DTPicker1->date())},
                                              {QStringLiteral("Memo28"), Bicim::Tarih(DTPicker2->date())},
-                                             {QStringLiteral("Memo8"), Form88::firma}}});
+                                             {QStringLiteral("Memo8"), Oturum::FirmaAdi()}}});
     });
 
     DTPicker1->setDate(Bicim::BugununTarihi());

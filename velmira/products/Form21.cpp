@@ -1,9 +1,9 @@
 #include "Form21.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "EtiketBaski.h"
 #include "Form22.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -467,7 +467,7 @@ void Form21::Button7_Click() {
     fr::MemoYaz(QStringLiteral("Memo11"), Label11->text());
     fr::MemoYaz(QStringLiteral("Memo12"), Label12->text());
     fr::MemoYaz(QStringLiteral("Memo18"), Label6->text());
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }
 

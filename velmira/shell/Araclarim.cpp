@@ -1,4 +1,4 @@
-#include "shell/Araclarim.h"
+#include "Araclarim.h"
 
 #include "Pencereler.h"
 #include "Servis.h"

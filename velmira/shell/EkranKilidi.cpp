@@ -1,7 +1,8 @@
 #include "EkranKilidi.h"
+#include "Oturum.h"
 
 #include "Form1.h"
-#include "shell/Form88.h"
+#include "Form88.h"
 #include "Kutular.h"
 #include "Pencereler.h"
 #include "Servis.h"
@@ -137,7 +138,7 @@ void EkranKilidi::KilidiAc() {
     bool dogru = false;
     if (!Servis::Veri([&] { dogru = Kullanicilar::ParolaDogruMu(ad, sifre); }) || !dogru) return;
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->Kullanici_Kim->setText(ad);
+    Oturum::KullaniciYaz(ad);
     YetkileriAc();
     hide();
     ana->show();

@@ -1,12 +1,13 @@
 #include "Form1.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
-#include "shell/Araclarim.h"
+#include "Araclarim.h"
 #include "members/Form77.h"
 #include "Hareket.h"
 #include "KullaniciRaporla.h"
 #include "Pencereler.h"
-#include "shell/Raporlamalar.h"
+#include "Raporlamalar.h"
 #include "Servis.h"
 #include "Simgeler.h"
 #include "SuperAdmin.h"
@@ -54,12 +55,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-void TiklanirEtiket::mouseReleaseEvent(QMouseEvent *olay) {
-    QLabel::mouseReleaseEvent(olay);
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
-        emit tiklandi();
-}
-
 namespace {
 
 template <class T> T *adli(T *w, const char *ad) {
@@ -83,9 +78,11 @@ Form1::Form1() {
     PanelleriKur();
     OlaylariBagla();
     DigerPencereleriBagla();
-    // The label may outlive no one: once the window is gone there is no signed-in user.
-    KullaniciKaynagi(
-        [etiket = QPointer<QLabel>(Kullanici_Kim)] { return etiket ? etiket->text() : QString(); });
+    // The user's label shows the session's user; the parts the other windows
+    // use are lent to the session.
+    Kullanici_Kim->setText(Oturum::Kullanici());
+    connect(Oturum::Bildirici(), &Oturum::kullaniciDegisti, Kullanici_Kim, &QLabel::setText);
+    Oturum::AnaPencereyiTanit({.pencere = this, .uyeListesi = ListView1, .notDenetimi = Timer4, .ipucu = ipucu});
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(1280, 800); // the size it returns to when un-maximized
 
@@ -93,6 +90,8 @@ Form1::Form1() {
     DetayliAra();
     Timer7->start();
 }
+
+Form1::~Form1() { Oturum::KullaniciYaz(QString()); }
 
 // ---- menus --------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ListView.h"
+#include "TiklanirEtiket.h"
 #include "members/cekirdek/UyeListesi.h"
 
 #include <QLabel>
@@ -14,19 +15,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-// A picture or caption the user can click (the indicators, the fixed icons,
-// the user-name labels, the photo frame's close picture).
-class TiklanirEtiket : public QLabel {
-    Q_OBJECT
-  public:
-    using QLabel::QLabel;
-  signals:
-    void tiklandi();
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent *olay) override;
-};
-
 // The main window: loaded hidden by the sign-in window, shown after a good
 // sign-in. Holds the member list, the menus and button panels that open every
 // other window, the indicators, the clock and the signed-in user.
@@ -34,6 +22,8 @@ class Form1 : public QMainWindow {
     Q_OBJECT
   public:
     Form1();
+    // Signs the user out of the session: no main window, no signed-in user.
+    ~Form1() override;
 
     // Called once a user has signed in, just before the window is shown.
     void OturumAcildi();

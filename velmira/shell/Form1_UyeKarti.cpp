@@ -5,7 +5,7 @@
 #include "Yetkiler.h"
 #include "account/Form3.h"
 #include "cekirdek/Bicim.h"
-#include "shell/Form1.h"
+#include "Form1.h"
 
 #include <QDateEdit>
 

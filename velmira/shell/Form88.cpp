@@ -1,4 +1,5 @@
-#include "shell/Form88.h"
+#include "Form88.h"
+#include "Oturum.h"
 
 #include "Form76.h"
 #include "Hareket.h"
@@ -10,7 +11,7 @@
 #include "cekirdek/Kullanicilar.h"
 #include "cekirdek/Parola.h"
 #include "cekirdek/Veritabani.h"
-#include "shell/Form1.h"
+#include "Form1.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString Form88::firma;
 
 
 Form88::Form88() {
@@ -119,8 +119,8 @@ Form88::Form88() {
     // salon-name label, the users, the "data" folder.
     FirmaAdiniYukle();
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->setWindowTitle(QStringLiteral("Durnava - Velmira ") + QStringLiteral(" - ") + firma);
-    ana->Label5->setText(firma);
+    ana->setWindowTitle(QStringLiteral("Durnava - Velmira ") + QStringLiteral(" - ") + Oturum::FirmaAdi());
+    ana->Label5->setText(Oturum::FirmaAdi());
     KullaniciYukle();
     QDir klasor(Ayarlar::ProgramKlasoru());
     if (!klasor.exists(QStringLiteral("data"))) klasor.mkdir(QStringLiteral("data"));
@@ -130,7 +130,7 @@ void Form88::FirmaAdiniYukle() {
     Servis::Veri([&] {
         Baglanti b(QStringLiteral("parola.db"));
         b.Gez(QStringLiteral("select * from FIRMA_ADI"), {},
-              [&](const Satir &s) { firma = s[QStringLiteral("firma")]; });
+              [&](const Satir &s) { Oturum::FirmaAdiYaz(s[QStringLiteral("firma")]); });
     });
 }
 
@@ -160,7 +160,7 @@ void Form88::Programa_Gir() {
     bool dogru = false;
     if (!Servis::Veri([&] { dogru = Kullanicilar::ParolaDogruMu(ad, sifre); }) || !dogru) return;
     Form1 *ana = Pencereler::Pencere<Form1>();
-    ana->Kullanici_Kim->setText(ad);
+    Oturum::KullaniciYaz(ad);
     HareketKaydet(windowTitle());
     hide();
     ana->OturumAcildi();

@@ -16,9 +16,6 @@ class Form88 : public Pencere {
 public:
     Form88();
 
-    // The company name, read once at start-up; every reader reads it here.
-    static QString firma;
-
     void FirmaAdiniYukle();
     void KullaniciYukle();
     void Programa_Gir();

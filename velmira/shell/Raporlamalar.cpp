@@ -1,4 +1,4 @@
-#include "shell/Raporlamalar.h"
+#include "Raporlamalar.h"
 
 #include "KullaniciRaporla.h"
 #include "Yetkiler.h"

@@ -1,3 +1,4 @@
+#include "PencereGecisleri.h"
 #include "Pencereler.h"
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
@@ -31,6 +32,9 @@ int main(int argc, char **argv) {
     GeriYuklemeDenetle();
     // Files written by an earlier version get today's schema before any use.
     VeritabanlariniYenile();
+
+    // Windows of one subsystem open those of another through the shell.
+    PencereGecisleriniKur();
 
     hosgeldiniz *acilis = Pencereler::Pencere<hosgeldiniz>();
     acilis->show();

@@ -1,9 +1,9 @@
 #include "Form64.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
 #include "Form65.h"
 #include "Form67.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -267,6 +267,6 @@ void Form64::DokumAl() {
     fr::MemoYaz(QStringLiteral("Memo20"), Label6->text());
     fr::MemoYaz(QStringLiteral("Memo13"), Bicim::Tarih(DTPicker1->date()));
     fr::MemoYaz(QStringLiteral("Memo14"), Bicim::Tarih(DTPicker2->date()));
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }

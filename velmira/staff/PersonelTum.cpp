@@ -1,7 +1,7 @@
 #include "PersonelTum.h"
+#include "Oturum.h"
 
 #include "Araclar.h"
-#include "shell/Form88.h"
 #include "Fr_raport_module.h"
 #include "Kutular.h"
 #include "ListView.h"
@@ -132,6 +132,6 @@ void PersonelTum::DokumAl() {
     fr::MemoYaz(QStringLiteral("Memo16"), Bicim::Tarih(DTPicker2->date()));
     fr::MemoYaz(QStringLiteral("Memo19"), Label4->text());
     fr::MemoYaz(QStringLiteral("Memo24"), Label1->text());
-    fr::MemoYaz(QStringLiteral("Memo8"), Form88::firma);
+    fr::MemoYaz(QStringLiteral("Memo8"), Oturum::FirmaAdi());
     fr::RaporGoster();
 }

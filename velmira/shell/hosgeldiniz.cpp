@@ -1,7 +1,7 @@
 #include "hosgeldiniz.h"
 
 #include "Fade.h"
-#include "shell/Form88.h"
+#include "Form88.h"
 #include "Pencereler.h"
 
 #include <QLinearGradient>
