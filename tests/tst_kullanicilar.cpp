@@ -348,11 +348,12 @@ private slots:
         QVERIFY(sonMesaj().startsWith("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ"));
         QCOMPARE(kullanicilar().size(), 1);
         sec(y, "TEST-1");
-        y->Button4->click(); // loading answers with the component's message
-        QCOMPARE(sonMesaj(), QString("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"));
+        y->Button4->click(); // the user is read without the component; the save needs it
+        QCOMPARE(y->xpText1->text(), QString("TEST-1"));
         y->xpText1->setText("TEST-2");
         y->Button8->click();
-        QVERIFY(!sonMesaj().startsWith("İŞLEM TAMAMLANDI"));
+        QVERIFY(sonMesaj().startsWith("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ"));
+        QCOMPARE(kullanicilar().value(0)["kullanici_adi"], QString("TEST-1"));
         for (const auto &m : Servis::Test().mesajlar) QVERIFY(!m.metin.startsWith("İŞLEM TAMAMLANDI"));
     }
 

@@ -224,6 +224,10 @@ class KullaniciRaporTesti : public QObject {
         HareketEkle("AYSE1", "BUYUK", bugun);
         HareketEkle("Ayse1", "KARISIK", bugun);
         KullaniciRaporla *f = Ac();
+        // The box offers both spellings, in the table's order.
+        QStringList adlar;
+        for (int i = 0; i < f->Combo1->count(); ++i) adlar << f->Combo1->itemText(i);
+        QCOMPARE(adlar, QStringList({"TEST-1", "ayse1", "AYSE1"}));
         f->Combo1->setCurrentIndex(f->Combo1->findText("ayse1", Qt::MatchExactly | Qt::MatchCaseSensitive));
         QCOMPARE(Liste(f->ListView1, 1), QStringList({"KUCUK"}));
         f->Button3->click();

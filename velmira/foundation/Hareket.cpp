@@ -2,8 +2,7 @@
 
 #include "Oturum.h"
 #include "Servis.h"
-#include "cekirdek/Bicim.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/Hareketler.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,9 +14,7 @@ QString GecerliKullanici() { return Oturum::Kullanici(); }
 
 void HareketKaydet(const QString &pencereBasligi) {
     try {
-        Baglanti b(QStringLiteral("parola.db"));
-        b.Calistir(QStringLiteral("insert into KULLANICI_HAREKETLER(kullanici_adi,yapilan_islem,tarih) values(?,?,?)"),
-                   {GecerliKullanici(), pencereBasligi, Bicim::Simdi()});
+        Hareketler::Ekle(GecerliKullanici(), pencereBasligi);
     } catch (const VeriHatasi &) {
         // The log is a record of what happened; it never stops what the user does.
     }

@@ -7,8 +7,8 @@
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Hareketler.h"
 #include "cekirdek/Kullanicilar.h"
-#include "cekirdek/Veritabani.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kParola = QStringLiteral("parola.db");
 const QString kUyari = QStringLiteral("UYARI");
 } // namespace
 
@@ -108,32 +107,22 @@ KullaniciRaporla::KullaniciRaporla() {
 void KullaniciRaporla::KullaniciYukle() {
     const QSignalBlocker sessiz(Combo1);
     Combo1->clear();
-    Servis::Veri([&] {
-        Baglanti b(kParola);
-        b.Gez(QStringLiteral("select * from KULLANICILAR "), {},
-              [&](const Satir &s) { Combo1->addItem(s[QStringLiteral("kullanici_adi")]); });
-    });
+    Servis::Veri([&] { Combo1->addItems(Kullanicilar::Adlari()); });
     // The box starts empty: no user is chosen until the user picks one.
     Combo1->setCurrentIndex(-1);
 }
 
 void KullaniciRaporla::Kullanici_hareketlerini_Yukle() {
     ListView1->clear();
-    const QVariantList p{Combo1->currentText(), Bicim::Tarih(DTPicker1->date()),
-                         Bicim::Tarih(DTPicker2->date())};
-    // User names are compared exactly: two users may differ only by case. A
-    // failed read says so; the list keeps what was read before it.
+    // A failed read says so; the list keeps what was read before it.
     Servis::Veri([&] {
-        Baglanti b(kParola);
-        b.Gez(QStringLiteral("select * from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE BINARY "
-                             "and DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
-                             "order by CDATE(tarih) ASC"),
-              p, [&](const Satir &s) {
-                  auto *oge = new QTreeWidgetItem(ListView1);
-                  oge->setText(0, s[QStringLiteral("kullanici_adi")]);
-                  oge->setText(1, s[QStringLiteral("yapilan_islem")]);
-                  oge->setText(2, s[QStringLiteral("tarih")]);
-              });
+        Hareketler::Listele(Combo1->currentText(), DTPicker1->date(), DTPicker2->date(),
+                            [&](const Hareketler::Kayit &k) {
+                                auto *oge = new QTreeWidgetItem(ListView1);
+                                oge->setText(0, k.kullanici_adi);
+                                oge->setText(1, k.yapilan_islem);
+                                oge->setText(2, k.tarih);
+                            });
     });
     Label3->setText(QString::number(ListView1->topLevelItemCount()));
     SutunlariSigdir(ListView1);
@@ -201,11 +190,7 @@ void KullaniciRaporla::SuperAdmin_Giris() {
 }
 
 void KullaniciRaporla::Silmeyi_Baslat() {
-    const bool tamam = Servis::Veri([&] {
-        Baglanti(kParola).Calistir(
-            QStringLiteral("delete from KULLANICI_HAREKETLER where kullanici_adi = ? COLLATE BINARY"),
-            {Combo1->currentText()});
-    });
+    const bool tamam = Servis::Veri([&] { Hareketler::Sil(Combo1->currentText()); });
     Kullanici_hareketlerini_Yukle();
     if (tamam)
         xpText1->clear();

@@ -175,10 +175,7 @@ SuperAdminAyar::SuperAdminAyar() {
         }
         if (!Servis::Soru(secili->text(0) + QStringLiteral(" SİLİNSİN Mİ?"))) return;
         const QString kod = secili->text(2);
-        if (!Servis::Veri([&] {
-                Baglanti(kParola).Calistir(QStringLiteral("delete from KULLANICILAR where kullanici_kodu=?"), {kod});
-            }))
-            return;
+        if (!Servis::Veri([&] { Kullanicilar::Sil(kod); })) return;
         Frame1->hide();
         DetayliAra();
     });
@@ -207,14 +204,12 @@ SuperAdminAyar::SuperAdminAyar() {
 void SuperAdminAyar::DetayliAra() {
     ListView1->clear();
     Servis::Veri([&] {
-        Baglanti b(kParola);
-        b.Gez(QStringLiteral("select * from KULLANICILAR order by kullanici_adi COLLATE TR ASC"), {},
-              [&](const Satir &s) {
-                  auto *oge = new QTreeWidgetItem(ListView1);
-                  oge->setText(0, s[QStringLiteral("kullanici_adi")]);
-                  oge->setText(1, kMaske);
-                  oge->setText(2, s[QStringLiteral("kullanici_kodu")]);
-              });
+        for (const Satir &s : Kullanicilar::AdSirasiyla()) {
+            auto *oge = new QTreeWidgetItem(ListView1);
+            oge->setText(0, s[QStringLiteral("kullanici_adi")]);
+            oge->setText(1, kMaske);
+            oge->setText(2, s[QStringLiteral("kullanici_kodu")]);
+        }
     });
     SutunlariSigdir(ListView1);
     ListView1->setColumnWidth(2, 0);
@@ -239,35 +234,23 @@ void SuperAdminAyar::HangiKullanici() {
     yuklenenKod_.clear();
     QTreeWidgetItem *secili = ListView1->currentItem();
     const QString aranan = secili ? secili->text(2) : QString();
-    VeriBaglanti &v = *VeriBaglanti1;
-    if (v.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from KULLANICILAR ")) != 0) return;
     Servis::Veri([&] {
         const auto &bayraklar = YetkiBayraklari();
-        for (int i = 0; i < int(v.Kayit_Sayisi); ++i) {
-            if (!aranan.isEmpty() && aranan == v.VeriOku(QStringLiteral("kullanici_kodu"))) {
-                yuklenenKod_ = aranan;
-                xpText1->setText(v.VeriOku(QStringLiteral("kullanici_adi")));
-                // The password boxes stay empty: the stored hash is kept unless
-                // a new password is typed.
-                for (int b = 0; b < bayraklar.size(); ++b)
-                    Check[b]->setChecked(v.VeriOku(QLatin1String(bayraklar[b].sutun)).trimmed() ==
-                                         QLatin1String("1"));
-            }
-            v.SonrakiKayidiOku();
+        for (const Satir &s : Kullanicilar::Hepsi()) {
+            if (aranan.isEmpty() || aranan != s[QStringLiteral("kullanici_kodu")]) continue;
+            yuklenenKod_ = aranan;
+            xpText1->setText(s[QStringLiteral("kullanici_adi")]);
+            // The password boxes stay empty: the stored hash is kept unless
+            // a new password is typed.
+            for (int b = 0; b < bayraklar.size(); ++b)
+                Check[b]->setChecked(s[QLatin1String(bayraklar[b].sutun)].trimmed() == QLatin1String("1"));
         }
     });
-    v.KayitDizisiKAPAT();
 }
 
 int SuperAdminAyar::KullaniciVArmi(const QString &ad) {
     int sonuc = -1;
-    Servis::Veri([&] {
-        sonuc = Baglanti(kParola)
-                        .Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ?"), {ad.trimmed()})
-                        .isEmpty()
-                    ? 0
-                    : 1;
-    });
+    Servis::Veri([&] { sonuc = Kullanicilar::VarMi(ad.trimmed()) ? 1 : 0; });
     return sonuc;
 }
 
@@ -299,7 +282,7 @@ bool SuperAdminAyar::KullaniciGuncelle() {
         yazildi = VeriBaglanti1->VeriTablosunuGuncelle(QStringLiteral("KULLANICILAR"), QStringLiteral("kullanici_kodu"),
                                                        yuklenenKod_, 0);
     });
-    // The user was deleted meanwhile: nothing was saved.
+    // The user was removed meanwhile: nothing was saved.
     if (yazildi && VeriBaglanti1->GuncellenenKayitSayisi() == 0) {
         Servis::Mesaj(QStringLiteral("KULLANICI BULUNAMADI. DEĞİŞİKLİKLER KAYDEDİLMEDİ."), QStringLiteral("UYARI"),
                       Servis::Simge::Dur);
@@ -358,16 +341,9 @@ void SuperAdminAyar::Ekle() {
 
 void SuperAdminAyar::Guncelle() {
     if (!GirisDenetle(false)) return;
-    // No two users may come to share a name through an update either.
+    // No two users may come to share a name through an edit either.
     bool baskasinda = false;
-    if (!Servis::Veri([&] {
-            baskasinda = !Baglanti(kParola)
-                              .Sec(QStringLiteral("select kullanici_kodu from KULLANICILAR where (kullanici_adi = ? "
-                                                  "or kullanici_adi = ?) and CAST(kullanici_kodu AS TEXT) <> ?"),
-                                   {xpText1->text(), xpText1->text().trimmed(), yuklenenKod_})
-                              .isEmpty();
-        }))
-        return;
+    if (!Servis::Veri([&] { baskasinda = Kullanicilar::BaskasininAdiMi(xpText1->text(), yuklenenKod_); })) return;
     if (baskasinda) return zatenKayitli(xpText1);
     if (xpText3->text() != xpText2->text()) return dur(QStringLiteral("ŞİFRELER UYUŞMUYOR"));
     const bool tamam = KullaniciGuncelle();
@@ -408,10 +384,7 @@ void SuperAdminAyar::Parola_Al() {
 }
 
 void SuperAdminAyar::SifreKaydet(const QString &yeni) {
-    if (!Servis::Veri([&] {
-            Baglanti(kParola).Calistir(QStringLiteral("update superadmin set sifresi = ?"), {Parola::Ozet(yeni)});
-        }))
-        return;
+    if (!Servis::Veri([&] { Kullanicilar::SuperAdminParolasiniYaz(yeni); })) return;
     Servis::Mesaj(QStringLiteral("YENİ SÜPER ADMİN ŞİFRENİZ KAYDEDİLDİ."), QStringLiteral("BAŞARILI"),
                   Servis::Simge::Bilgi);
     close();

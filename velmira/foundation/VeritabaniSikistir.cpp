@@ -3,6 +3,7 @@
 #include "Servis.h"
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Bakim.h"
 #include "cekirdek/Veritabani.h"
 
 QStringList SikistirilacakDosyalar() {
@@ -12,13 +13,9 @@ QStringList SikistirilacakDosyalar() {
 }
 
 bool VeritabaniSikistir(const QString &dosya) {
-    // VACUUM needs the file to itself: no handle of this process may hold it.
-    Baglanti::HepsiniKapat();
     try {
-        Baglanti b(dosya);
-        b.Calistir(QStringLiteral("VACUUM"));
+        Bakim::Sikistir(dosya);
     } catch (const VeriHatasi &h) {
-        Baglanti::HepsiniKapat();
         // The file's name and, for a fault of the disk, what happened in words.
         Servis::Mesaj(VeritabaniHatasiMetni(dosya, h.numara(), h.aciklama()) + QLatin1Char(' ') +
                           QString::number(h.numara()),
@@ -26,7 +23,6 @@ bool VeritabaniSikistir(const QString &dosya) {
                       Servis::Simge::Uyari);
         return false;
     }
-    Baglanti::HepsiniKapat();
     return true;
 }
 

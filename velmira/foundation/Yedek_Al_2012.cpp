@@ -113,17 +113,11 @@ void Yedek_Al_2012::DugmeleriAc(bool acik) {
 }
 
 void Yedek_Al_2012::Yolu_Bul() {
-    Servis::Veri([this] {
-        Baglanti b(QStringLiteral("parola.db"));
-        Text1->setText(b.Deger(QStringLiteral("select YedekYolu from Yedek_Adresi")));
-    });
+    Servis::Veri([this] { Text1->setText(YedekKlasoru()); });
 }
 
 void Yedek_Al_2012::Yedek_Adresi() {
-    Servis::Veri([this] {
-        Baglanti b(QStringLiteral("parola.db"));
-        b.Calistir(QStringLiteral("update Yedek_Adresi set YedekYolu = ?"), {Text1->text()});
-    });
+    Servis::Veri([this] { YedekKlasoruYaz(Text1->text()); });
 }
 
 QString Yedek_Al_2012::Browseforfolder(const QString &baslik) {

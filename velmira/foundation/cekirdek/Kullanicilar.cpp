@@ -8,6 +8,34 @@ namespace {
 const QString kDosya = QStringLiteral("parola.db");
 }
 
+QList<Satir> Hepsi() { return Baglanti(kDosya).Sec(QStringLiteral("select * from KULLANICILAR")); }
+
+QStringList Adlari() {
+    QStringList adlar;
+    for (const Satir &s : Hepsi()) adlar.append(s[QStringLiteral("kullanici_adi")]);
+    return adlar;
+}
+
+QList<Satir> AdSirasiyla() {
+    return Baglanti(kDosya).Sec(QStringLiteral("select * from KULLANICILAR order by kullanici_adi COLLATE TR ASC"));
+}
+
+bool VarMi(const QString &ad) {
+    return !Baglanti(kDosya).Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ?"), {ad}).isEmpty();
+}
+
+bool BaskasininAdiMi(const QString &ad, const QString &kod) {
+    return !Baglanti(kDosya)
+                .Sec(QStringLiteral("select kullanici_kodu from KULLANICILAR where (kullanici_adi = ? "
+                                    "or kullanici_adi = ?) and CAST(kullanici_kodu AS TEXT) <> ?"),
+                     {ad, ad.trimmed(), kod})
+                .isEmpty();
+}
+
+void Sil(const QString &kod) {
+    Baglanti(kDosya).Calistir(QStringLiteral("delete from KULLANICILAR where kullanici_kodu=?"), {kod});
+}
+
 QList<Satir> Satirlari(const QString &ad) {
     return Baglanti(kDosya).Sec(QStringLiteral("select * from KULLANICILAR where kullanici_adi = ? COLLATE BINARY"),
                                 {ad});
@@ -22,6 +50,10 @@ bool ParolaDogruMu(const QString &ad, const QString &parola) {
 QString SuperAdminOzeti() { return Baglanti(kDosya).Deger(QStringLiteral("select sifresi from superadmin")); }
 
 bool SuperAdminParolasiMi(const QString &parola) { return Parola::Dogrula(SuperAdminOzeti(), parola); }
+
+void SuperAdminParolasiniYaz(const QString &parola) {
+    Baglanti(kDosya).Calistir(QStringLiteral("update superadmin set sifresi = ?"), {Parola::Ozet(parola)});
+}
 
 std::optional<int> BayrakDegeri(const Satir &satir, const QString &bayrak) {
     bool tamam = false;

@@ -2,12 +2,13 @@
 #include "Veritabani.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The users of parola.db and the super-administrator password: every window
 // that asks for a password verifies it here, against the stored hash. User
 // names are compared exactly (two users may differ only by case). Each
-// function throws VeriHatasi when the table cannot be read.
+// function throws VeriHatasi when the table cannot be read or written.
 namespace Kullanicilar {
 
 // Whether a user named exactly `ad` has `parola` as password.
@@ -17,6 +18,22 @@ bool ParolaDogruMu(const QString &ad, const QString &parola);
 QString SuperAdminOzeti();
 // Whether `parola` is the super-administrator password.
 bool SuperAdminParolasiMi(const QString &parola);
+// Stores `parola` (as its hash) as the super-administrator password.
+void SuperAdminParolasiniYaz(const QString &parola);
+
+// Every row of KULLANICILAR, in the table's order.
+QList<Satir> Hepsi();
+// The name of every user, in the table's order.
+QStringList Adlari();
+// Every row of KULLANICILAR, by name in Turkish order.
+QList<Satir> AdSirasiyla();
+// Whether a user is named `ad`.
+bool VarMi(const QString &ad);
+// Whether a user other than the one coded `kod` is named `ad`, as typed or
+// without its surrounding blanks.
+bool BaskasininAdiMi(const QString &ad, const QString &kod);
+// Deletes the user coded `kod`.
+void Sil(const QString &kod);
 
 // Every row of KULLANICILAR named exactly `ad`.
 QList<Satir> Satirlari(const QString &ad);

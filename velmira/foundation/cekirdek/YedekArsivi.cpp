@@ -534,6 +534,14 @@ QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &acik
            (aciklama.isEmpty() ? QString::fromUtf8(sqlite3_errstr(kod)) : aciklama) + QLatin1Char(')');
 }
 
+QString YedekKlasoru() {
+    return Baglanti(QStringLiteral("parola.db")).Deger(QStringLiteral("select YedekYolu from Yedek_Adresi"));
+}
+
+void YedekKlasoruYaz(const QString &klasor) {
+    Baglanti(QStringLiteral("parola.db")).Calistir(QStringLiteral("update Yedek_Adresi set YedekYolu = ?"), {klasor});
+}
+
 QStringList YedekVeritabanlari() {
     QStringList l = GerekliVeritabanlari();
     // Compaction names it; nothing else opens it, so an archive may lack it.

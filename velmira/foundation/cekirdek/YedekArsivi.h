@@ -30,6 +30,12 @@ QStringList YedekVeritabanlari();
 // archive that lacks one.
 QStringList GerekliVeritabanlari();
 
+// The folder the backup window offers and writes its archives to, as stored
+// in parola.db (Yedek_Adresi), and its change. Both throw VeriHatasi when the
+// table cannot be read or written.
+QString YedekKlasoru();
+void YedekKlasoruYaz(const QString &klasor);
+
 // The space free for the user on the file system of a folder, in bytes. Tests
 // put their own figure here; without one the file system is asked.
 extern std::function<qint64(const QString &klasor)> BosAlanOlcer;

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// Upkeep of the database files that needs no window.
+namespace Bakim {
+
+// Compacts one database file in place (VACUUM) with its key (none for
+// FRData.db). Every cached handle of the process is closed before, since the
+// engine needs the file to itself, and after, also when it fails. Throws
+// VeriHatasi when the file cannot be opened or compacted; the file is then
+// left as it was.
+void Sikistir(const QString &dosya);
+
+} // namespace Bakim
