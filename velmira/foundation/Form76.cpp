@@ -2,7 +2,7 @@
 
 #include "Hareket.h"
 #include "Servis.h"
-#include "cekirdek/Veritabani.h"
+#include "cekirdek/Firma.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,10 +46,7 @@ Form76::Form76() {
 }
 
 void Form76::FirmaAdiKaydet() {
-    const bool tamam = Servis::Veri([&] {
-        Baglanti b(QStringLiteral("parola.db"));
-        b.Calistir(QStringLiteral("update FIRMA_ADI set firma = ?"), {xpText1->text()});
-    });
+    const bool tamam = Servis::Veri([&] { Firma::AdiYaz(xpText1->text()); });
     // A failed save is reported as such and the program goes on.
     if (!tamam) return;
     Servis::Mesaj(QStringLiteral("YENİ FİRMA ADI KAYDEDİLDİ. AYARLARIN ETKİN OLMASI İÇİN PROGRAMI YENİDEN BAŞLATIN!"),

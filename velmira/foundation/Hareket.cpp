@@ -10,11 +10,10 @@
 
 void YerelAyarlariYap() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-QString GecerliKullanici() { return Oturum::Kullanici(); }
 
 void HareketKaydet(const QString &pencereBasligi) {
     try {
-        Hareketler::Ekle(GecerliKullanici(), pencereBasligi);
+        Hareketler::Ekle(Oturum::Kullanici(), pencereBasligi);
     } catch (const VeriHatasi &) {
         // The log is a record of what happened; it never stops what the user does.
     }

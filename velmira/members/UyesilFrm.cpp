@@ -32,7 +32,7 @@ void UyesilFrm::Ac() {
 }
 
 void UyesilFrm::Parola_Al() {
-    const QString kullanici = GecerliKullanici();
+    const QString kullanici = Oturum::Kullanici();
     const QString yazilan = Text1->text();
     bool eslesti = false;
     Servis::Veri([&] { eslesti = Kullanicilar::ParolaDogruMu(kullanici, yazilan); });

@@ -8,7 +8,6 @@
 #include "Servis.h"
 #include "Yetkiler.h"
 #include "cekirdek/Kullanicilar.h"
-#include "cekirdek/Veritabani.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -109,11 +108,7 @@ EkranKilidi::EkranKilidi() {
 
 void EkranKilidi::KullaniciYukle() {
     Combo1->clear();
-    Servis::Veri([&] {
-        Baglanti(QStringLiteral("parola.db"))
-            .Gez(QStringLiteral("select * from KULLANICILAR"), {},
-                 [&](const Satir &s) { Combo1->addItem(s[QStringLiteral("kullanici_adi")]); });
-    });
+    Servis::Veri([&] { Combo1->addItems(Kullanicilar::Adlari()); });
     Combo1->setCurrentIndex(-1);
 }
 

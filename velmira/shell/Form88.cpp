@@ -8,9 +8,8 @@
 #include "SuperAdmin.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
+#include "cekirdek/Firma.h"
 #include "cekirdek/Kullanicilar.h"
-#include "cekirdek/Parola.h"
-#include "cekirdek/Veritabani.h"
 #include "Form1.h"
 
 #include <QComboBox>
@@ -127,28 +126,15 @@ Form88::Form88() {
 }
 
 void Form88::FirmaAdiniYukle() {
-    Servis::Veri([&] {
-        Baglanti b(QStringLiteral("parola.db"));
-        b.Gez(QStringLiteral("select * from FIRMA_ADI"), {},
-              [&](const Satir &s) { Oturum::FirmaAdiYaz(s[QStringLiteral("firma")]); });
-    });
+    Servis::Veri([&] { Oturum::FirmaAdiYaz(Firma::Adi()); });
 }
 
 void Form88::KullaniciYukle() {
     Combo1->clear();
     Servis::Veri([&] {
-        Baglanti b(QStringLiteral("parola.db"));
-        const QList<Satir> satirlar = b.Sec(QStringLiteral("select * from KULLANICILAR"));
+        const QList<Satir> satirlar = Kullanicilar::Hepsi();
         for (const Satir &s : satirlar) Combo1->addItem(s[QStringLiteral("kullanici_adi")]);
-        // The last row alone decides: the hint shows only while the shipped
-        // account is last and its shipped password is still the one in force.
-        bool goster = false;
-        if (!satirlar.isEmpty()) {
-            const Satir &son = satirlar.last();
-            goster = son[QStringLiteral("kullanici_adi")] == QLatin1String("TEST-1") &&
-                     Parola::Dogrula(son[QStringLiteral("sifresi")], QStringLiteral("708294"));
-        }
-        Label3->setVisible(goster);
+        Label3->setVisible(Kullanicilar::HazirHesapIpucuGosterilsin(satirlar));
     });
     Combo1->setCurrentIndex(-1);
 }

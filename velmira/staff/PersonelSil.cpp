@@ -1,4 +1,5 @@
 #include "PersonelSil.h"
+#include "Oturum.h"
 
 #include "Form62.h"
 #include "Hareket.h"
@@ -22,7 +23,7 @@ PersonelSil::PersonelSil()
 void PersonelSil::Parola_Al() {
     // Only the signed-in user's own rows are read, and the typed password is
     // verified against their hash: no other user's password is loaded.
-    const QString kullanici = GecerliKullanici();
+    const QString kullanici = Oturum::Kullanici();
     bool eslesti = false;
     if (!kullanici.isEmpty())
         Servis::Veri([&] { eslesti = Kullanicilar::ParolaDogruMu(kullanici, Text1->text()); });

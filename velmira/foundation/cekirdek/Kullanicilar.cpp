@@ -69,4 +69,12 @@ bool YetkiliMi(const QString &ad, const QString &bayrak) {
     return true;
 }
 
+bool HazirHesapIpucuGosterilsin(const QList<Satir> &kullanicilar) {
+    if (kullanicilar.isEmpty())
+        return false;
+    const Satir &son = kullanicilar.last();
+    return son[QStringLiteral("kullanici_adi")] == QLatin1String("TEST-1") &&
+           Parola::Dogrula(son[QStringLiteral("sifresi")], QStringLiteral("708294"));
+}
+
 } // namespace Kullanicilar

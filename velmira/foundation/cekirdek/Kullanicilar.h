@@ -35,6 +35,11 @@ bool BaskasininAdiMi(const QString &ad, const QString &kod);
 // Deletes the user coded `kod`.
 void Sil(const QString &kod);
 
+// Whether the sign-in shows the hint of the shipped account: the last of
+// `kullanicilar` alone decides, and only while it is the shipped "TEST-1"
+// with its shipped password still in force.
+bool HazirHesapIpucuGosterilsin(const QList<Satir> &kullanicilar);
+
 // Every row of KULLANICILAR named exactly `ad`.
 QList<Satir> Satirlari(const QString &ad);
 // A flag's stored value as a whole number; nothing for an empty or other text.
