@@ -4,6 +4,8 @@
 set -euo pipefail
 kok="$(cd "$(dirname "$0")/.." && pwd)"
 "$kok/scripts/setup.sh"
+# Every #include runs down the layers (docs/katmanlar.md).
+python3 "$kok/scripts/katmanlar.py" "$kok"
 BUILD_TYPE=Debug "$kok/scripts/build.sh" "$kok/build-test" -DVELMIRA_WERROR=ON -DVELMIRA_SANITIZE=ON
 cd "$kok/build-test"
 # A build that finds no tests has failed, too.
