@@ -43,13 +43,18 @@ void UygulamaSepeti::SepetiHazirla() {
 }
 
 void UygulamaSepeti::UygulamaYukle() {
-    ListView1->SorgudanDoldur(QStringLiteral("tanimlar.db"),
-                              QStringLiteral("select * from UYGULAMALAR order by uygulama_adi COLLATE TR ASC"), {},
-                              [](const Satir &k, ListeSatiri &s) {
-                                  s.metinler = {k[QStringLiteral("uygulama_adi")],
-                                                Bicim::TutarGoster(k[QStringLiteral("uygulama_fiyati")])};
-                                  s.etiket = k[QStringLiteral("otokod")];
-                              });
+    // A list that could not be read whole shows nothing rather than part of it.
+    QList<ListeSatiri> satirlar;
+    const TanimTablosu uygulamalar = TanimListeleri::Uygulamalar();
+    if (!Servis::Veri([&] {
+            uygulamalar.Gez(TanimTablosu::Sira::Ad, [&](const Satir &k) {
+                satirlar << ListeSatiri(QStringList{k[QStringLiteral("uygulama_adi")],
+                                                    Bicim::TutarGoster(k[QStringLiteral("uygulama_fiyati")])},
+                                        k[QStringLiteral("otokod")]);
+            });
+        }))
+        satirlar.clear();
+    ListView1->Doldur(std::move(satirlar));
 }
 
 void UygulamaSepeti::BolgeYukle() {

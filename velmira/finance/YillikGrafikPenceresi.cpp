@@ -9,7 +9,6 @@
 #include "VeriBaglanti.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "cekirdek/Sema.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -151,26 +150,16 @@ bool YillikGrafikPenceresi::YilSecildi() {
 void YillikGrafikPenceresi::GrafikCiz() {
     YillikGrafik::AylikToplamlar toplamlar(yilcmb->currentText().toInt(), ayar_.seriler);
     VeriBaglanti &v = *VeriBaglanti1;
-    // Only the rows that add something are read: the chosen year's (the date
-    // index finds them) with a series' code. A row of another year or code,
-    // or without a readable date, would add nothing. The year is one of the
-    // listed numbers, the codes are the window's own.
-    QStringList kodlar;
-    for (const YillikGrafik::Seri &s : ayar_.seriler)
-        kodlar << QString::number(s.kod, 'f', 0);
-    const int yil = yilcmb->currentText().toInt();
-    const QString an = TarihDizini::Ifade();
-    const QString sql = ayar_.sql + QStringLiteral(" where %1 >= '%2' and %1 < '%3' and CDBL(islem_id) in (%4)")
-                                        .arg(an, TarihDizini::Gun(QDate(yil, 1, 1)),
-                                             TarihDizini::Gun(QDate(yil + 1, 1, 1)), kodlar.join(QLatin1Char(',')));
+    const YillikGrafik::Sorgu sorgu =
+        YillikGrafik::YilSorgusu(ayar_.kaynak, yilcmb->currentText().toInt(), ayar_.seriler);
     // Without a connection the component says so and no row is read: every
     // month then shows 0.
     Servis::Veri([&] {
-        v.KayitDizisiOLUSTUR(sql);
+        v.KayitDizisiOLUSTUR(sorgu.sql);
         const qint64 n = qint64(v.Kayit_Sayisi);
         const QString tarih = QStringLiteral("tarih"), kod = QStringLiteral("islem_id");
         for (qint64 i = 0; i < n; ++i) {
-            toplamlar.Ekle(v.VeriOku(tarih), v.VeriOku(kod), v.VeriOku(ayar_.tutarSutunu));
+            toplamlar.Ekle(v.VeriOku(tarih), v.VeriOku(kod), v.VeriOku(sorgu.tutarSutunu));
             v.SonrakiKayidiOku();
         }
     });
@@ -201,8 +190,7 @@ void YillikGrafikPenceresi::Button1_Click() {
 grafiksel_rapor::grafiksel_rapor()
     : YillikGrafikPenceresi({"grafiksel_rapor",
                              QStringLiteral("Grafiksel Raporlama"),
-                             QStringLiteral("SELECT tarih, islem_id, fiyat from CARIKART"),
-                             QStringLiteral("fiyat"),
+                             YillikGrafik::Kaynak::Tahsilatlar,
                              {{QStringLiteral("NAKİT ÖDENEN"), 6666, -1}, {QStringLiteral("KREDİ KARTI"), 8888, -1}},
                              QStringLiteral(" YILI TAHSİLAT GRAFİĞİ"),
                              QStringLiteral("rapor_grafik.fr3"),
@@ -211,8 +199,7 @@ grafiksel_rapor::grafiksel_rapor()
 grafik_satis::grafik_satis()
     : YillikGrafikPenceresi({"grafik_satis",
                              QStringLiteral("Grafiksel Satış Raporlaması"),
-                             QStringLiteral("SELECT tarih, islem_id, toplamtutar from SATISLAR"),
-                             QStringLiteral("toplamtutar"),
+                             YillikGrafik::Kaynak::Satislar,
                              {{QStringLiteral("SATIŞLAR"), 454545, 1}},
                              QStringLiteral(" YILI SATIŞ GRAFİĞİ"),
                              QStringLiteral("rapor_satis_grafik.fr3"),

@@ -32,9 +32,9 @@ class YillikGrafikPenceresi : public Pencere {
     struct Ayar {
         const char *ad;
         QString baslik;
-        // The source table's columns that are used; the drawing narrows the
-        // rows to the chosen year and the series' codes.
-        QString sql, tutarSutunu;
+        // The stored rows the chart adds up; the drawing reads only the
+        // chosen year's with the series' codes.
+        YillikGrafik::Kaynak kaynak;
         QList<YillikGrafik::Seri> seriler;
         QString baslikSozu; // after the year in the chart's title
         QString sablon;

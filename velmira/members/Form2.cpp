@@ -7,9 +7,9 @@
 #include "Servis.h"
 #include "TanimListesi.h"
 #include "cekirdek/Bicim.h"
-#include "cekirdek/TurkceMetin.h"
 #include "cekirdek/UyeResmi.h"
 #include "cekirdek/Veritabani.h"
+#include "members/cekirdek/UyeKaydi.h"
 #include "members/webcam.h"
 
 #include <QComboBox>
@@ -33,7 +33,6 @@ const QString kEkle = QStringLiteral("EKLE");
 const QString kDuzenle = QStringLiteral("DUZENLE");
 const char *kKorunanTarih = "korunanTarih";
 
-QString BuyukHarf(const QLineEdit *k) { return k->text().toUpper(); }
 } // namespace
 
 Form2::Form2() {
@@ -302,33 +301,29 @@ void Form2::Kaydet() {
 }
 
 int Form2::KodVArmi(const QString &kod) {
-    int sonuc = 0;
-    const QString aranan = kod.toUpper();
-    if (!Servis::Veri([&] {
-            Baglanti b(QStringLiteral("musteriler.db"));
-            b.Gez(QStringLiteral("select manuel_kod from KAYITLAR"), {}, [&](const Satir &s) {
-                if (s.deger(0).toUpper() == aranan) sonuc = 1;
-            });
-        }))
+    bool var = false;
+    if (!Servis::Veri([&] { var = UyeKaydi::KodVarmi(kod); }))
         return -1;
-    return sonuc;
+    return var ? 1 : 0;
 }
 
 int Form2::AYNIKISIVARMI(const QString &ad) {
-    QString sayi;
-    // Exact, case-sensitive text: the column's own collation ignores case.
-    if (!Servis::Veri([&] {
-            Baglanti b(QStringLiteral("musteriler.db"));
-            sayi = b.Deger(QStringLiteral("select count(*) from KAYITLAR where adisoyadi = ? COLLATE BINARY"),
-                           {TurkceBuyukHarf(ad)});
-        }))
+    bool var = false;
+    if (!Servis::Veri([&] { var = UyeKaydi::AyniKisiVarmi(ad); }))
         return -1;
-    return sayi.toInt() > 0 ? 1 : 0;
+    return var ? 1 : 0;
 }
 
 QString Form2::TarihMetni(QDateEdit *kutu) {
     const QVariant korunan = kutu->property(kKorunanTarih);
     return korunan.isValid() ? korunan.toString() : Bicim::Tarih(kutu->date());
+}
+
+UyeKaydi::Bilgiler Form2::Bilgiler() const {
+    return {Text1->text(),           Text2->text(),           Text3->text(),
+            Text4->text(),           Text5->text(),           Text6->text(),
+            TarihMetni(kayit_tarihi), TarihMetni(dogum_tarihi), Combo1->currentText(),
+            Combo2->currentText(),   Text7->toPlainText()};
 }
 
 void Form2::TarihYaz(QDateEdit *kutu, const QString &metin) {
@@ -339,18 +334,8 @@ void Form2::TarihYaz(QDateEdit *kutu, const QString &metin) {
 
 bool Form2::MusteriKaydet() {
     if (!Servis::Soru(QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"))) return false;
-    return Servis::Veri([&] {
-        Baglanti b(QStringLiteral("musteriler.db"));
-        b.Calistir(QStringLiteral("insert into KAYITLAR(manuel_kod,adisoyadi,tckimlik,evtel,istel,ceptel,email,"
-                                  "kayit_tarihi,dogum_tarihi,grup,meslek,adres,son_bakiye,bos1,bos2,bos3,bos4) "
-                                  "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                   {Text100->text(), TurkceBuyukHarf(Text1->text()), BuyukHarf(Text2), BuyukHarf(Text3),
-                    BuyukHarf(Text4), BuyukHarf(Text5), Text6->text().toLower(), TarihMetni(kayit_tarihi),
-                    TarihMetni(dogum_tarihi), TurkceBuyukHarf(Combo1->currentText()),
-                    TurkceBuyukHarf(Combo2->currentText()), TurkceBuyukHarf(Text7->toPlainText()),
-                    QStringLiteral("0,00"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
-                    QStringLiteral("-")});
-    });
+    const UyeKaydi::Bilgiler b = Bilgiler();
+    return Servis::Veri([&] { UyeKaydi::Ekle(Text100->text(), b); });
 }
 
 bool Form2::ResmiKaydet() {
@@ -367,16 +352,8 @@ void Form2::BilgiDuzenle() {
     if (secili < 0) return;
     const QString kodu = liste->Etiket(secili).toString();
     int degisen = 0;
-    const bool yazildi = Servis::Veri([&] {
-        Baglanti b(QStringLiteral("musteriler.db"));
-        degisen = b.Calistir(QStringLiteral("update KAYITLAR set adisoyadi=?, tckimlik=?, evtel=?, istel=?, ceptel=?, "
-                                  "email=?, kayit_tarihi=?, dogum_tarihi=?, grup=?, meslek=?, adres=? "
-                                  "where kodu=?"),
-                   {TurkceBuyukHarf(Text1->text()), BuyukHarf(Text2), BuyukHarf(Text3), BuyukHarf(Text4),
-                    BuyukHarf(Text5), Text6->text().toLower(), TarihMetni(kayit_tarihi), TarihMetni(dogum_tarihi),
-                    TurkceBuyukHarf(Combo1->currentText()), TurkceBuyukHarf(Combo2->currentText()),
-                    TurkceBuyukHarf(Text7->toPlainText()), kodu});
-    });
+    const UyeKaydi::Bilgiler b = Bilgiler();
+    const bool yazildi = Servis::Veri([&] { degisen = UyeKaydi::Guncelle(kodu, b); });
     if (!yazildi) return;
     // The member was deleted meanwhile (from another workstation): nothing was
     // saved, and its photo is not written either.
@@ -393,10 +370,7 @@ void Form2::BilgiDuzenle() {
 
 void Form2::OtomatikKod() {
     QString maksimum;
-    if (!Servis::Veri([&] {
-            Baglanti b(QStringLiteral("musteriler.db"));
-            maksimum = b.Deger(QStringLiteral("select MAX(CDBL(manuel_kod))as maksimum from KAYITLAR"));
-        }))
+    if (!Servis::Veri([&] { maksimum = UyeKaydi::EnBuyukKod(); }))
         return;
     if (maksimum.isEmpty()) Text100->setText(QStringLiteral("1"));
     else Text100->setText(QString::number(qint64(std::floor(maksimum.toDouble())) + 1));
@@ -411,22 +385,20 @@ void Form2::YasHesapla() {
 // Refills a combo from its definition list. The text it held stays: the
 // definition lists refresh the open window after each change, and the next
 // save must not write an empty group or profession over the member's own.
-static void DefterYukle(QComboBox *kutu, const QString &sql, const QString &sutun) {
+static void DefterYukle(QComboBox *kutu, const TanimTablosu &tablo) {
     const QString metin = kutu->currentText();
     kutu->clear();
     Servis::Veri([&] {
-        Baglanti b(QStringLiteral("tanimlar.db"));
-        b.Gez(sql, {}, [&](const Satir &s) { kutu->addItem(s[sutun]); });
+        tablo.Gez(TanimTablosu::Sira::Ad, [&](const Satir &s) { kutu->addItem(s[tablo.AdSutunu()]); });
     });
     kutu->setCurrentIndex(-1);
     kutu->setEditText(metin);
 }
 
 void Form2::GrupYukle() {
-    DefterYukle(Combo1, QStringLiteral("select * from GRUPLAR order by grup_adi COLLATE TR ASC"), QStringLiteral("grup_adi"));
+    DefterYukle(Combo1, UyeKaydi::Gruplar());
 }
 
 void Form2::MeslekYukle() {
-    DefterYukle(Combo2, QStringLiteral("select * from MESLEKLER order by meslek_adi COLLATE TR ASC"),
-                QStringLiteral("meslek_adi"));
+    DefterYukle(Combo2, UyeKaydi::Meslekler());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Pencere.h"
+#include "members/cekirdek/UyeKaydi.h"
 
 class QComboBox;
 class QDateEdit;
@@ -52,4 +53,6 @@ private:
     void Uyar(const QString &metin, QWidget *odak, const QString &baslik = QStringLiteral("UYARI"));
     bool ResmiKaydet();
     static QString TarihMetni(QDateEdit *kutu);
+    // The boxes as the core stores them: typed texts, the two dates as kept.
+    UyeKaydi::Bilgiler Bilgiler() const;
 };

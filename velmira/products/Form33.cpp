@@ -222,7 +222,7 @@ void Form33::AYARYUKLE() {
     // The settings row is read and none of its values is used; a missing
     // table or row changes nothing.
     try {
-        Baglanti(QStringLiteral("parola.db")).Sec(QStringLiteral("select * from AYARLAR limit 1"));
+        Satislar::AyarlariOku();
     } catch (const VeriHatasi &) {
     }
 }

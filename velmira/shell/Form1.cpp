@@ -20,6 +20,8 @@
 #include "cekirdek/Veritabani.h"
 #include "appointments/DogumGunleri.h"
 #include "appointments/Rand_ListTumu.h"
+#include "appointments/cekirdek/DogumGunu.h"
+#include "appointments/cekirdek/Randevu.h"
 #include "finance/CariAraligi.h"
 #include "finance/Form16.h"
 #include "finance/GunlukKasa.h"
@@ -636,26 +638,16 @@ void Form1::BugunDoganUyarisiVer() {
     static QString sonHata;
     const QDate bugun = Bicim::BugununTarihi();
     Servis::VeriBirKez(sonHata, [&] {
-        Baglanti b(QStringLiteral("musteriler.db"));
-        // Day and month alike, any year; a text that is no date is skipped.
-        const QString var =
-            b.Deger(QStringLiteral("select 1 from KAYITLAR where DAY(dogum_tarihi) = CAST(? AS INTEGER) and "
-                                   "MONTH(dogum_tarihi) = CAST(? AS INTEGER) limit 1"),
-                    {bugun.day(), bugun.month()});
-        if (!var.isNull() && !Timer2->isActive())
+        if (DogumGunu::GunuOlanVar(bugun) && !Timer2->isActive())
             Timer2->start();
     });
 }
 
 void Form1::RandevuUyarisiVer() {
     static QString sonHata;
+    const QDate bugun = Bicim::BugununTarihi();
     Servis::VeriBirKez(sonHata, [&] {
-        Baglanti b(QStringLiteral("data.db"));
-        // Appointments dated today; a text that is no date is skipped.
-        const QString var =
-            b.Deger(QStringLiteral("select 1 from RANDEVULAR where DATEVALUE(tarih) = DATEVALUE(?) limit 1"),
-                    {Bicim::Bugun()});
-        if (!var.isNull() && !Timer1->isActive())
+        if (Randevu::GunuRandevuVar(bugun) && !Timer1->isActive())
             Timer1->start();
     });
 }

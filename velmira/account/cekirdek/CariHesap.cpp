@@ -3,6 +3,7 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Sema.h"
+#include "cekirdek/TanimTablosu.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QUrlQuery>
@@ -171,9 +172,8 @@ int IslemSil(const QString &otokod) {
 
 QStringList UygulamaAdlari() {
     QStringList adlar;
-    Baglanti(QStringLiteral("tanimlar.db"))
-        .Gez(QStringLiteral("select * from UYGULAMALAR order by uygulama_adi COLLATE TR ASC"), {},
-             [&](const Satir &s) { adlar << s[QStringLiteral("uygulama_adi")]; });
+    const TanimTablosu uygulamalar = TanimListeleri::Uygulamalar();
+    uygulamalar.Gez(TanimTablosu::Sira::Ad, [&](const Satir &s) { adlar << s[uygulamalar.AdSutunu()]; });
     return adlar;
 }
 

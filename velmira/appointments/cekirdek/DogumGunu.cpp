@@ -49,4 +49,13 @@ QList<ListeSatiri> YilaGore(const QString &yil, const QDate &bugun) {
     return oku(QStringLiteral("YEAR(dogum_tarihi) = CAST(? AS INTEGER)"), {yil.toInt()}, bugun);
 }
 
+bool GunuOlanVar(const QDate &gun) {
+    // Day and month alike, any year; a text that is no date is skipped.
+    return !Baglanti(QStringLiteral("musteriler.db"))
+                .Deger(QStringLiteral("select 1 from KAYITLAR where DAY(dogum_tarihi) = CAST(? AS INTEGER) and "
+                                      "MONTH(dogum_tarihi) = CAST(? AS INTEGER) limit 1"),
+                       {gun.day(), gun.month()})
+                .isNull();
+}
+
 } // namespace DogumGunu

@@ -40,4 +40,8 @@ QList<ListeSatiri> GuneGore(const QDate &gun, const QDate &bugun);
 // partly typed year, blanks or an empty text list nobody. Throws VeriHatasi.
 QList<ListeSatiri> YilaGore(const QString &yil, const QDate &bugun);
 
+// Whether any member was born on `gun`'s day and month, whatever the year
+// (the main window's birthday indicator). Throws VeriHatasi.
+bool GunuOlanVar(const QDate &gun);
+
 } // namespace DogumGunu

@@ -155,6 +155,13 @@ bool DurumDegistir(const QString &otokod, const QString &durum, const QDateTime 
                {durum, Bicim::TarihSaat(baslangic), otokod}) > 0;
 }
 
+bool GunuRandevuVar(const QDate &gun) {
+    return !Baglanti(kData)
+                .Deger(QStringLiteral("select 1 from RANDEVULAR where DATEVALUE(tarih) = DATEVALUE(?) limit 1"),
+                       {Bicim::Tarih(gun)})
+                .isNull();
+}
+
 QDate GunKismi(const QString &saklanan) {
     return QDate::fromString(saklanan.left(10), QStringLiteral("dd.MM.yyyy"));
 }

@@ -68,6 +68,12 @@ struct Liste {
 Liste UyeRandevulari(const QString &accessKodu, const QDate &ilk, const QDate &son,
                      const QString &uygulama = {});
 
+// ---- the main window's indicator -----------------------------------------------
+
+// Whether any appointment is dated on `gun`; a stored date that is no date
+// counts for no day. Throws VeriHatasi.
+bool GunuRandevuVar(const QDate &gun);
+
 // ---- the salon-wide list ---------------------------------------------------------
 
 // Its columns: the member list's first nine, then these.

@@ -1,6 +1,7 @@
 #include "YillikGrafik.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -13,6 +14,24 @@
 #include <cmath>
 
 namespace YillikGrafik {
+
+Sorgu YilSorgusu(Kaynak kaynak, int yil, const QList<Seri> &seriler) {
+    const bool satis = kaynak == Kaynak::Satislar;
+    const QString tutar = satis ? QStringLiteral("toplamtutar") : QStringLiteral("fiyat");
+    const QString tablo = satis ? QStringLiteral("SATISLAR") : QStringLiteral("CARIKART");
+    // Only the rows that add something are read: the year's with a series'
+    // code. The year is a number and the codes are the program's own, so both
+    // go into the text.
+    QStringList kodlar;
+    for (const Seri &s : seriler)
+        kodlar << QString::number(s.kod, 'f', 0);
+    const QString an = TarihDizini::Ifade();
+    return {QStringLiteral("SELECT tarih, islem_id, %1 from %2").arg(tutar, tablo) +
+                QStringLiteral(" where %1 >= '%2' and %1 < '%3' and CDBL(islem_id) in (%4)")
+                    .arg(an, TarihDizini::Gun(QDate(yil, 1, 1)), TarihDizini::Gun(QDate(yil + 1, 1, 1)),
+                         kodlar.join(QLatin1Char(','))),
+            tutar};
+}
 
 const QStringList &AyAdlari() {
     static const QStringList adlar{QStringLiteral("OCAK"),   QStringLiteral("ŞUBAT"),  QStringLiteral("MART"),

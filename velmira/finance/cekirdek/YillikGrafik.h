@@ -11,7 +11,7 @@ class QPainter;
 class QRectF;
 
 // The yearly charts' rules that need no window: a year's totals month by
-// month, the chart kinds the user picks from, and the drawing of the kinds
+// month and the statement that reads them, the chart kinds the user picks from, and the drawing of the kinds
 // with depth.
 namespace YillikGrafik {
 
@@ -38,6 +38,19 @@ struct Seri {
     double kod;
     double carpan = 1;
 };
+
+// The stored rows a chart adds up, both of data.db: the member accounts'
+// collections (CARIKART, amount in `fiyat`) or the product sales (SATISLAR,
+// amount in `toplamtutar`).
+enum class Kaynak { Tahsilatlar, Satislar };
+
+// The statement that reads the date, code and amount of the rows dated in
+// `yil` whose code is one of the series' (the date index finds the year), and
+// the column its amount comes in.
+struct Sorgu {
+    QString sql, tutarSutunu;
+};
+Sorgu YilSorgusu(Kaynak kaynak, int yil, const QList<Seri> &seriler);
 
 // The monthly totals of one year, all zero at the start. Rows are handed in
 // one by one as they are read.

@@ -150,4 +150,8 @@ bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &m
     return geriYuklendi;
 }
 
+void AyarlariOku() {
+    Baglanti(QStringLiteral("parola.db")).Sec(QStringLiteral("select * from AYARLAR limit 1"));
+}
+
 } // namespace Satislar

@@ -74,6 +74,10 @@ Liste Aralik(const QDate &ilk, const QDate &son);
 // product got the quantity back.
 bool SatisIptal(const QString &otokod, const QString &urunKodu, const QString &miktar);
 
+// Reads the settings row of parola.db (AYARLAR) the sale window reads on
+// opening; the sale uses none of its values. Throws VeriHatasi.
+void AyarlariOku();
+
 } // namespace Satislar
 
 // Texts only: a list of sales grows by moving its memory.
