@@ -5,8 +5,8 @@ The layers, from the bottom (docs/katmanlar.md draws them):
   rapor                         the report library
   velmira/foundation/cekirdek   the main program's widget-free core
   velmira/foundation            data access, services, list view, shared windows
-  the subsystem folders         in the order of ALT_SISTEMLER, each with its
-                                widget-free core in <folder>/cekirdek
+  the subsystem folders         in the order of velmira/katmanlar.txt, each
+                                with its widget-free core in <folder>/cekirdek
   velmira/shell                 main.cpp, the main window and its menus, the
                                 sign-in and lock windows, the hand-overs
 and beside the main program: raporla (the preview and the views it shares),
@@ -23,11 +23,6 @@ import os
 import re
 import sys
 
-# The subsystem folders of velmira/, from the bottom. Each may use the ones
-# before it (its core the cores before it); nothing uses one after it, except
-# through the hand-over interface the shell implements.
-ALT_SISTEMLER = ["staff", "members", "finance", "account", "appointments", "products", "messaging"]
-
 # Where a quoted include is looked for after the including file's own folder,
 # in the compiler's order (the targets' include directories).
 ARAMA_YOLLARI = ["velmira", "velmira/foundation", "rapor", "raporla", "Ordelin"]
@@ -37,7 +32,13 @@ KAYNAK_UZANTILARI = (".h", ".hpp", ".cpp", ".cc")
 DENETLENEN = ["rapor", "raporla", "Ordelin", "velmira", "tools"]
 
 
-def izinler():
+def alt_sistemler(kok):
+    """The subsystem folders of velmira/, from the bottom, as the build reads them."""
+    with open(os.path.join(kok, "velmira", "katmanlar.txt"), encoding="utf-8") as f:
+        return [s.strip() for s in f if s.strip() and not s.startswith("#")]
+
+
+def izinler(kok):
     """Each folder and the folders it may include."""
     v = "velmira/"
     kurallar = {
@@ -50,7 +51,7 @@ def izinler():
     }
     cekirdekler = [v + "foundation/cekirdek"]
     pencereler = [v + "foundation"]
-    for ad in ALT_SISTEMLER:
+    for ad in alt_sistemler(kok):
         cekirdek = v + ad + "/cekirdek"
         kurallar[cekirdek] = cekirdekler + ["rapor"]
         kurallar[v + ad] = [cekirdek] + cekirdekler + pencereler + ["rapor"]
@@ -122,7 +123,7 @@ def dongu_bul(kenarlar):
 
 
 def denetle(kok):
-    kurallar = izinler()
+    kurallar = izinler(kok)
     hatalar = []
     kenarlar = {}
     ornekler = {}
