@@ -463,15 +463,6 @@ class ListeTesti : public QObject {
         }
         QVERIFY(hata);
         QCOMPARE(m.SatirSayisi(), 0);
-
-        // Through the view the failure is shown to the user.
-        ListView l;
-        l.Basliklar({"A"});
-        QVERIFY(l.SorgudanDoldur("musteriler.db", "select kodu, manuel_kod from KAYITLAR"));
-        QCOMPARE(l.SatirSayisi(), 2);
-        QVERIFY(!l.SorgudanDoldur("musteriler.db", "select kodu from OLMAYAN_TABLO"));
-        QCOMPARE(l.SatirSayisi(), 0);
-        QCOMPARE(Servis::Test().mesajlar.size(), 1);
     }
 
     // ---- the view in a window ----

@@ -2,6 +2,7 @@
 // the referral list, the laser-epilation chart and its entry window, driven
 // from a real member card and the main window; read back from data.db,
 // uye_notlar.db and the exported files.
+#include "cekirdek/SorguSatirlari.h"
 #include "KartTesti.h"
 #include "ListView.h"
 #include "Pencereler.h"
@@ -160,10 +161,13 @@ class UyeNotlariTesti : public QObject {
         l.Basliklar({"AÇIKLAMALAR", "HATIRLATMA TARİHİ"});
         l.Model()->Ekle(ListeSatiri({"ESKİ SATIR", ""}));
         // The third row cannot be read: the statement fails there.
-        KartBaglami::SessizDoldur(&l, "uye_notlar.db",
-                                  "select otokod, aciklama, case when otokod = 3 then zeroblob(otokod * 1000000000) else tarih end "
-                                  "from DATA order by otokod",
-                                  {});
+        KartBaglami::SessizDoldur(&l, [](QList<ListeSatiri> &satirlar) {
+            Baglanti b("uye_notlar.db");
+            SorguSatirlariniOku(b,
+                                "select otokod, aciklama, case when otokod = 3 then zeroblob(otokod * 1000000000) "
+                                "else tarih end from DATA order by otokod",
+                                {}, {}, satirlar);
+        });
         QCOMPARE(l.SutunMetinleri(0), QStringList({"NOT 1", "NOT 2"}));
         QVERIFY(mesajlar().isEmpty());
     }

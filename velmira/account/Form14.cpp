@@ -70,7 +70,11 @@ Form14::Form14() {
 }
 
 void Form14::CetvelYukle() {
-    ListView1->SorgudanDoldur(QStringLiteral("data.db"), LazerCetveli::kUyeSatirlariSql, {KartBaglami::UyeKodu()});
+    // A failure is shown and leaves the list empty.
+    QList<ListeSatiri> satirlar;
+    if (!Servis::Veri([&] { satirlar = LazerCetveli::UyeSatirlari(KartBaglami::UyeKodu()); }))
+        satirlar.clear();
+    ListView1->Doldur(std::move(satirlar));
     SutunlariSigdir(ListView1);
     ListView1->SeciliSatiriYap(0);
 }

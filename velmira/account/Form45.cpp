@@ -128,8 +128,9 @@ void Form45::NotYukle() {
         DTPicker1->setDate(Bicim::BugununTarihi());
         return;
     }
-    KartBaglami::SessizDoldur(ListView1, QStringLiteral("uye_notlar.db"), UyeNotlari::kAralikNotlariSql,
-                              {Bicim::Tarih(DTPicker1->date()), Bicim::Tarih(DTPicker2->date())});
+    KartBaglami::SessizDoldur(ListView1, [this](QList<ListeSatiri> &satirlar) {
+        UyeNotlari::AralikNotlari(DTPicker1->date(), DTPicker2->date(), satirlar);
+    });
     Label3->setText(QString::number(ListView1->SatirSayisi()));
     SutunlariSigdir(ListView1);
 }

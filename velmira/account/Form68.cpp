@@ -76,8 +76,9 @@ void Form68::NotEkle() {
 }
 
 void Form68::NotYukle() {
-    KartBaglami::SessizDoldur(ListView1, QStringLiteral("uye_notlar.db"), UyeNotlari::kUyeNotlariSql,
-                              {KartBaglami::UyeKodu()});
+    KartBaglami::SessizDoldur(ListView1, [](QList<ListeSatiri> &satirlar) {
+        UyeNotlari::UyeninNotlari(KartBaglami::UyeKodu(), satirlar);
+    });
     Label6->setText(QStringLiteral("Not Sayısı: ") + QString::number(ListView1->SatirSayisi()));
     SutunlariSigdir(ListView1);
 }

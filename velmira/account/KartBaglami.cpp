@@ -1,6 +1,5 @@
 #include "KartBaglami.h"
 #include "Oturum.h"
-#include "cekirdek/SorguSatirlari.h"
 
 #include "Form3.h"
 #include "ListView.h"
@@ -28,12 +27,10 @@ UyeNotlari::Kimlik Kimlik() {
     return k;
 }
 
-void SessizDoldur(ListView *liste, const QString &dosya, const QString &sql, const QVariantList &degerler,
-                  const std::function<void(const Satir &, ListeSatiri &)> &donustur) {
+void SessizDoldur(ListView *liste, const std::function<void(QList<ListeSatiri> &)> &oku) {
     QList<ListeSatiri> okunan;
     try {
-        Baglanti b(dosya);
-        SorguSatirlariniOku(b, sql, degerler, donustur, okunan);
+        oku(okunan);
     } catch (const VeriHatasi &) {
         // Nothing is said; the rows read before the failure are listed.
     }

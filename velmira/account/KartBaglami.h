@@ -22,11 +22,10 @@ QString UyeKodu();
 // The open member and the signed-in user, as a new note or referral stores them.
 UyeNotlari::Kimlik Kimlik();
 
-// Fills a list from one statement; a failure is not told (the notes lists are
-// read again at every activation of the card) and leaves the rows read before
-// it in the list, none when the file could not be opened.
-void SessizDoldur(ListView *liste, const QString &dosya, const QString &sql, const QVariantList &degerler,
-                  const std::function<void(const Satir &, ListeSatiri &)> &donustur = {});
+// Fills a list with the rows `oku` reads from the core; a failure is not told
+// (the notes lists are read again at every activation of the card) and leaves
+// the rows read before it in the list, none when the file could not be opened.
+void SessizDoldur(ListView *liste, const std::function<void(QList<ListeSatiri> &)> &oku);
 
 // The delete of the list's selected row: an empty list answers "SİLİNECEK
 // İŞLEM BULUNAMADI!", no selected row does nothing; after Yes to `soru` the

@@ -100,14 +100,12 @@ void referansfrm::RefEkle() {
 }
 
 void referansfrm::RefYukle() {
-    double toplam = 0;
-    ListView1->SorgudanDoldur(QStringLiteral("uye_notlar.db"), Referanslar::kUyeReferanslariSql,
-                              {KartBaglami::UyeKodu()}, [&toplam](const Satir &k, ListeSatiri &s) {
-                                  s.metinler = {k["refadi"], k["refcep"], k["refpuan"], k["aciklama"], k["tarih"]};
-                                  s.etiket = k["otokod"];
-                                  toplam += Referanslar::PuanKatkisi(k["refpuan"]);
-                              });
-    puantoplbl->setText(Bicim::Tutar(toplam));
+    // A failure is shown and leaves the list empty, with no points.
+    Referanslar::UyeninReferanslari r;
+    if (!Servis::Veri([&] { r = Referanslar::UyeReferanslari(KartBaglami::UyeKodu()); }))
+        r = {};
+    ListView1->Doldur(std::move(r.satirlar));
+    puantoplbl->setText(Bicim::Tutar(r.puanToplami));
     Label6->setText(QStringLiteral("İşlem Sayısı: ") + QString::number(ListView1->SatirSayisi()));
     SutunlariSigdir(ListView1);
 }

@@ -1,8 +1,6 @@
 #include "ListView.h"
 
 #include "Araclar.h"
-#include "Servis.h"
-#include "cekirdek/Veritabani.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -37,14 +35,6 @@ ListView::ListView(QWidget *ebeveyn) : QTreeView(ebeveyn), model_(new ListeModel
 void ListView::Basliklar(const QStringList &basliklar, const QList<Qt::Alignment> &hizalar) {
     model_->BasliklariKoy(basliklar);
     for (int c = 0; c < hizalar.size(); ++c) model_->SutunHizasi(c, hizalar.at(c));
-}
-
-bool ListView::SorgudanDoldur(const QString &dosya, const QString &sql, const QVariantList &parametreler,
-                              const std::function<void(const ::Satir &, ListeSatiri &)> &donustur) {
-    return Servis::Veri([&] {
-        Baglanti b(dosya);
-        model_->SorgudanDoldur(b, sql, parametreler, donustur);
-    });
 }
 
 int ListView::SeciliSatir() const {

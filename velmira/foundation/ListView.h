@@ -39,11 +39,6 @@ class ListView : public QTreeView {
 
     // ---- filling ----
     void Doldur(QList<ListeSatiri> satirlar) { model_->Doldur(std::move(satirlar)); }
-    // Fills from one statement on a database file of the program folder (see
-    // ListeModeli::SorgudanDoldur). A failure is shown to the user, the list
-    // is left empty and false returned.
-    bool SorgudanDoldur(const QString &dosya, const QString &sql, const QVariantList &parametreler = {},
-                        const std::function<void(const ::Satir &, ListeSatiri &)> &donustur = {});
     int Ekle(ListeSatiri satir) { return model_->Ekle(std::move(satir)); }
     void Sil(int satir) { model_->Sil(satir); }
     void Temizle() { model_->Temizle(); }

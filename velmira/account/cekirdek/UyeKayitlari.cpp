@@ -1,6 +1,7 @@
 #include "UyeKayitlari.h"
 
 #include "cekirdek/Bicim.h"
+#include "cekirdek/SorguSatirlari.h"
 #include "cekirdek/TurkceMetin.h"
 #include "cekirdek/Veritabani.h"
 
@@ -39,6 +40,16 @@ const QString kAralikNotlariSql =
     QStringLiteral("select otokod, manuel_kodu, adisoyadi, aciklama, tarih, kullanicisi from DATA "
                    "where DATEVALUE(tarih) between DATEVALUE(?) and DATEVALUE(?) "
                    "order by CDATE(tarih), otokod");
+
+void UyeninNotlari(const QString &uyeKodu, QList<ListeSatiri> &satirlar) {
+    Baglanti b(kNotDosyasi);
+    SorguSatirlariniOku(b, kUyeNotlariSql, {uyeKodu}, {}, satirlar);
+}
+
+void AralikNotlari(const QDate &ilk, const QDate &son, QList<ListeSatiri> &satirlar) {
+    Baglanti b(kNotDosyasi);
+    SorguSatirlariniOku(b, kAralikNotlariSql, {Bicim::Tarih(ilk), Bicim::Tarih(son)}, {}, satirlar);
+}
 
 } // namespace UyeNotlari
 
@@ -85,6 +96,21 @@ int Sil(const QString &otokod) {
 const QString kUyeReferanslariSql =
     QStringLiteral("select otokod, refadi, refcep, refpuan, aciklama, tarih from REFERANSLAR "
                    "where kisi_kodu = ? order by CDATE(tarih) desc, otokod desc");
+
+UyeninReferanslari UyeReferanslari(const QString &uyeKodu) {
+    UyeninReferanslari r;
+    Baglanti b(kNotDosyasi);
+    SorguSatirlariniOku(
+        b, kUyeReferanslariSql, {uyeKodu},
+        [&r](const Satir &k, ListeSatiri &s) {
+            s.metinler = {k[QStringLiteral("refadi")], k[QStringLiteral("refcep")], k[QStringLiteral("refpuan")],
+                          k[QStringLiteral("aciklama")], k[QStringLiteral("tarih")]};
+            s.etiket = k[QStringLiteral("otokod")];
+            r.puanToplami += PuanKatkisi(k[QStringLiteral("refpuan")]);
+        },
+        r.satirlar);
+    return r;
+}
 
 QString AramaDeseni(const QString &metin) {
     return QLatin1Char('%') + TurkceBuyukHarf(metin) + QLatin1Char('%');
@@ -177,6 +203,13 @@ int Sil(const QString &otokod) {
 const QString kUyeSatirlariSql =
     QStringLiteral("select otokod, %1 from LAZERCETVEL where access_kodu = ? order by CDATE(tarih), otokod")
         .arg(Sutunlar().join(QStringLiteral(", ")));
+
+QList<ListeSatiri> UyeSatirlari(const QString &uyeKodu) {
+    QList<ListeSatiri> satirlar;
+    Baglanti b(kVeriDosyasi);
+    SorguSatirlariniOku(b, kUyeSatirlariSql, {uyeKodu}, {}, satirlar);
+    return satirlar;
+}
 
 int SecenekBul(const QStringList &secenekler, const QString &saklanan) {
     const QString aranan = TurkceBuyukHarf(saklanan);

@@ -37,6 +37,11 @@ extern const QString kUyeNotlariSql;
 // tarih, kullanicisi; two values, the first and last day as "dd.mm.yyyy".
 extern const QString kAralikNotlariSql;
 
+// The same as list rows (the key as tag, the other columns as texts). Each
+// throws VeriHatasi; `satirlar` then holds the rows read before the failure.
+void UyeninNotlari(const QString &uyeKodu, QList<ListeSatiri> &satirlar);
+void AralikNotlari(const QDate &ilk, const QDate &son, QList<ListeSatiri> &satirlar);
+
 } // namespace UyeNotlari
 
 // ---- referrals (uye_notlar.db:REFERANSLAR) -----------------------------------------------
@@ -62,6 +67,13 @@ int Sil(const QString &otokod);
 // One member's referrals, newest first: otokod, refadi, refcep, refpuan,
 // aciklama, tarih; one value, the member's key.
 extern const QString kUyeReferanslariSql;
+// One member's referrals as list rows (name, mobile, points, description,
+// date; the key as tag) and the sum of their points. Throws VeriHatasi.
+struct UyeninReferanslari {
+    QList<ListeSatiri> satirlar;
+    double puanToplami = 0;
+};
+UyeninReferanslari UyeReferanslari(const QString &uyeKodu);
 // The search text's pattern: "%" + the Turkish upper case of the text + "%".
 QString AramaDeseni(const QString &metin);
 
@@ -100,6 +112,8 @@ int Sil(const QString &otokod);
 
 // One member's rows, oldest date first: otokod and the seventeen columns.
 extern const QString kUyeSatirlariSql;
+// The same as list rows (the key as tag). Throws VeriHatasi.
+QList<ListeSatiri> UyeSatirlari(const QString &uyeKodu);
 
 // The item of a pick-only list that a stored value stands for: equal without
 // regard to Turkish case ("755 NM" is "755 nm"); -1 when none matches.
