@@ -6,7 +6,6 @@
 #include "cekirdek/Veritabani.h"
 
 #include <QString>
-#include <QVariantList>
 #include <functional>
 
 class ListView;

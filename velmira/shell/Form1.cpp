@@ -17,7 +17,6 @@
 #include "Yetkiler.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
-#include "cekirdek/Veritabani.h"
 #include "appointments/DogumGunleri.h"
 #include "appointments/Rand_ListTumu.h"
 #include "appointments/cekirdek/DogumGunu.h"
