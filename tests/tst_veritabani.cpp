@@ -44,35 +44,7 @@ class VeritabaniTesti : public QObject {
 
     // ---- the stored schema ------------------------------------------------
 
-    static QByteArray dosyaOku(const QString &yol) {
-        QFile f(yol);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    // Replaces the program folder's files whose schema changed by files made
-    // from the schema the previous version shipped (tests/ortak/eski_sema),
-    // as its build made them: with CDATE and the collation registered.
-    // Returns the files' names.
-    static QStringList eskiDosyalariKur(const TestOrtam &ortam) {
-        const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
-        QStringList dosyalar;
-        for (const QString &sema : eski.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            const QString kok = QFileInfo(sema).completeBaseName();
-            if (kok == "uye_degisiklikleri") continue;
-            QList<QByteArray> metinler{dosyaOku(eski.filePath(sema))};
-            if (kok == "musteriler") metinler << dosyaOku(eski.filePath("uye_degisiklikleri.sql"));
-            const QString dosya = kok + ".db", yol = ortam.Dosya(dosya);
-            QFile::remove(yol);
-            sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Olustur);
-            for (const QByteArray &m : metinler) {
-                const int r = sqlite3_exec(db, m.constData(), nullptr, nullptr, nullptr);
-                if (r != SQLITE_OK) qWarning("%s: %s", qPrintable(dosya), sqlite3_errmsg(db));
-            }
-            sqlite3_close(db);
-            dosyalar << dosya;
-        }
-        return dosyalar;
-    }
+    static QStringList eskiDosyalariKur(const TestOrtam &ortam) { return EskiSemaKur(ortam.Klasor()); }
 
     static QStringList tablolar(Baglanti &b) {
         QStringList t;

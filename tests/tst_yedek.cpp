@@ -1,6 +1,8 @@
 // Backup and restore: the backup window driven as a user would, the archives
 // it writes read back with libzip, and the program folder read after a restore.
 #include "shell/Araclarim.h"
+#include "Baslangic.h"
+#include "BeklemePenceresi.h"
 #include "Pencereler.h"
 #include "Servis.h"
 #include "TestOrtam.h"
@@ -8,11 +10,15 @@
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/ProgramKilidi.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 #include "shell/Form1.h"
+#include "VeritabaniSikistir.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +30,10 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -134,15 +143,85 @@ int satirYaz(const QString &durDosyasi) {
 }
 
 // The child side of the second-copy tests: a running copy of the program on
-// the folder, which ends when its standard input closes.
-int kopyaCalistir(const QString &klasor) {
-    const QString hata = ProgramKilidi::Paylas(klasor);
-    std::fprintf(stdout, "%s\n", hata.isEmpty() ? "CALISIYOR" : qPrintable(hata));
+// the folder, which ends when its standard input closes. With `ozel` it holds
+// the lock exclusively meanwhile, as a restore or a compaction does.
+int kopyaCalistir(const QString &klasor, bool ozel) {
+    QString hata;
+    if (ProgramKilidi::Paylas(klasor, &hata) != ProgramKilidi::Sonuc::Alindi) {
+        std::fprintf(stdout, "%s\n", qPrintable(hata));
+        return 1;
+    }
+    std::optional<ProgramKilidi::Ozel> kilit;
+    if (ozel) {
+        kilit.emplace(klasor);
+        if (!kilit->alindi()) {
+            std::fprintf(stdout, "%s\n", qPrintable(kilit->hata()));
+            return 1;
+        }
+    }
+    std::fputs(ozel ? "OZEL\n" : "CALISIYOR\n", stdout);
     std::fflush(stdout);
     char satir[16];
     while (std::fgets(satir, sizeof satir, stdin)) {
     }
     return 0;
+}
+
+// The uid and gid of the second user of the workstation.
+constexpr uid_t kIkinciKullanici = 65534;
+
+// The child side of the second-user test: drops to another user of the
+// workstation and backs up (`arg`: the archive), restores (`arg`: the
+// archive) or compacts the folder, then says "TAMAM" or what it was told.
+int ikinciKullaniciIslemi(int argc, char **argv) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kIkinciKullanici) != 0 || ::setuid(kIkinciKullanici) != 0) {
+        std::puts("KULLANICI DEGISTIRILEMEDI");
+        return 1;
+    }
+    // The leak checker stops the process's threads to read them: a process
+    // that changed its user must allow it again.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    QApplication app(argc, argv);
+    const QString klasor = QString::fromLocal8Bit(argv[2]), islem = QString::fromLatin1(argv[3]),
+                  arg = QString::fromLocal8Bit(argv[4]);
+    qputenv("VELMIRA_KLASOR", argv[2]);
+    Servis::TestModunaGec();
+    QString sonuc;
+    if (islem == "yedek") sonuc = YedekArsiviYaz(klasor, arg);
+    else if (islem == "geri") sonuc = YedekArsiviAc(arg, klasor);
+    else {
+        VeritabanlarinaBakimYap();
+        sonuc = Servis::Test().mesajlar.value(Servis::Test().mesajlar.size() - 1).metin;
+        if (sonuc == QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) sonuc.clear();
+    }
+    Baglanti::HepsiniKapat();
+    std::printf("%s\n", sonuc.isEmpty() ? "TAMAM" : qPrintable(sonuc.replace('\n', '|')));
+    return 0;
+}
+
+// Counts the messages that show while this process holds the folder's lock
+// exclusively: there must be none.
+int &kilitliMesajlar(const QString &klasor) {
+    static int sayi = 0;
+    sayi = 0;
+    Servis::Test().mesajGosterilirken = [klasor](const Servis::KayitliMesaj &) {
+        if (ProgramKilidi::OzelMi(klasor)) ++sayi;
+    };
+    return sayi;
+}
+
+// A database file of the folder changed by `sql`, as bytes.
+QByteArray degismisVeritabani(const QString &klasor, const QString &ad, const QByteArray &sql) {
+    Baglanti::HepsiniKapat();
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(ad);
+    QFile::copy(klasor + "/" + ad, yol);
+    sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(ad), Baglanti::AcmaKipi::Yaz);
+    char *hata = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &hata) != SQLITE_OK) qWarning("%s", hata);
+    sqlite3_free(hata);
+    sqlite3_close_v2(db);
+    return oku(yol);
 }
 
 // Starts this test program in one of its child roles and waits for its first line.
@@ -336,6 +415,14 @@ private slots:
         QTest::newRow("addaki satır sonu") << "satirsonu" << QStringList{"GEÇERSİZ BİR KAYIT ADI", "a\\x0ab.jpg"};
         QTest::newRow("addaki sekme") << "sekme" << QStringList{"GEÇERSİZ BİR KAYIT ADI", "\\x09"};
         QTest::newRow("boş yer yetmez") << "yer" << QStringList{"DİSKTE YETERLİ BOŞ YER YOK", "GEREKEN"};
+        // Files that open and are whole, but would break the salon's work.
+        QTest::newRow("eksik tablo") << "tablo" << QStringList{"data.db", "OLMASI GEREKEN TABLO YOK: CARIKART"};
+        QTest::newRow("yabancı tetikleyici")
+            << "tetik" << QStringList{"data.db", "PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: defteri_sil"};
+        QTest::newRow("programınki gibi adlanmış tetikleyici")
+            << "programinTetigi" << QStringList{"musteriler.db", "TETİKLEYİCİ VAR: UYE_EKLENDI"};
+        QTest::newRow("görünüm") << "gorunum" << QStringList{"data.db", "GÖRÜNÜM VAR: hepsi"};
+        QTest::newRow("şifreli kayıt") << "sifreli" << QStringList{"data.db", "KAYIT ŞİFRELİ"};
     }
     void gecersizArsivReddedilir() {
         QFETCH(QString, bozma);
@@ -383,8 +470,28 @@ private slots:
             girdiler.emplaceBack("not\t.txt", "not");
         } else if (bozma == "yer") {
             BosAlanOlcer = [](const QString &) { return qint64(1024); };
+        } else if (bozma == "tablo") {
+            degistir("data.db", degismisVeritabani(ortam.Klasor(), "data.db", "drop table CARIKART"));
+        } else if (bozma == "tetik") {
+            degistir("data.db", degismisVeritabani(ortam.Klasor(), "data.db",
+                                                   "create trigger defteri_sil after insert on RANDEVULAR "
+                                                   "begin delete from CARIKART; end"));
+        } else if (bozma == "programinTetigi") {
+            degistir("musteriler.db", degismisVeritabani(ortam.Klasor(), "musteriler.db",
+                                                         "drop trigger UYE_EKLENDI; create trigger UYE_EKLENDI "
+                                                         "after insert on KAYITLAR begin delete from KAYITLAR; end"));
+        } else if (bozma == "gorunum") {
+            degistir("data.db", degismisVeritabani(ortam.Klasor(), "data.db", "create view hepsi as select * from CARIKART"));
         }
         arsivYap(arsiv, girdiler);
+        if (bozma == "sifreli") {
+            zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), 0, nullptr);
+            QVERIFY(z);
+            const zip_int64_t sira = zip_name_locate(z, "data.db", 0);
+            QVERIFY(sira >= 0);
+            QCOMPARE(zip_file_set_encryption(z, zip_uint64_t(sira), ZIP_EM_AES_256, "gizli"), 0);
+            QCOMPARE(zip_close(z), 0);
+        }
         if (bozma == "ikikez") arsivYamala(arsiv, "parola.dX", "parola.db", true);
         if (bozma == "dizin") arsivYamala(arsiv, "data.db", "data.lb", false);
 
@@ -398,14 +505,18 @@ private slots:
         reddedilenGeriYukleme(arsiv, metin);
         if (QTest::currentTestFailed()) return;
         for (const QString &parca : beklenen) QVERIFY2(metin.contains(parca), qPrintable(metin));
+        // In the program's words, naming the archive's entry, never a staging folder.
+        QVERIFY2(!metin.contains(".geriyukleme") && !metin.contains("password", Qt::CaseInsensitive),
+                 qPrintable(metin));
         QCOMPARE(veritabanlari(ortam.Klasor()), once);
         QCOMPARE(klasorListesi(ortam.Klasor()), listeOnce);
         QCOMPARE(firma(), QString::fromUtf8("Bugünkü Salon"));
     }
 
-    // A second copy running on the folder stops backup, restore and
-    // compaction with its message and changes nothing; once it has ended,
-    // all three work.
+    // A second copy running on the folder stops restore and compaction with
+    // its message and changes nothing, while a backup (from the window and
+    // at the safe exit) goes on under it; once it has ended, all three work.
+    // No message waits for a click while the lock is held exclusively.
     void baskaKopyaCalisirken() {
         TestOrtam ortam;
         QTemporaryDir disari;
@@ -423,16 +534,27 @@ private slots:
         QCOMPARE(mesaj, QString::fromUtf8("PROGRAM BAŞKA BİR EKRANDA DA AÇIK. LÜTFEN ÖNCE DİĞER EKRANLARDAKİ "
                                           "PROGRAMI KAPATINIZ."));
 
-        auto geriYukle = [&] {
+        int *kilitli = nullptr;
+        auto bastan = [&] {
             Pencereler::HepsiniKaldir();
             Servis::Test() = Servis::TestDurumu{};
             Servis::TestModunaGec();
+            kilitli = &kilitliMesajlar(ortam.Klasor());
+        };
+        auto geriYukle = [&] {
+            bastan();
             Servis::Test().cevaplar = {true};
             Yedek_Al_2012::DosyaSecici = [&](const QString &, const QString &) { return arsiv; };
             Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
             w->show();
             w->Button3->click();
             return w;
+        };
+        auto bakimYap = [&] {
+            bastan();
+            QPointer<Araclarim> a = Pencereler::Pencere<Araclarim>();
+            a->show();
+            a->Button2->click();
         };
         Yedek_Al_2012 *w = geriYukle();
         QCOMPARE(Servis::Test().mesajlar.size(), 2);
@@ -442,19 +564,10 @@ private slots:
         dugmelerAcik(w, true);
         QCOMPARE(veritabanlari(ortam.Klasor()), once);
 
-        Servis::Test().mesajlar.clear();
-        w->Button1->click();
-        QCOMPARE(Servis::Test().mesajlar.size(), 1);
-        QCOMPARE(Servis::Test().mesajlar[0].metin, mesaj);
-        QCOMPARE(yedekArsivleri(disari.path()), QStringList{"QDX01012025000000.zip"});
-
-        Pencereler::HepsiniKaldir();
-        Servis::Test().mesajlar.clear();
-        QPointer<Araclarim> a = Pencereler::Pencere<Araclarim>();
-        a->show();
-        a->Button2->click();
-        QCOMPARE(Servis::Test().mesajlar.size(), 1);
-        QCOMPARE(Servis::Test().mesajlar[0].metin, mesaj);
+        // The opening message, then the refusal.
+        bakimYap();
+        QCOMPARE(Servis::Test().mesajlar.size(), 2);
+        QCOMPARE(Servis::Test().mesajlar[1].metin, mesaj);
         // Closed windows have written their activity-log rows into parola.db;
         // nothing else has changed.
         auto parolasiz = [](QMap<QString, QByteArray> m) {
@@ -463,31 +576,212 @@ private slots:
         };
         QCOMPARE(parolasiz(veritabanlari(ortam.Klasor())), parolasiz(once));
 
+        // The backup window's backup and the safe exit's each write an archive.
+        bastan();
+        w = Pencereler::Pencere<Yedek_Al_2012>();
+        w->show();
+        w->Button1->click();
+        QVERIFY2(Servis::Test().mesajlar.isEmpty(), qPrintable(Servis::Test().mesajlar.value(0).metin));
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+        QCOMPARE(yedekArsivleri(disari.path()), (QStringList{"QDX01012025000000.zip", "QDX03022025100000.zip"}));
+        bastan();
+        yaz(ortam.Dosya("yedek.oto"), {});
+        Bicim::SaatiKur(QDateTime(QDate(2025, 2, 3), QTime(10, 0, 1)));
+        QVERIFY(OtomatikYedekAl());
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QCOMPARE(Servis::Test().cikisSayisi, 1);
+        QCOMPARE(yedekArsivleri(disari.path()).size(), 3);
+        const auto yeniArsiv = arsivIcerigi(disari.filePath("QDX03022025100001.zip"));
+        for (const QString &ad : YedekVeritabanlari()) QVERIFY2(yeniArsiv.contains(ad), qPrintable(ad));
+
         // The other copy ends.
         kopya.closeWriteChannel();
         QVERIFY(kopya.waitForFinished(60000));
 
-        Pencereler::HepsiniKaldir();
-        Servis::Test().mesajlar.clear();
-        a = Pencereler::Pencere<Araclarim>();
-        a->show();
-        a->Button2->click();
+        bakimYap();
         QCOMPARE(Servis::Test().mesajlar.size(), 2);
         QCOMPARE(Servis::Test().mesajlar[1].metin, QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR."));
+        QCOMPARE(*kilitli, 0);
 
         geriYukle();
         QCOMPARE(Servis::Test().mesajlar.size(), 2);
         QCOMPARE(Servis::Test().mesajlar[1].baslik, QString::fromUtf8("BAŞARILI"));
         QCOMPARE(Servis::Test().cikisSayisi, 1);
+        QCOMPARE(*kilitli, 0);
         QCOMPARE(firma(), QString());
+        Servis::Test().mesajGosterilirken = nullptr;
+    }
 
-        Pencereler::HepsiniKaldir();
-        Servis::Test().mesajlar.clear();
-        w = Pencereler::Pencere<Yedek_Al_2012>();
+    // Removing the lock file while a copy runs (it looks like a stale lock)
+    // does not let a restore or a compaction in under that copy.
+    void kilitDosyasiSilinirse() {
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX01012025000000.zip");
+        QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+        const auto once = veritabanlari(ortam.Klasor());
+
+        QProcess kopya;
+        QCOMPARE(cocukBaslat(kopya, {"--kopya", ortam.Klasor()}), QByteArray("CALISIYOR\n"));
+        QVERIFY(QFile::remove(ortam.Dosya(ProgramKilidi::kDosyaAdi)));
+
+        Servis::Test().cevaplar = {true};
+        Yedek_Al_2012::DosyaSecici = [arsiv](const QString &, const QString &) { return arsiv; };
+        Yedek_Al_2012 *w = Pencereler::Pencere<Yedek_Al_2012>();
         w->show();
-        w->Button1->click();
-        QVERIFY(Servis::Test().mesajlar.isEmpty());
-        QCOMPARE(yedekArsivleri(disari.path()).size(), 2);
+        QVERIFY(!w->GeriYuklemeBaslasin());
+        QCOMPARE(Servis::Test().mesajlar.value(1).baslik, QString::fromUtf8("UYARI"));
+        QCOMPARE(Servis::Test().mesajlar.value(1).metin, ProgramKilidi::kBaskaKopyaMesaji);
+        Servis::Test().mesajlar.clear();
+        VeritabanlarinaBakimYap();
+        QCOMPARE(Servis::Test().mesajlar.value(1).metin, ProgramKilidi::kBaskaKopyaMesaji);
+        Baglanti::HepsiniKapat();
+        QCOMPARE(veritabanlari(ortam.Klasor()), once);
+
+        kopya.closeWriteChannel();
+        QVERIFY(kopya.waitForFinished(60000));
+        QCOMPARE(YedekArsiviAc(arsiv, ortam.Klasor()), QString());
+        QCOMPARE(firma(), QString());
+    }
+
+    // Another user of the workstation who may write the program folder backs
+    // up, compacts and restores, whatever the umask of the user whose copy
+    // made the lock file; while a copy of the first user runs, the second is
+    // refused restore and compaction with the message, and still backs up.
+    void ikinciKullanici() {
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        QTemporaryDir disari;
+        const QByteArray yol = QFile::encodeName(klasor);
+        // The folder and its files are everybody's, the way a salon shares them.
+        QCOMPARE(::chmod(yol.constData(), 0777), 0);
+        for (const QString &ad : QDir(klasor).entryList(QDir::Files))
+            QCOMPARE(::chmod(QFile::encodeName(klasor + "/" + ad).constData(), 0666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(disari.path()).constData(), 0777), 0);
+        // The second user's own settings and runtime folders.
+        const QString ev = disari.filePath("ev"), calisma = disari.filePath("calisma");
+        for (const QString &k : {ev, calisma}) {
+            QVERIFY(QDir().mkpath(k));
+            QCOMPARE(::chown(QFile::encodeName(k).constData(), kIkinciKullanici, kIkinciKullanici), 0);
+            QCOMPARE(::chmod(QFile::encodeName(k).constData(), 0700), 0);
+        }
+
+        // The first user's copy has run (and made the lock file) under umask 022.
+        const mode_t maske = ::umask(022);
+        { ProgramKilidi::Ortak ilkKopya(klasor); QVERIFY(ilkKopya.alindi()); }
+        ::umask(maske);
+        struct stat durum;
+        QCOMPARE(::stat(QFile::encodeName(ortam.Dosya(ProgramKilidi::kDosyaAdi)).constData(), &durum), 0);
+        QCOMPARE(int(durum.st_mode & 0777), 0666);
+        const QString arsiv = disari.filePath("QDX01012025000000.zip");
+        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+
+        auto ikinci = [&](const QString &islem, const QString &arg) {
+            QProcess p;
+            QProcessEnvironment ortami = QProcessEnvironment::systemEnvironment();
+            ortami.insert("HOME", ev);
+            ortami.insert("XDG_CONFIG_HOME", ev);
+            ortami.insert("XDG_RUNTIME_DIR", calisma);
+            p.setProcessEnvironment(ortami);
+            p.start(QCoreApplication::applicationFilePath(), {"--kullanici", klasor, islem, arg});
+            if (!p.waitForFinished(120000)) return QString("BİTMEDİ");
+            return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed() +
+                   (p.exitCode() == 0 ? QString() : "\n" + QString::fromLocal8Bit(p.readAllStandardError()));
+        };
+        QCOMPARE(ikinci("yedek", disari.filePath("QDX02012025000000.zip")), QString("TAMAM"));
+        QVERIFY(arsivIcerigi(disari.filePath("QDX02012025000000.zip")).contains("data.db"));
+        QCOMPARE(ikinci("bakim", {}), QString("TAMAM"));
+        QCOMPARE(ikinci("geri", arsiv), QString("TAMAM"));
+        QCOMPARE(firma(), QString());
+        // The restored files are the second user's now, and still everybody's to write.
+        QCOMPARE(::stat(QFile::encodeName(ortam.Dosya("data.db")).constData(), &durum), 0);
+        QCOMPARE(durum.st_uid, kIkinciKullanici);
+        QCOMPARE(int(durum.st_mode & 0777), 0666);
+
+        QProcess kopya;
+        QCOMPARE(cocukBaslat(kopya, {"--kopya", klasor}), QByteArray("CALISIYOR\n"));
+        QCOMPARE(ikinci("geri", arsiv), ProgramKilidi::kBaskaKopyaMesaji);
+        QCOMPARE(ikinci("bakim", {}), ProgramKilidi::kBaskaKopyaMesaji);
+        QCOMPARE(ikinci("yedek", disari.filePath("QDX03012025000000.zip")), QString("TAMAM"));
+        kopya.closeWriteChannel();
+        QVERIFY(kopya.waitForFinished(60000));
+    }
+
+    // A copy started while another restores or compacts shows at once a
+    // window that says why it waits; the user may give up, or the start goes
+    // on by itself once the other copy has let go.
+    void baslangicBekler() {
+        TestOrtam ortam;
+        QProcess ozel;
+        QCOMPARE(cocukBaslat(ozel, {"--ozel", ortam.Klasor()}), QByteArray("OZEL\n"));
+
+        QElapsedTimer sure;
+        qint64 gorundu = -1;
+        QString metin;
+        bool vazgec = true;
+        QTimer izle;
+        izle.setInterval(10);
+        connect(&izle, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *b = qobject_cast<BeklemePenceresi *>(w);
+                if (!b || !b->isVisible() || gorundu >= 0) continue;
+                gorundu = sure.elapsed();
+                metin = b->windowTitle() + "\n" + b->Metin->text();
+                if (vazgec) b->Vazgec->click();
+                else ozel.closeWriteChannel();
+            }
+        });
+        sure.start();
+        izle.start();
+        QVERIFY(!ProgramKilidiniAl());
+        QVERIFY2(gorundu >= 0 && gorundu < 1000, qPrintable(QString::number(gorundu)));
+        QVERIFY2(metin.contains(ProgramKilidi::kBakimSuruyorMesaji), qPrintable(metin));
+
+        vazgec = false;
+        gorundu = -1;
+        sure.restart();
+        QVERIFY(ProgramKilidiniAl());
+        QVERIFY2(gorundu >= 0 && gorundu < 1000, qPrintable(QString::number(gorundu)));
+        izle.stop();
+        // The other copy has ended by now.
+        if (ozel.state() != QProcess::NotRunning) QVERIFY(ozel.waitForFinished(60000));
+        QCOMPARE(ozel.exitCode(), 0);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<BeklemePenceresi *>(w) || !w->isVisible());
+        // This start holds the lock now: no other copy restores under it.
+        QProcess ikinci;
+        QCOMPARE(cocukBaslat(ikinci, {"--ozel", ortam.Klasor()}), (ProgramKilidi::kBaskaKopyaMesaji + "\n").toUtf8());
+        QVERIFY(ikinci.waitForFinished(60000));
+    }
+
+    // An archive an earlier version made (its tables declared otherwise, its
+    // indexes on other expressions) restores; the next start brings its
+    // files over to today's schema, every row kept.
+    void eskiSurumArsivi() {
+        TestOrtam ortam;
+        QTemporaryDir eski;
+        ProgramKlasoruKopyala(eski.path());
+        const QStringList eskiler = EskiSemaKur(eski.path());
+        {
+            sqlite3 *db = Baglanti::DosyaAc(eski.filePath("musteriler.db"), Ayarlar::VeritabaniSifresi());
+            QCOMPARE(sqlite3_exec(db, "insert into KAYITLAR(adisoyadi) values('ESKİ ÜYE')", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close_v2(db);
+        }
+        const QString arsiv = eski.filePath("QDX03022025140509.zip");
+        QList<QPair<QByteArray, QByteArray>> girdiler;
+        for (const QString &ad : YedekVeritabanlari()) girdiler.emplaceBack(ad.toUtf8(), oku(eski.filePath(ad)));
+        arsivYap(arsiv, girdiler);
+
+        QCOMPARE(YedekArsiviAc(arsiv, ortam.Klasor()), QString());
+        QStringList yenilenen = VeritabanlariniYenile();
+        yenilenen.sort();
+        QCOMPARE(yenilenen, eskiler);
+        QCOMPARE(Baglanti("musteriler.db").Deger("select adisoyadi from KAYITLAR"), QString::fromUtf8("ESKİ ÜYE"));
     }
 
     void arsivAdi() {
@@ -876,7 +1170,9 @@ private slots:
 
 int main(int argc, char **argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--yazici") return satirYaz(QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && QByteArray(argv[1]) == "--kopya") return kopyaCalistir(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--kopya") return kopyaCalistir(QString::fromLocal8Bit(argv[2]), false);
+    if (argc == 3 && QByteArray(argv[1]) == "--ozel") return kopyaCalistir(QString::fromLocal8Bit(argv[2]), true);
+    if (argc == 5 && QByteArray(argv[1]) == "--kullanici") return ikinciKullaniciIslemi(argc, argv);
     if (argc == 6 && QByteArray(argv[1]) == "--geri-yukle")
         return geriYukleyipBekle(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                                  std::atoi(argv[5]));

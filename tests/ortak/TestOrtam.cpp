@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 QString DosyaYaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
@@ -32,6 +33,31 @@ void ProgramlariKopyala(const QString &hedef) {
         if (QFile::exists(kaynak))
             QFile::copy(kaynak, hedef + QLatin1Char('/') + QLatin1String(ad));
     }
+}
+
+QStringList EskiSemaKur(const QString &klasor) {
+    const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
+    auto oku = [](const QString &yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QStringList dosyalar;
+    for (const QString &sema : eski.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        const QString kok = QFileInfo(sema).completeBaseName();
+        if (kok == QLatin1String("uye_degisiklikleri")) continue;
+        QList<QByteArray> metinler{oku(eski.filePath(sema))};
+        if (kok == QLatin1String("musteriler")) metinler << oku(eski.filePath(QStringLiteral("uye_degisiklikleri.sql")));
+        const QString dosya = kok + QStringLiteral(".db"), yol = klasor + QLatin1Char('/') + dosya;
+        QFile::remove(yol);
+        sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Olustur);
+        for (const QByteArray &m : metinler) {
+            const int r = sqlite3_exec(db, m.constData(), nullptr, nullptr, nullptr);
+            if (r != SQLITE_OK) qWarning("%s: %s", qPrintable(dosya), sqlite3_errmsg(db));
+        }
+        sqlite3_close(db);
+        dosyalar << dosya;
+    }
+    return dosyalar;
 }
 
 TestOrtam::TestOrtam()

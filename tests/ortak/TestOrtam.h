@@ -31,6 +31,12 @@ void ProgramKlasoruKopyala(const QString &hedef);
 // Copies the built programs themselves (velmira, raporla, Ordelin) into `hedef`.
 void ProgramlariKopyala(const QString &hedef);
 
+// Replaces the database files of `klasor` whose schema changed by files made
+// from the schema the previous version shipped (tests/ortak/eski_sema), as
+// its build made them: with CDATE and the collation registered. Returns the
+// files' names.
+QStringList EskiSemaKur(const QString &klasor);
+
 // Writes `icerik` to the file `yol` and returns the path (empty if it cannot be written).
 QString DosyaYaz(const QString &yol, const QByteArray &icerik);
 

@@ -38,6 +38,7 @@ static QMessageBox::Icon ikon(Simge s) {
 void Mesaj(const QString &metin, const QString &baslik, Simge simge) {
     if (Test().etkin) {
         Test().mesajlar.append({metin, baslikVeya(baslik), simge, false, Varsayilan::Evet});
+        if (Test().mesajGosterilirken) Test().mesajGosterilirken(Test().mesajlar.constLast());
         return;
     }
     QMessageBox kutu(ikon(simge), baslikVeya(baslik), metin, QMessageBox::Ok, QApplication::activeWindow());
@@ -47,6 +48,7 @@ void Mesaj(const QString &metin, const QString &baslik, Simge simge) {
 bool Soru(const QString &metin, const QString &baslik, Simge simge, Varsayilan varsayilan) {
     if (Test().etkin) {
         Test().mesajlar.append({metin, baslikVeya(baslik), simge, true, varsayilan});
+        if (Test().mesajGosterilirken) Test().mesajGosterilirken(Test().mesajlar.constLast());
         if (!Test().cevaplar.isEmpty())
             return Test().cevaplar.takeFirst();
         if (Test().enterIleCevapla)

@@ -64,6 +64,9 @@ struct TestDurumu {
     bool etkin = false;
     QList<KayitliMesaj> mesajlar;       // every message and question, in order
     QList<bool> cevaplar;               // answers the next questions take, in order
+    // Runs for each message and question as it would show, while the code
+    // that shows it waits: what it holds at that moment can be read here.
+    std::function<void(const KayitliMesaj &)> mesajGosterilirken;
     bool varsayilanCevap = false;       // when `cevaplar` is empty
     bool enterIleCevapla = false;       // when `cevaplar` is empty: the question's Enter button
     int cikisSayisi = 0;                // ProgramiSonlandir calls

@@ -1,10 +1,36 @@
 #include "VeritabaniSikistir.h"
 
+#include "BeklemePenceresi.h"
 #include "Servis.h"
 #include "Yedek_Al_2012.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bakim.h"
 #include "cekirdek/Veritabani.h"
+#include "cekirdek/YedekArsivi.h"
+
+namespace {
+
+const QString kBasarisiz = QStringLiteral("BAKIM İŞLEMİ YAPILAMADI!\n");
+
+// Compacts one file under the lock already held; the empty text, or what is
+// to be shown: the file's name and, for a fault of the disk, what happened
+// in words, then the error's number.
+QString sikistir(const QString &dosya, BeklemePenceresi *pencere) {
+    try {
+        Bakim::Sikistir(dosya, [pencere] {
+            if (pencere) pencere->Tazele();
+        });
+    } catch (const VeriHatasi &h) {
+        return VeritabaniHatasiMetni(dosya, h.numara(), h.aciklama()) + QLatin1Char(' ') + QString::number(h.numara());
+    }
+    return {};
+}
+
+void hataGoster(const QString &hata) {
+    Servis::Mesaj(hata, QStringLiteral("HATA OLUŞTU"), Servis::Simge::Uyari);
+}
+
+} // namespace
 
 QStringList SikistirilacakDosyalar() {
     return {QStringLiteral("data.db"),      QStringLiteral("musteriler.db"), QStringLiteral("FRData.db"),
@@ -13,28 +39,56 @@ QStringList SikistirilacakDosyalar() {
 }
 
 bool VeritabaniSikistir(const QString &dosya) {
-    try {
-        Bakim::Sikistir(dosya);
-    } catch (const VeriHatasi &h) {
-        // The file's name and, for a fault of the disk, what happened in words.
-        Servis::Mesaj(VeritabaniHatasiMetni(dosya, h.numara(), h.aciklama()) + QLatin1Char(' ') +
-                          QString::number(h.numara()),
-                      QStringLiteral("HATA OLUŞTU"),
-                      Servis::Simge::Uyari);
+    KilitDurumu kilitDurumu;
+    QString hata;
+    {
+        // Compaction rewrites the file: no other copy may have it open.
+        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+        kilitDurumu = KilitDurumu(kilit);
+        if (kilit.alindi()) hata = sikistir(dosya, nullptr);
+    }
+    if (!kilitDurumu.alindi) {
+        KilitHatasiGoster(kilitDurumu, kBasarisiz);
         return false;
     }
-    return true;
+    if (!hata.isEmpty()) hataGoster(hata);
+    return hata.isEmpty();
 }
 
 void VeritabanlarinaBakimYap() {
-    // Compaction rewrites every file: no other copy may have one open.
-    const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
-    if (!ProgramKilidiAlindi(kilit, QStringLiteral("BAKIM İŞLEMİ YAPILAMADI!\n"))) return;
     Servis::Mesaj(QStringLiteral("PROGRAMA AİT BÜTÜN VERİTABANLARINA OTOMATİK BAKIM YAPARARAK HIZ VE PERFORMANSI ARTIRIR."),
                   QStringLiteral("BAKIM İŞLEMİ"), Servis::Simge::Bilgi);
-    QStringList basarisiz;
-    for (const QString &dosya : SikistirilacakDosyalar())
-        if (!VeritabaniSikistir(dosya)) basarisiz.append(dosya);
+    const QStringList dosyalar = SikistirilacakDosyalar();
+    QStringList basarisiz, hatalar;
+    KilitDurumu kilitDurumu;
+    {
+        // The window shows before the lock is taken: the program's events
+        // run once more while nothing is held.
+        BeklemePenceresi pencere(QStringLiteral("BAKIM İŞLEMİ"), QString());
+        pencere.MetinYaz(QStringLiteral("VERİTABANLARINA BAKIM YAPILIYOR. LÜTFEN BEKLEYİNİZ."));
+        pencere.Goster();
+        // Compaction rewrites every file: no other copy may have one open.
+        // Every message waits until the lock is let go.
+        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+        kilitDurumu = KilitDurumu(kilit);
+        for (qsizetype i = 0; kilit.alindi() && i < dosyalar.size(); ++i) {
+            pencere.MetinYaz(QStringLiteral("VERİTABANLARINA BAKIM YAPILIYOR. LÜTFEN BEKLEYİNİZ.\n%1 (%2/%3)")
+                                 .arg(dosyalar[i])
+                                 .arg(i + 1)
+                                 .arg(dosyalar.size()));
+            pencere.Ilerleme(i, dosyalar.size());
+            const QString hata = sikistir(dosyalar[i], &pencere);
+            if (hata.isEmpty()) continue;
+            basarisiz << dosyalar[i];
+            hatalar << hata;
+        }
+    }
+    if (!kilitDurumu.alindi) {
+        KilitHatasiGoster(kilitDurumu, kBasarisiz);
+        return;
+    }
+    // Each failed file has its own message, then the run's end.
+    for (const QString &hata : std::as_const(hatalar)) hataGoster(hata);
     // A run with a failed file is not reported as done: the closing message
     // names what was left as it was.
     if (!basarisiz.isEmpty()) {

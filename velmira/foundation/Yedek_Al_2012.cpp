@@ -33,12 +33,10 @@ bool GeriYuklemeDenetle() {
     return false;
 }
 
-bool ProgramKilidiAlindi(const ProgramKilidi::Ozel &kilit, const QString &basarisiz) {
-    if (kilit.alindi()) return true;
-    if (kilit.baskaKopyaVar())
+void KilitHatasiGoster(const KilitDurumu &kilit, const QString &basarisiz) {
+    if (kilit.baskaKopya)
         Servis::Mesaj(ProgramKilidi::kBaskaKopyaMesaji, QStringLiteral("UYARI"), Servis::Simge::Uyari);
-    else Servis::Mesaj(basarisiz + kilit.hata(), QStringLiteral("HATA OLUŞTU"), Servis::Simge::Dur);
-    return false;
+    else Servis::Mesaj(basarisiz + kilit.hata, QStringLiteral("HATA OLUŞTU"), Servis::Simge::Dur);
 }
 
 bool OtomatikYedekAcikMi() { return QFileInfo(Ayarlar::ProgramDosyasi(kOtomatikYedekIsareti)).isFile(); }
@@ -136,9 +134,8 @@ bool Yedek_Al_2012::Yedekleme_Baslasin() {
                       QStringLiteral("KLASÖR SEÇ"), Servis::Simge::Dur);
         return false;
     }
-    // Another copy running keeps its files; nothing is copied under it.
-    const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
-    if (!ProgramKilidiAlindi(kilit, QStringLiteral("YEDEK ALINAMADI!\n"))) return false;
+    // Other copies may stay open: every database file is copied through the
+    // engine as one consistent moment of it.
     DugmeleriAc(false);
     Label3->setText(QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
     Label3->repaint();
@@ -166,15 +163,26 @@ bool Yedek_Al_2012::GeriYuklemeBaslasin() {
     if (arsiv.isEmpty()) return false;
     if (!Servis::Soru(QStringLiteral("BU YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"))) return false;
 
-    // Another copy running would go on writing into the replaced files.
-    const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
-    if (!ProgramKilidiAlindi(kilit, QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n"))) return false;
-    DugmeleriAc(false);
-    Label3->setText(QStringLiteral("GERİ YÜKLEME BAŞLADI. BEKLEYİN.!"));
-    Label3->repaint();
-    // No handle may keep a replaced file open.
-    Baglanti::HepsiniKapat();
-    const QString hata = YedekArsiviAc(arsiv, Ayarlar::ProgramKlasoru());
+    KilitDurumu kilitDurumu;
+    QString hata;
+    {
+        // Another copy running would go on writing into the replaced files.
+        // The lock is let go before any message waits for a click.
+        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+        kilitDurumu = KilitDurumu(kilit);
+        if (kilit.alindi()) {
+            DugmeleriAc(false);
+            Label3->setText(QStringLiteral("GERİ YÜKLEME BAŞLADI. BEKLEYİN.!"));
+            Label3->repaint();
+            // No handle may keep a replaced file open.
+            Baglanti::HepsiniKapat();
+            hata = YedekArsiviAc(arsiv, Ayarlar::ProgramKlasoru());
+        }
+    }
+    if (!kilitDurumu.alindi) {
+        KilitHatasiGoster(kilitDurumu, QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n"));
+        return false;
+    }
     if (!hata.isEmpty()) {
         Servis::Mesaj(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n") + hata, QStringLiteral("HATA OLUŞTU"),
                       Servis::Simge::Dur);

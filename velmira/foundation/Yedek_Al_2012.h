@@ -21,10 +21,19 @@ inline const QString kOtomatikYedekIsareti = QStringLiteral("yedek.oto");
 // its message; returns whether the program folder is in order.
 bool GeriYuklemeDenetle();
 
-// A backup, a restore and a compaction hold the program folder's lock
-// exclusively. Whether `kilit` was taken; if not, says why: another copy
+// A restore and a compaction hold the program folder's lock exclusively,
+// and let it go before they show anything. What became of the lock, kept for
+// the message after it.
+struct KilitDurumu {
+    bool alindi = false;
+    bool baskaKopya = false;
+    QString hata;
+    KilitDurumu() = default;
+    explicit KilitDurumu(const ProgramKilidi::Ozel &k) : alindi(k.alindi()), baskaKopya(k.baskaKopyaVar()), hata(k.hata()) {}
+};
+// What the user is told when the lock could not be taken: another copy
 // running gets its own message, any other failure `basarisiz` and the reason.
-bool ProgramKilidiAlindi(const ProgramKilidi::Ozel &kilit, const QString &basarisiz);
+void KilitHatasiGoster(const KilitDurumu &kilit, const QString &basarisiz);
 
 // Whether the automatic backup at exit is switched on ("yedek.oto" exists).
 bool OtomatikYedekAcikMi();

@@ -1,9 +1,7 @@
+#include "Baslangic.h"
 #include "PencereGecisleri.h"
 #include "Pencereler.h"
 #include "Yedek_Al_2012.h"
-#include "cekirdek/Ayarlar.h"
-#include "cekirdek/ProgramKilidi.h"
-#include "cekirdek/Sema.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
@@ -24,14 +22,13 @@ int main(int argc, char **argv) {
         QApplication::installTranslator(&qt);
 
     // A running copy holds the program folder's lock shared, so that another
-    // copy refuses to back up, restore or compact under it; while one of
-    // those runs, this start waits for it. A folder where the lock file
-    // cannot be made still runs the program.
-    ProgramKilidi::Paylas(Ayarlar::ProgramKlasoru());
+    // copy refuses to restore or compact under it; while one of those runs,
+    // this start waits for it in a window that says so.
+    if (!ProgramKilidiniAl()) return 0;
     // A restore cut short by a crash is completed before any file is opened.
     GeriYuklemeDenetle();
     // Files written by an earlier version get today's schema before any use.
-    VeritabanlariniYenile();
+    VeritabanlariniGuncelle();
 
     // Windows of one subsystem open those of another through the shell.
     PencereGecisleriniKur();

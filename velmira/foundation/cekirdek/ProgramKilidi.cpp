@@ -7,20 +7,48 @@
 #include <QHash>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ProgramKilidi {
 
 namespace {
 
-// One open lock file per program folder. The locks are those of the open file
-// (not of the process), so nothing else that opens and closes the file can
-// drop them, and changing shared to exclusive and back keeps the lock whole:
-// a change that is refused leaves the lock as it was.
-struct Kilit {
+// The byte the lock is held on: far above the bytes the database engine
+// locks in parola.db (at 1 GiB), so the two never meet. Earlier versions
+// locked the whole lock file, which covers it.
+constexpr off_t kBayt = off_t(1) << 62;
+
+// A refusal by another holder, and a file that could not be opened.
+constexpr int kCakisma = -1;
+constexpr int kAcilamadi = -2;
+
+// One of the files the lock is held on.
+struct Capa {
+    QString ad;
+    bool olustur;         // made when missing (the lock file); a missing parola.db holds no lock
     int fd = -1;
-    short tur = F_UNLCK; // what the process holds outside an exclusive holder
-    int ozelSayisi = 0;  // exclusive holders alive
+    bool yazilabilir = false;
+    int hataNo = 0;       // why it could not be opened, or opened for reading only
+};
+
+// The process's lock of one folder. The locks are those of the open files
+// (not of the process), so nothing else that opens and closes the files (the
+// database engine among them) can drop them, and changing shared to
+// exclusive and back keeps a lock whole: a change that is refused leaves the
+// lock as it was.
+struct Kilit {
+    QString klasor;
+    Capa capalar[2] = {{kDosyaAdi, true}, {QStringLiteral("parola.db"), false}};
+    bool calisan = false; // a running copy: shared for the life of the process
+    int ortakSayisi = 0;  // shared holders alive
+    int ozelSayisi = 0;   // exclusive holders alive
+
+    short tur() const {
+        if (ozelSayisi > 0) return F_WRLCK;
+        return calisan || ortakSayisi > 0 ? F_RDLCK : F_UNLCK;
+    }
+    QString yol(const Capa &c) const { return klasor + QLatin1Char('/') + c.ad; }
 };
 
 QHash<QString, Kilit> &kilitler() {
@@ -28,87 +56,220 @@ QHash<QString, Kilit> &kilitler() {
     return h;
 }
 
-QString anahtar(const QString &klasor) { return QDir(klasor).absolutePath(); }
-
-int kilitle(int fd, short tur, bool bekle) {
-    struct flock f {};
-    f.l_type = tur;
-    f.l_whence = SEEK_SET;
-    int r;
-    do r = ::fcntl(fd, bekle ? F_OFD_SETLKW : F_OFD_SETLK, &f);
-    while (r != 0 && errno == EINTR);
-    return r == 0 ? 0 : errno;
-}
-
-// The process's open lock file of the folder; opened (and made) when needed.
-QString ac(const QString &klasor, Kilit *&k) {
-    const QString a = anahtar(klasor);
+Kilit &kilit(const QString &klasor) {
+    const QString a = QDir(klasor).absolutePath();
     auto &h = kilitler();
     auto it = h.find(a);
     if (it == h.end()) {
-        const QString yol = a + QLatin1Char('/') + kDosyaAdi;
-        const QByteArray y = QFile::encodeName(yol);
-        int fd = ::open(y.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        // A lock file another user made may be read-only here: a shared lock
-        // still needs only reading.
-        if (fd < 0 && errno == EACCES) fd = ::open(y.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return DiskHatasi(yol, errno);
-        it = h.insert(a, Kilit{fd, F_UNLCK, 0});
+        it = h.insert(a, Kilit{});
+        it->klasor = a;
     }
-    k = &*it;
-    return {};
+    return *it;
 }
 
-void kapatBosIse(const QString &a) {
-    auto &h = kilitler();
-    auto it = h.find(a);
-    if (it == h.end() || it->tur != F_UNLCK || it->ozelSayisi > 0) return;
-    ::close(it->fd);
-    h.erase(it);
+int kilitle(int fd, short tur) {
+    struct flock f {};
+    f.l_type = tur;
+    f.l_whence = SEEK_SET;
+    f.l_start = kBayt;
+    f.l_len = 1;
+    int r;
+    do r = ::fcntl(fd, F_OFD_SETLK, &f);
+    while (r != 0 && errno == EINTR);
+    if (r == 0) return 0;
+    return errno == EAGAIN || errno == EACCES ? kCakisma : errno;
+}
+
+// Whether `fd` is still the file at `yol`: not removed, not replaced.
+bool yerindeMi(int fd, const QByteArray &yol) {
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::stat(yol.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Every user who may write the folder may lock the lock file exclusively
+// (which needs it open for writing), whatever the umask of the copy that
+// made it; its group is the folder's when the group may write there.
+void kipVer(int fd, const QString &klasor, bool yeni) {
+    struct stat k, d;
+    if (::stat(QFile::encodeName(klasor).constData(), &k) != 0 || ::fstat(fd, &d) != 0) return;
+    if (!yeni && d.st_uid != ::geteuid()) return;
+    if ((k.st_mode & S_IWGRP) && d.st_gid != k.st_gid) (void)::fchown(fd, uid_t(-1), k.st_gid);
+    const mode_t istenen = 0444 | (k.st_mode & 0222);
+    if ((d.st_mode & istenen) != istenen) ::fchmod(fd, (d.st_mode & 0777) | istenen);
+}
+
+// Opens the file of `c`: read-write when the user may, for reading otherwise
+// (a shared lock needs no more). Returns 0 (a missing file that is not made
+// leaves no file open) or kAcilamadi with the reason in `c.hataNo`.
+int ac(const Kilit &k, Capa &c) {
+    const QByteArray yol = QFile::encodeName(k.yol(c));
+    c.fd = -1;
+    c.yazilabilir = false;
+    c.hataNo = 0;
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        if (c.olustur) {
+            const int fd = ::open(yol.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                kipVer(fd, k.klasor, true);
+                c.fd = fd;
+                c.yazilabilir = true;
+                return 0;
+            }
+            if (errno != EEXIST) {
+                c.hataNo = errno;
+                return kAcilamadi;
+            }
+        }
+        int fd = ::open(yol.constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            if (c.olustur) kipVer(fd, k.klasor, false);
+            c.fd = fd;
+            c.yazilabilir = true;
+            return 0;
+        }
+        const int e = errno;
+        if (e == ENOENT) {
+            if (c.olustur) continue; // removed between the two opens: made anew
+            return 0;
+        }
+        if (e == EACCES || e == EPERM || e == EROFS) {
+            fd = ::open(yol.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                c.fd = fd;
+                c.hataNo = e; // why it cannot be locked exclusively
+                return 0;
+            }
+        }
+        c.hataNo = e;
+        return kAcilamadi;
+    }
+    c.hataNo = ENOENT;
+    return kAcilamadi;
+}
+
+void kapat(Capa &c) {
+    if (c.fd >= 0) ::close(c.fd);
+    c.fd = -1;
+}
+
+// Puts the lock of `c` at `tur` on the file at its path now. Returns 0,
+// kCakisma, kAcilamadi (reason in c.hataNo) or an errno.
+int capaKilitle(const Kilit &k, Capa &c, short tur) {
+    const QByteArray yol = QFile::encodeName(k.yol(c));
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        if (c.fd < 0) {
+            if (tur == F_UNLCK) return 0;
+            if (const int r = ac(k, c); r != 0) return r;
+            if (c.fd < 0) return 0; // not there: nothing to hold
+        }
+        if (tur == F_WRLCK && !c.yazilabilir) return kAcilamadi;
+        const int r = kilitle(c.fd, tur);
+        if (r != 0 || tur == F_UNLCK || yerindeMi(c.fd, yol)) return r;
+        // Removed or replaced since it was opened: a lock on it guards nothing.
+        kapat(c);
+    }
+    c.hataNo = ESTALE;
+    return kAcilamadi;
+}
+
+// Puts both files at `tur`. A refusal puts those already changed back at
+// `onceki` and returns the refusal, its reason in words in `hata` (empty for
+// another holder). A shared lock passes over a file that cannot be opened
+// while the other one holds it.
+int uygula(Kilit &k, short tur, short onceki, QString *hata) {
+    int acilamayan = -1;
+    for (int i = 0; i < 2; ++i) {
+        Capa &c = k.capalar[i];
+        const int r = capaKilitle(k, c, tur);
+        if (r == 0) continue;
+        if (r == kAcilamadi && tur == F_RDLCK && c.fd < 0) {
+            acilamayan = i;
+            continue;
+        }
+        for (int j = 0; j <= i; ++j) capaKilitle(k, k.capalar[j], onceki);
+        if (hata)
+            *hata = r == kCakisma ? QString() : DiskHatasi(k.yol(c), r == kAcilamadi ? c.hataNo : r);
+        return r;
+    }
+    // A shared lock needs at least one of the two.
+    const bool biriVar = k.capalar[0].fd >= 0 || k.capalar[1].fd >= 0;
+    if (tur == F_RDLCK && !biriVar && acilamayan >= 0) {
+        if (hata) *hata = DiskHatasi(k.yol(k.capalar[acilamayan]), k.capalar[acilamayan].hataNo);
+        return kAcilamadi;
+    }
+    return 0;
+}
+
+void kapatBosIse(Kilit &k) {
+    if (k.tur() != F_UNLCK) return;
+    for (Capa &c : k.capalar) kapat(c);
 }
 
 } // namespace
 
-QString Paylas(const QString &klasor) {
-    Kilit *k = nullptr;
-    const QString hata = ac(klasor, k);
-    if (!hata.isEmpty()) return hata;
-    if (k->ozelSayisi == 0) {
-        const int r = kilitle(k->fd, F_RDLCK, true);
+Sonuc Paylas(const QString &klasor, QString *hata) {
+    Kilit &k = kilit(klasor);
+    if (k.tur() == F_UNLCK) {
+        QString neden;
+        const int r = uygula(k, F_RDLCK, F_UNLCK, &neden);
         if (r != 0) {
-            kapatBosIse(anahtar(klasor));
-            return DiskHatasi(anahtar(klasor) + QLatin1Char('/') + kDosyaAdi, r);
+            kapatBosIse(k);
+            if (hata) *hata = r == kCakisma ? kBakimSuruyorMesaji : neden;
+            return r == kCakisma ? Sonuc::Mesgul : Sonuc::Hata;
         }
     }
-    k->tur = F_RDLCK;
-    return {};
+    // Held already by a backup or an exclusive holder: it stays after them.
+    k.calisan = true;
+    return Sonuc::Alindi;
 }
 
-Ozel::Ozel(const QString &klasor) : anahtar_(anahtar(klasor)) {
-    Kilit *k = nullptr;
-    hata_ = ac(klasor, k);
-    if (!hata_.isEmpty()) return;
-    if (k->ozelSayisi == 0) {
-        const int r = kilitle(k->fd, F_WRLCK, false);
+bool OzelMi(const QString &klasor) { return kilit(klasor).ozelSayisi > 0; }
+
+Ozel::Ozel(const QString &klasor) : anahtar_(QDir(klasor).absolutePath()) {
+    Kilit &k = kilit(klasor);
+    if (k.ozelSayisi == 0) {
+        const int r = uygula(k, F_WRLCK, k.tur(), &hata_);
         if (r != 0) {
-            baskaKopya_ = r == EAGAIN || r == EACCES;
-            hata_ = baskaKopya_ ? kBaskaKopyaMesaji : DiskHatasi(anahtar_ + QLatin1Char('/') + kDosyaAdi, r);
-            kapatBosIse(anahtar_);
+            baskaKopya_ = r == kCakisma;
+            if (baskaKopya_) hata_ = kBaskaKopyaMesaji;
+            kapatBosIse(k);
             return;
         }
     }
-    ++k->ozelSayisi;
+    ++k.ozelSayisi;
 }
 
 Ozel::~Ozel() {
     if (!alindi()) return;
-    auto &h = kilitler();
-    auto it = h.find(anahtar_);
-    if (it == h.end()) return;
-    if (--it->ozelSayisi > 0) return;
+    Kilit &k = kilit(anahtar_);
+    if (--k.ozelSayisi > 0) return;
     // Going back to shared is never refused: no other copy holds anything.
-    kilitle(it->fd, it->tur, false);
-    kapatBosIse(anahtar_);
+    uygula(k, k.tur(), F_UNLCK, nullptr);
+    kapatBosIse(k);
+}
+
+Ortak::Ortak(const QString &klasor) : anahtar_(QDir(klasor).absolutePath()) {
+    Kilit &k = kilit(klasor);
+    if (k.tur() == F_UNLCK) {
+        const int r = uygula(k, F_RDLCK, F_UNLCK, &hata_);
+        if (r != 0) {
+            mesgul_ = r == kCakisma;
+            if (mesgul_) hata_ = kBakimSuruyorMesaji;
+            kapatBosIse(k);
+            return;
+        }
+    }
+    ++k.ortakSayisi;
+}
+
+Ortak::~Ortak() {
+    if (!alindi()) return;
+    Kilit &k = kilit(anahtar_);
+    --k.ortakSayisi;
+    if (k.tur() == F_UNLCK) {
+        uygula(k, F_UNLCK, F_UNLCK, nullptr);
+        kapatBosIse(k);
+    }
 }
 
 } // namespace ProgramKilidi

@@ -2,10 +2,14 @@
 
 #include "Ayarlar.h"
 #include "Veritabani.h"
+#include "YedekArsivi.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
 
 namespace TarihDizini {
 
@@ -115,12 +119,37 @@ QString tirnakla(const QString &ad) {
     return QLatin1Char('"') + QString(ad).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+// The work of one file being brought over, and its report.
+struct Ilerleme {
+    const YenilemeIzleyici &izle;
+    YenilemeDurumu durum;
+    void bildir() const {
+        if (izle) izle(durum);
+    }
+    void ekle(qint64 n) {
+        durum.yapilan += n;
+        bildir();
+    }
+};
+
+qint64 satirSayisi(Baglanti &b, const QString &tablo) {
+    return b.Deger(QStringLiteral("SELECT count(*) FROM %1").arg(tirnakla(tablo))).toLongLong();
+}
+
+// The indexes of a table: each is made over all its rows.
+int indeksSayisi(Baglanti &b, const QString &tablo) {
+    return b.Deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                  "AND sql IS NOT NULL"),
+                   {tablo})
+        .toInt();
+}
+
 // A table made anew without the collation (SQLite changes no column's
 // declaration in place): a new table with today's columns, the rows copied
 // with their keys, the old table dropped and the new one renamed, then its
 // indexes and triggers made again. The number AUTOINCREMENT hands out next
 // stays where it was, so no deleted row's key comes back.
-void tabloYenile(Baglanti &b, const SemaKaydi &tablo) {
+void tabloYenile(Baglanti &b, const SemaKaydi &tablo, Ilerleme &ilerleme) {
     static const QRegularExpression bas(
         QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\"(?:[^\"]|\"\")*\"|\\[[^\\]]*\\]|`[^`]*`|[^\\s(]+)\\s*\\("),
         QRegularExpression::CaseInsensitiveOption);
@@ -132,16 +161,35 @@ void tabloYenile(Baglanti &b, const SemaKaydi &tablo) {
         throw VeriHatasi(1, QStringLiteral("%1: tablo tanımı okunamadı").arg(tablo.ad));
     sql.replace(m.capturedStart(1), m.capturedLength(1), tirnakla(yeniAd));
 
-    QStringList ekler;
-    b.Gez(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? "
-                         "AND sql IS NOT NULL ORDER BY type, name"),
-          {tablo.ad}, [&](const Satir &s) { ekler << s.deger(0); });
+    QList<QPair<bool, QString>> ekler; // (index?, statement)
+    b.Gez(QStringLiteral("SELECT type = 'index', sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
+                         "AND tbl_name = ? AND sql IS NOT NULL ORDER BY type, name"),
+          {tablo.ad}, [&](const Satir &s) { ekler.append({s.deger(0) == QLatin1String("1"), s.deger(1)}); });
     const QString sira = b.TabloVarMi(QStringLiteral("sqlite_sequence"))
                              ? b.Deger(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {tablo.ad})
                              : QString();
 
     b.Calistir(sql);
-    b.Calistir(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(tirnakla(yeniAd), tirnakla(tablo.ad)));
+    // The rows go over in parts, in their order, so that how far the copy
+    // has come can be shown.
+    constexpr int kParca = 20000;
+    const QString kaynak = tirnakla(tablo.ad), hedef = tirnakla(yeniAd);
+    QString alt;
+    qint64 satir = 0;
+    for (;;) {
+        const QString kosul = alt.isNull() ? QString() : QStringLiteral(" WHERE rowid > %1").arg(alt);
+        const QString ust = b.Deger(QStringLiteral("SELECT max(rowid) FROM (SELECT rowid FROM %1%2 ORDER BY rowid LIMIT %3)")
+                                        .arg(kaynak, kosul)
+                                        .arg(kParca));
+        if (ust.isNull()) break;
+        const QString aralik = alt.isNull() ? QStringLiteral("rowid <= %1").arg(ust)
+                                            : QStringLiteral("rowid > %1 AND rowid <= %2").arg(alt, ust);
+        const int n = b.Calistir(
+            QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE %3 ORDER BY rowid").arg(hedef, kaynak, aralik));
+        satir += n;
+        ilerleme.ekle(n);
+        alt = ust;
+    }
     b.Calistir(QStringLiteral("DROP TABLE %1").arg(tirnakla(tablo.ad)));
     b.Calistir(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tirnakla(yeniAd), tirnakla(tablo.ad)));
     if (!sira.isNull() &&
@@ -149,17 +197,34 @@ void tabloYenile(Baglanti &b, const SemaKaydi &tablo) {
                    {sira, tablo.ad}) == 0)
         b.Calistir(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?2, CAST(?1 AS INTEGER))"),
                    {sira, tablo.ad});
-    for (const QString &ek : std::as_const(ekler))
+    for (const auto &[indeks, ek] : std::as_const(ekler)) {
         b.Calistir(ek);
+        if (indeks) ilerleme.ekle(satir);
+    }
 }
 
 } // namespace
 
-bool SemaYenile(Baglanti &b) {
+bool SemaYenile(Baglanti &b, const YenilemeIzleyici &izle) {
     // The check a file of today's schema passes: its schema read once.
     if (!eskiMi(semaOku(b)))
         return false;
     bool degisti = false;
+    Ilerleme ilerleme{izle, {QFileInfo(b.DosyaYolu()).fileName(), 0, 0}};
+    // A long statement (an index made over many rows) goes on reporting, so
+    // that the window showing it stays alive.
+    struct Isleyici {
+        sqlite3 *db;
+        ~Isleyici() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+    } isleyici{b.tutamac()};
+    if (izle)
+        sqlite3_progress_handler(
+            b.tutamac(), 100000,
+            [](void *i) {
+                static_cast<const Ilerleme *>(i)->bildir();
+                return 0;
+            },
+            &ilerleme);
     b.Islem([&] {
         // Read again inside the transaction: another workstation may have
         // brought the file to today's schema in the meantime.
@@ -168,7 +233,7 @@ bool SemaYenile(Baglanti &b) {
             return;
         // The indexes go first, so that a table made anew gets back only
         // the ones that stay.
-        QStringList yeniIndeksler;
+        QList<YeniIndeks> yeniIndeksler;
         for (const SemaKaydi &k : sema) {
             if (k.tur != QLatin1String("index"))
                 continue;
@@ -178,30 +243,137 @@ bool SemaYenile(Baglanti &b) {
                 continue;
             b.Calistir(QStringLiteral("DROP INDEX %1").arg(tirnakla(k.ad)));
             if (degisen && !yeni->sql.isEmpty())
-                yeniIndeksler << yeni->sql;
+                yeniIndeksler << *yeni;
         }
-        for (const SemaKaydi &k : sema)
-            if (k.tur == QLatin1String("table") && trHarmanlamasi().match(k.sql).hasMatch())
-                tabloYenile(b, k);
-        for (const QString &sql : std::as_const(yeniIndeksler))
-            b.Calistir(sql);
+        // The whole work, known before it starts: the rows of each table made
+        // anew, once for the copy and once for each index made again over
+        // them, and the rows under each new index.
+        QList<SemaKaydi> yenilenecekler;
+        QHash<QString, qint64> satirlar;
+        auto satirlari = [&](const QString &tablo) {
+            auto it = satirlar.find(tablo.toLower());
+            if (it == satirlar.end()) it = satirlar.insert(tablo.toLower(), satirSayisi(b, tablo));
+            return *it;
+        };
+        for (const SemaKaydi &k : sema) {
+            if (k.tur != QLatin1String("table") || !trHarmanlamasi().match(k.sql).hasMatch())
+                continue;
+            yenilenecekler << k;
+            ilerleme.durum.toplam += satirlari(k.ad) * (1 + indeksSayisi(b, k.ad));
+        }
+        for (const YeniIndeks &y : std::as_const(yeniIndeksler))
+            ilerleme.durum.toplam += satirlari(y.tablo);
+        ilerleme.bildir();
+
+        for (const SemaKaydi &k : std::as_const(yenilenecekler))
+            tabloYenile(b, k, ilerleme);
+        for (const YeniIndeks &y : std::as_const(yeniIndeksler)) {
+            b.Calistir(y.sql);
+            ilerleme.ekle(satirlari(y.tablo));
+        }
         degisti = true;
     });
     return degisti;
 }
 
-QStringList VeritabanlariniYenile() {
+QStringList VeritabanlariniYenile(const YenilemeIzleyici &izle, QList<YenilemeHatasi> *hatalar) {
     QStringList degisenler;
     const QDir klasor(Ayarlar::ProgramKlasoru());
     const QStringList dosyalar = klasor.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
     for (const QString &dosya : dosyalar) {
         try {
             Baglanti b(dosya);
-            if (SemaYenile(b))
+            if (SemaYenile(b, izle))
                 degisenler << dosya;
         } catch (const VeriHatasi &h) {
             qWarning("%s: %s", qPrintable(dosya), qPrintable(h.aciklama()));
+            if (hatalar)
+                hatalar->append({dosya, VeritabaniHatasiMetni(dosya, h.numara(), h.aciklama())});
         }
     }
     return degisenler;
+}
+
+namespace {
+
+// What the program makes in a database file of its own: the tables of the
+// file's schema, and the triggers with their statements.
+struct SevkEdilen {
+    QStringList tablolar;
+    QHash<QString, QString> tetikleyiciler; // name in lower case -> statement
+};
+
+// A statement as the engine keeps it, without regard to the spaces between words.
+QString sade(const QString &sql) { return sql.simplified(); }
+
+void semaOkuMetin(sqlite3 *db, const char *tur, const std::function<void(const QString &, const QString &)> &islev) {
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = ?1 AND name NOT LIKE 'sqlite%'", -1,
+                           &st, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_bind_text(st, 1, tur, -1, SQLITE_STATIC);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        islev(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+              QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
+    sqlite3_finalize(st);
+}
+
+// Runs the shipped schema on a database in memory and reads back what it made.
+const SevkEdilen &sevkEdilen(const QString &kok) {
+    static QHash<QString, SevkEdilen> onbellek;
+    if (const auto it = onbellek.constFind(kok); it != onbellek.cend()) return *it;
+    SevkEdilen s;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
+        // The shipped users' passwords go through a function of the build.
+        sqlite3_create_function(
+            db, "parola_ozet", 1, SQLITE_UTF8, nullptr,
+            [](sqlite3_context *c, int, sqlite3_value **v) { sqlite3_result_value(c, v[0]); }, nullptr, nullptr);
+        sqlite3_exec(db, SevkSemasi(kok).constData(), nullptr, nullptr, nullptr);
+        semaOkuMetin(db, "table", [&](const QString &ad, const QString &) { s.tablolar << ad; });
+        // The log of changed members: the member list makes it (with its
+        // triggers) on a file without it, so a file may lack it.
+        if (kok == QLatin1String("musteriler"))
+            sqlite3_exec(db, SevkSemasi(QStringLiteral("uye_degisiklikleri")).constData(), nullptr, nullptr, nullptr);
+        semaOkuMetin(db, "trigger",
+                     [&](const QString &ad, const QString &sql) { s.tetikleyiciler.insert(ad.toLower(), sade(sql)); });
+    }
+    sqlite3_close(db);
+    return *onbellek.insert(kok, s);
+}
+
+} // namespace
+
+QString SemaDenetle(sqlite3 *db, const QString &dosya) {
+    const SevkEdilen &sevk = sevkEdilen(QFileInfo(dosya).completeBaseName());
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return VeritabaniHatasiMetni(dosya, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    QSet<QString> tablolar;
+    QStringList yabancilar;
+    int r;
+    while ((r = sqlite3_step(st)) == SQLITE_ROW) {
+        const QString tur = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        const QString ad = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+        const QString sql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
+        if (tur == QLatin1String("table")) tablolar.insert(ad.toLower());
+        else if (tur == QLatin1String("view"))
+            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR GÖRÜNÜM VAR: ") + ad;
+        // A trigger runs with every change of its table: only the program's own, word for word.
+        else if (sevk.tetikleyiciler.value(ad.toLower()) != sade(sql))
+            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: ") + ad;
+    }
+    const int kod = sqlite3_extended_errcode(db);
+    const QString ayrinti = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    if (r != SQLITE_DONE) return VeritabaniHatasiMetni(dosya, kod, ayrinti);
+    QStringList eksik;
+    for (const QString &t : sevk.tablolar)
+        if (!tablolar.contains(t.toLower())) eksik << t;
+    QStringList hatalar;
+    if (!eksik.isEmpty())
+        hatalar << dosya + QStringLiteral(": VERİTABANINDA OLMASI GEREKEN TABLO YOK: ") + eksik.join(QStringLiteral(", "));
+    hatalar << yabancilar;
+    return hatalar.join(QLatin1Char('\n'));
 }

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 class Baglanti;
+struct sqlite3;
 
 // What is stored in a database file depends on SQLite alone: a technician
 // writes, checks and vacuums a file with the plain sqlcipher shell and its
@@ -30,16 +32,46 @@ QString Aralik(const QString &sutun = QStringLiteral("tarih"));
 QVariantList AralikDegerleri(const QDate &ilk, const QDate &son);
 } // namespace TarihDizini
 
+// How far the bringing over of one file has come: the work is the rows
+// copied into the tables made anew and the rows each index is made over.
+struct YenilemeDurumu {
+    QString dosya;
+    qint64 yapilan = 0;
+    qint64 toplam = 0;
+};
+// Called when a file's work starts, as it goes on (also in the middle of a
+// long statement, with the same figures) and when it ends.
+using YenilemeIzleyici = std::function<void(const YenilemeDurumu &)>;
+
 // Brings a file written by an earlier version to today's schema in one
 // transaction, every row kept: tables with columns declared COLLATE TR are
 // made anew without it, and the indexes over the program's own functions are
 // replaced by today's (the date indexes) or dropped. A file that needs
-// nothing is only read. Returns whether the file was changed; a failure
-// leaves the file as it was and throws VeriHatasi.
-bool SemaYenile(Baglanti &baglanti);
+// nothing is only read (and `izle` is not called). Returns whether the file
+// was changed; a failure leaves the file as it was and throws VeriHatasi.
+bool SemaYenile(Baglanti &baglanti, const YenilemeIzleyici &izle = {});
+
+// A file that could not be brought over, and why in words (with its name).
+struct YenilemeHatasi {
+    QString dosya;
+    QString metin;
+};
 
 // At start-up: every database file of the program folder through SemaYenile.
-// A file that cannot be opened or changed is left as it is (a warning; the
-// file's own use reports its fault) and the rest go on. Returns the names
-// of the files changed.
-QStringList VeritabanlariniYenile();
+// A file that cannot be opened or changed is left as it is (a warning, and
+// the reason in `hatalar`) and the rest go on. Returns the names of the
+// files changed.
+QStringList VeritabanlariniYenile(const YenilemeIzleyici &izle = {}, QList<YenilemeHatasi> *hatalar = nullptr);
+
+// The text of the schema file a shipped database file is made from, by the
+// file's stem ("data" for data.db); empty when there is none.
+QByteArray SevkSemasi(const QString &kok);
+
+// Checks a database file that is to replace one of the program folder's (a
+// restore) against the schema the program ships for it: every table of the
+// shipped file is there, and there is no view and no trigger but those the
+// program makes itself, as it makes them. An earlier version's file (its
+// tables declared otherwise, its indexes on other expressions) passes: the
+// start-up brings it over. Returns the empty text, or what is wrong in words
+// with the file's name.
+QString SemaDenetle(sqlite3 *db, const QString &dosya);

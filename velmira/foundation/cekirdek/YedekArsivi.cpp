@@ -1,6 +1,7 @@
 #include "YedekArsivi.h"
 
 #include "ProgramKilidi.h"
+#include "Sema.h"
 #include "Veritabani.h"
 
 #include <QDir>
@@ -37,13 +38,26 @@ const QString kYedekHazirlikOneki = QStringLiteral(".yedekleme-");
 const QString kGunluk = QStringLiteral("gunluk");
 const QByteArray kGunlukBasi = "velmira-geriyukleme 1";
 
-QString zipHataMetni(int kod) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, kod);
-    const QString metin = QString::fromLocal8Bit(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return metin;
+// A failure of the archive library in words; `varsayilan` for the rest.
+QString zipNedeni(int kod, const QString &varsayilan) {
+    switch (kod) {
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: return QStringLiteral("KAYIT ŞİFRELİ; ŞİFRELİ YEDEKLER GERİ YÜKLENEMEZ");
+    case ZIP_ER_ENCRNOTSUPP: return QStringLiteral("KAYDIN ŞİFRELEME YÖNTEMİ DESTEKLENMİYOR");
+    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("KAYDIN SIKIŞTIRMA YÖNTEMİ DESTEKLENMİYOR");
+    case ZIP_ER_CRC: return QStringLiteral("YEDEK DOSYASI BOZUK (KAYDIN SAĞLAMASI TUTMUYOR)");
+    case ZIP_ER_NOENT: return QStringLiteral("KAYIT YEDEK DOSYASINDA BULUNAMADI");
+    case ZIP_ER_MEMORY: return QStringLiteral("BELLEK YETERSİZ");
+    case ZIP_ER_NOZIP: return QStringLiteral("ZIP DOSYASI DEĞİL");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF: return QStringLiteral("YEDEK DOSYASI BOZUK");
+    default: return varsayilan;
+    }
 }
+
+const QString kOkunamadi = QStringLiteral("YEDEK DOSYASI BOZUK YA DA OKUNAMADI");
+const QString kYazilamadi = QStringLiteral("YEDEK DOSYASI YAZILAMADI");
 
 struct ZipKapat {
     zip_t *z;
@@ -56,11 +70,11 @@ QByteArray yerel(const QString &yol) { return QFile::encodeName(yol); }
 
 QString sistemHatasi(const QString &yol) { return DiskHatasi(yol, errno); }
 
-// A libzip failure; one of the system is told in words, with the file's name.
-QString zipHatasi(const QString &yol, zip_error_t *e) {
+// A libzip failure in words, with the file's or the entry's name.
+QString zipHatasi(const QString &yol, zip_error_t *e, const QString &varsayilan) {
     if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
         return DiskHatasi(yol, zip_error_code_system(e));
-    return yol + QStringLiteral(": ") + QString::fromLocal8Bit(zip_error_strerror(e));
+    return yol + QStringLiteral(": ") + zipNedeni(zip_error_code_zip(e), varsayilan);
 }
 
 // Whether anything stands at `yol`, a dangling link included.
@@ -131,13 +145,13 @@ QString gunlukYaz(const Hazirlik &h, const QList<Girdi> &girdiler) {
     const QString gecici = h.gunluk() + QStringLiteral(".yeni");
     QFile f(gecici);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return DiskHatasi(gecici, errno ? errno : EIO);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return DiskHatasi(h.klasor, errno ? errno : EIO);
     QByteArray metin = kGunlukBasi + '\n';
     for (const Girdi &g : girdiler) metin += (g.sil ? "2 " : g.eskisiVar ? "1 " : "0 ") + g.yol.toUtf8() + '\n';
     if (f.write(metin) != metin.size() || !f.flush() || ::fsync(f.handle()) != 0)
-        return DiskHatasi(gecici, errno ? errno : EIO);
+        return DiskHatasi(h.klasor, errno ? errno : EIO);
     f.close();
-    if (std::rename(yerel(gecici).constData(), yerel(h.gunluk()).constData()) != 0) return sistemHatasi(h.gunluk());
+    if (std::rename(yerel(gecici).constData(), yerel(h.gunluk()).constData()) != 0) return sistemHatasi(h.klasor);
     klasoruEsitle(h.hazirlik);
     return {};
 }
@@ -185,6 +199,13 @@ QString yerlestir(const Hazirlik &h, const Girdi &g, QStringList &olusanlar) {
         if (::link(yerel(hedef).constData(), yerel(eski).constData()) != 0 &&
             std::rename(yerel(hedef).constData(), yerel(eski).constData()) != 0)
             return sistemHatasi(hedef);
+    }
+    // A file that replaces one keeps its mode and group: a restore by one
+    // user of the workstation leaves the files writable for the others.
+    struct stat eskisi;
+    if (::stat(yerel(var(hedef) ? hedef : eski).constData(), &eskisi) == 0) {
+        (void)::chown(yerel(yeni).constData(), uid_t(-1), eskisi.st_gid);
+        ::chmod(yerel(yeni).constData(), eskisi.st_mode & 0777);
     }
     if (std::rename(yerel(yeni).constData(), yerel(hedef).constData()) != 0) return sistemHatasi(hedef);
     return {};
@@ -334,7 +355,7 @@ QString paketle(const QString &kaynak, const QString &arsiv) {
         const bool sistemin = zip_error_system_type(&e) == ZIP_ET_SYS;
         zip_error_fini(&e);
         if (sistemin && hataNo != 0) return DiskHatasi(arsiv, hataNo);
-        return arsiv + QStringLiteral(": ") + zipHataMetni(kod);
+        return arsiv + QStringLiteral(": ") + zipNedeni(kod, kYazilamadi);
     }
     ZipKapat kapat{z};
     const QDir kok(kaynak);
@@ -344,15 +365,15 @@ QString paketle(const QString &kaynak, const QString &arsiv) {
         const QFileInfo f = it.nextFileInfo();
         const QByteArray ad = kok.relativeFilePath(f.absoluteFilePath()).toUtf8();
         if (f.isDir()) {
-            if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0) return zipHatasi(arsiv, zip_get_error(z));
+            if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0) return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
             continue;
         }
         zip_source_t *src = zip_source_file(z, yerel(f.absoluteFilePath()).constData(), 0, -1);
-        if (!src) return zipHatasi(f.absoluteFilePath(), zip_get_error(z));
+        if (!src) return zipHatasi(f.absoluteFilePath(), zip_get_error(z), kYazilamadi);
         const zip_int64_t sira = zip_file_add(z, ad.constData(), src, ZIP_FL_ENC_UTF_8);
         if (sira < 0) {
             zip_source_free(src);
-            return zipHatasi(arsiv, zip_get_error(z));
+            return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
         }
         // The file's mode goes with it, so that the programs stay runnable after a restore.
         struct stat durum;
@@ -361,7 +382,7 @@ QString paketle(const QString &kaynak, const QString &arsiv) {
                                              zip_uint32_t(S_IFREG | (durum.st_mode & 0777)) << 16);
     }
     // The archive is written under a temporary name and renamed when whole.
-    if (zip_close(z) != 0) return zipHatasi(arsiv, zip_get_error(z));
+    if (zip_close(z) != 0) return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
     kapat.z = nullptr;
     return {};
 }
@@ -421,13 +442,13 @@ QString boyutMetni(qint64 bayt) {
 // Writes one entry whole into `hedef`; never more than the archive declares.
 QString girdiYaz(zip_t *z, zip_uint64_t sira, quint64 boyut, const QString &ad, const QString &hedef) {
     const int fd = ::open(yerel(hedef).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return DiskHatasi(hedef, errno);
+    if (fd < 0) return DiskHatasi(ad, errno);
     struct FdKapat {
         int fd;
         ~FdKapat() { ::close(fd); }
     } kapat{fd};
     zip_file_t *girdi = zip_fopen_index(z, sira, 0);
-    if (!girdi) return zipHatasi(ad, zip_get_error(z));
+    if (!girdi) return zipHatasi(ad, zip_get_error(z), kOkunamadi);
     char tampon[65536];
     zip_int64_t okunan = 0;
     quint64 toplam = 0;
@@ -442,17 +463,16 @@ QString girdiYaz(zip_t *z, zip_uint64_t sira, quint64 boyut, const QString &ad, 
             const ssize_t n = ::write(fd, tampon + yazilan, size_t(okunan - yazilan));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                hata = DiskHatasi(hedef, n < 0 ? errno : ENOSPC);
+                hata = DiskHatasi(ad, n < 0 ? errno : ENOSPC);
                 break;
             }
             yazilan += n;
         }
     }
     if (hata.isEmpty() && okunan < 0)
-        hata = ad + QStringLiteral(": YEDEK DOSYASI BOZUK (") + QString::fromLocal8Bit(zip_file_strerror(girdi)) +
-               QLatin1Char(')');
+        hata = zipHatasi(ad, zip_file_get_error(girdi), kOkunamadi);
     zip_fclose(girdi);
-    if (hata.isEmpty() && ::fsync(fd) != 0) hata = DiskHatasi(hedef, errno);
+    if (hata.isEmpty() && ::fsync(fd) != 0) hata = DiskHatasi(ad, errno);
     if (!hata.isEmpty()) return hata;
     // The file keeps the mode a new file of the user gets; an entry the
     // archive marks executable (a program) may also be run by whoever may read it.
@@ -487,7 +507,7 @@ QString geriYuklenenVeritabani(const QString &yol, const QString &ad) {
         sqlite3_finalize(st);
         if (tablo == 0) return ad + QStringLiteral(": VERİTABANINDA HİÇ TABLO YOK");
     }
-    return {};
+    return SemaDenetle(v.db, ad);
 }
 
 } // namespace
@@ -571,7 +591,9 @@ bool GeriYuklemeKlasoruMu(const QString &ad) {
 }
 
 QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
-    ProgramKilidi::Ozel kilit(klasor);
+    // Other copies may go on working: each database file is copied through
+    // the engine. The shared lock keeps a restore or a compaction out.
+    ProgramKilidi::Ortak kilit(klasor);
     if (!kilit.alindi()) return kilit.hata();
     // The staging folder lies beside the files, so that a file is taken by a
     // second name instead of a copy; the next start removes one left behind.
@@ -634,8 +656,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
         }
         return QStringLiteral("YEDEK DOSYASINDA AYNI ADLA İKİ KAYIT VAR: ") + gorunurAd(ikinci);
     }
-    if (!z) return arsiv + QStringLiteral(": YEDEK DOSYASI BOZUK YA DA ZIP DOSYASI DEĞİL (") + zipHataMetni(kod) +
-                   QLatin1Char(')');
+    if (!z) return arsiv + QStringLiteral(": YEDEK DOSYASI BOZUK YA DA ZIP DOSYASI DEĞİL");
     ZipKapat kapat{z};
 
     struct Kayit {
@@ -653,8 +674,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
         zip_stat_init(&st);
         if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
             !(st.valid & ZIP_STAT_SIZE))
-            return arsiv + QStringLiteral(": YEDEK DOSYASI BOZUK (") + QString::fromLocal8Bit(zip_strerror(z)) +
-                   QLatin1Char(')');
+            return arsiv + QStringLiteral(": YEDEK DOSYASI BOZUK");
         const QString ad = QString::fromUtf8(st.name);
         // The journal of a restore keeps one path a line.
         if (kontrolKarakteriVar(ad))
@@ -701,7 +721,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
         const Girdi g{k.yol, false};
         const QString hedef = h.yeni(g);
         errno = 0;
-        if (!QDir().mkpath(QFileInfo(hedef).path())) return DiskHatasi(QFileInfo(hedef).path(), errno ? errno : EIO);
+        if (!QDir().mkpath(QFileInfo(hedef).path())) return DiskHatasi(k.yol, errno ? errno : EIO);
         const QString hata = girdiYaz(z, k.sira, k.boyut, k.yol, hedef);
         if (!hata.isEmpty()) return hata;
         girdiler.append(g);
@@ -745,13 +765,17 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
 }
 
 QString GeriYuklemeyiTamamla(const QString &klasor) {
-    // A running copy has done this at its own start, and may be restoring now.
-    ProgramKilidi::Ozel kilit(klasor);
-    if (kilit.baskaKopyaVar()) return {};
-    QStringList hatalar;
     const QStringList adlar =
         QDir(klasor).entryList({kHazirlikOneki + QLatin1Char('*'), kYedekHazirlikOneki + QLatin1Char('*')},
                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (adlar.isEmpty()) return {};
+    // A running copy has done this at its own start, and may be restoring now.
+    ProgramKilidi::Ozel kilit(klasor);
+    if (kilit.baskaKopyaVar()) return {};
+    // Without the lock no file is touched: another copy may be using them.
+    if (!kilit.alindi())
+        return QStringLiteral("PROGRAM KLASÖRÜ KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.\n") + kilit.hata();
+    QStringList hatalar;
     for (const QString &ad : adlar) {
         const Hazirlik h{klasor, klasor + QLatin1Char('/') + ad};
         if (ad.startsWith(kHazirlikOneki) && var(h.gunluk())) {

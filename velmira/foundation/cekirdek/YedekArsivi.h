@@ -46,7 +46,8 @@ extern std::function<qint64(const QString &klasor)> BosAlanOlcer;
 // the integrity check), every other file is taken as it stands, and the
 // staging folder is packed with paths relative to the folder. A database file
 // that cannot be copied fails the backup with its name and the reason, and no
-// archive is left behind. Holds the folder's lock exclusively while it works.
+// archive is left behind. Holds the folder's lock shared while it works, so
+// other copies may stay open but no restore or compaction starts under it.
 // Returns the empty text, or what went wrong.
 QString YedekArsiviYaz(const QString &klasor, const QString &arsiv);
 
@@ -62,8 +63,11 @@ using GeriYuklemeIzleyici = std::function<void(GeriYuklemeAdimi adim, const QStr
 // whole archive has been checked: its consistency (libzip's own check), every
 // entry's name (no control character, none twice, none absolute or climbing
 // out of the folder), every database file the program needs present, each
-// database file opening with its key (FRData.db without) and passing the
-// integrity check, and room on the disk for the unpacked files. Every entry is then unpacked whole into a staging folder beside the
+// database file opening with its key (FRData.db without), passing the
+// integrity check and holding the shipped file's tables and no view or
+// trigger the program does not make (SemaDenetle), and room on the disk for
+// the unpacked files. A refusal names the archive's entry and the reason in
+// words. Every entry is then unpacked whole into a staging folder beside the
 // files; only then a journal is written and the files are put in their places,
 // each replaced in one step. A failure before the journal removes the staging
 // folder and leaves the folder as it was; a failure while the files are put in
@@ -78,6 +82,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
 // `klasor` whose journal was written (so that all of its files are the
 // archive's) and removes every staging folder (a restore cut short before its
 // journal left the files as they were), and a backup's staging folder. When
-// another copy runs it leaves everything to that copy. Returns the empty
-// text, or what went wrong.
+// another copy runs it leaves everything to that copy; when the folder's
+// lock cannot be taken for another reason it touches nothing and says why.
+// Returns the empty text, or what went wrong.
 QString GeriYuklemeyiTamamla(const QString &klasor);

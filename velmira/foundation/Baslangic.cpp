@@ -1,0 +1,69 @@
+#include "Baslangic.h"
+
+#include "BeklemePenceresi.h"
+#include "Servis.h"
+#include "cekirdek/Ayarlar.h"
+#include "cekirdek/ProgramKilidi.h"
+#include "cekirdek/Sema.h"
+
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+bool ProgramKilidiniAl() {
+    const QString klasor = Ayarlar::ProgramKlasoru();
+    QString hata;
+    ProgramKilidi::Sonuc sonuc = ProgramKilidi::Paylas(klasor, &hata);
+    if (sonuc == ProgramKilidi::Sonuc::Mesgul) {
+        BeklemePenceresi pencere(QStringLiteral("PROGRAM AÇILIYOR"),
+                                 ProgramKilidi::kBakimSuruyorMesaji +
+                                     QStringLiteral("\nİŞLEM BİTİNCE PROGRAM KENDİLİĞİNDEN AÇILACAK. BEKLEMEK "
+                                                    "İSTEMİYORSANIZ VAZGEÇ DÜĞMESİNE BASINIZ."));
+        pencere.Vazgec->show();
+        QEventLoop dongu;
+        bool vazgecildi = false;
+        QTimer saat;
+        saat.setInterval(250);
+        QObject::connect(&saat, &QTimer::timeout, &dongu, [&] {
+            sonuc = ProgramKilidi::Paylas(klasor, &hata);
+            if (sonuc != ProgramKilidi::Sonuc::Mesgul) dongu.quit();
+        });
+        QObject::connect(pencere.Vazgec, &QPushButton::clicked, &dongu, [&] {
+            vazgecildi = true;
+            dongu.quit();
+        });
+        pencere.Goster();
+        saat.start();
+        dongu.exec();
+        if (vazgecildi) return false;
+    }
+    // Without the lock the program still runs; a restore or a compaction
+    // will say why it cannot work.
+    if (sonuc == ProgramKilidi::Sonuc::Hata) qWarning("%s", qPrintable(hata));
+    return true;
+}
+
+void VeritabanlariniGuncelle() {
+    std::unique_ptr<BeklemePenceresi> pencere;
+    QList<YenilemeHatasi> hatalar;
+    VeritabanlariniYenile(
+        [&](const YenilemeDurumu &d) {
+            if (!pencere) {
+                pencere = std::make_unique<BeklemePenceresi>(QStringLiteral("VERİTABANI GÜNCELLEME"), QString());
+                // Nothing else runs yet: the window may stay fully alive.
+                pencere->OlaylariIsle(true);
+                pencere->Goster();
+            }
+            pencere->MetinYaz(QStringLiteral("ESKİ SÜRÜMDEN KALAN VERİTABANI YENİ SÜRÜME UYARLANIYOR. LÜTFEN "
+                                             "BEKLEYİNİZ.\n%1")
+                                  .arg(d.dosya));
+            pencere->Ilerleme(d.yapilan, d.toplam);
+        },
+        &hatalar);
+    pencere.reset();
+    for (const YenilemeHatasi &h : std::as_const(hatalar))
+        Servis::Mesaj(QStringLiteral("VERİTABANI YENİ SÜRÜME UYARLANAMADI. PROGRAM DOSYAYI OLDUĞU GİBİ KULLANACAK.\n") +
+                          h.metin,
+                      QStringLiteral("HATA OLUŞTU"), Servis::Simge::Uyari);
+}
