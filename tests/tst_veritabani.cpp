@@ -1,5 +1,7 @@
 // The data layer: keys, the Access-style functions, Turkish order, the stored
 // text forms and the failure convention.
+#include "Baslangic.h"
+#include "BeklemePenceresi.h"
 #include "Servis.h"
 #include "TestOrtam.h"
 #include "cekirdek/Ayarlar.h"
@@ -16,7 +18,9 @@
 #include "products/cekirdek/Satislar.h"
 #include "products/cekirdek/Urunler.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QtTest>
 #include <sqlite3.h>
@@ -810,6 +814,104 @@ private slots:
         QCOMPARE(QString::number(b.SonEklenenKod()), QString::number(sonKod.section(QChar(0x1f), 1).toLongLong() + 1));
         Baglanti::HepsiniKapat();
         QCOMPARE(VeritabanlariniYenile(), QStringList());
+    }
+
+    // The start's upgrade shows a window that names the file being brought
+    // over and how far it has come; a start with nothing to bring over shows
+    // none. Then it is gone.
+    void yenilemePenceresi() {
+        TestOrtam ortam;
+        struct Gorulen {
+            QString baslik, metin;
+            int deger, ust;
+        };
+        QList<Gorulen> gorulenler;
+        QTimer izle;
+        izle.setInterval(1);
+        connect(&izle, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *b = qobject_cast<BeklemePenceresi *>(w); b && b->isVisible())
+                    gorulenler.append({b->windowTitle(), b->Metin->text(), b->Cubuk->value(), b->Cubuk->maximum()});
+        });
+        izle.start();
+        VeritabanlariniGuncelle();
+        QVERIFY(gorulenler.isEmpty());
+
+        Baglanti::HepsiniKapat();
+        eskiDosyalariKur(ortam);
+        {
+            // Enough ledger rows for the copy to go in several parts.
+            Baglanti b("data.db");
+            b.Islem([&] {
+                for (int i = 0; i < 25000; ++i)
+                    b.Calistir("insert into CARIKART(uye_adi, tarih, fiyat) values(?, '02.01.2024 10:00:00', '1')",
+                               {QString::number(i)});
+            });
+        }
+        Baglanti::HepsiniKapat();
+        VeritabanlariniGuncelle();
+        izle.stop();
+        QVERIFY(Servis::Test().mesajlar.isEmpty());
+        QVERIFY(!gorulenler.isEmpty());
+        QList<int> dataDegerleri;
+        for (const Gorulen &g : std::as_const(gorulenler)) {
+            QCOMPARE(g.baslik, QString::fromUtf8("VERİTABANI GÜNCELLEME"));
+            QVERIFY2(g.metin.startsWith(QString::fromUtf8("ESKİ SÜRÜMDEN KALAN VERİTABANI YENİ SÜRÜME UYARLANIYOR.")),
+                     qPrintable(g.metin));
+            if (g.metin.endsWith("\ndata.db") && g.ust == 1000) dataDegerleri << g.deger;
+        }
+        // data.db's bar moves on, never back, and reaches its end.
+        QVERIFY2(dataDegerleri.size() >= 3, qPrintable(QString::number(dataDegerleri.size())));
+        QVERIFY(std::is_sorted(dataDegerleri.cbegin(), dataDegerleri.cend()));
+        QVERIFY(dataDegerleri.first() < 1000);
+        QCOMPARE(dataDegerleri.last(), 1000);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<BeklemePenceresi *>(w));
+    }
+
+    // An upgrade that fails for want of room (a small file system) is told
+    // with the file's name and the reason in words; the program goes on with
+    // that file as it was, and the other files are brought over.
+    void yenilemeHatasiSoylenir() {
+        TestOrtam ortam;
+        QTemporaryDir kucuk;
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=3m", "tmpfs", kucuk.path()}) != 0)
+            QSKIP("a small file system cannot be mounted here");
+        struct Ayir {
+            QString yol;
+            ~Ayir() {
+                Baglanti::HepsiniKapat();
+                QProcess::execute("umount", {"-l", yol});
+            }
+        } ayir{kucuk.path()};
+        ProgramKlasoruKopyala(kucuk.path());
+        qputenv("VELMIRA_KLASOR", QFile::encodeName(kucuk.path()));
+        QCOMPARE(EskiSemaKur(kucuk.path()).size(), 8);
+        {
+            Baglanti b("data.db");
+            const QString dolgu(400, QLatin1Char('x'));
+            b.Islem([&] {
+                for (int i = 0; i < 4000; ++i)
+                    b.Calistir("insert into CARIKART(uye_adi, tarih) values(?, '02.01.2024 10:00:00')", {dolgu});
+            });
+        }
+        Baglanti::HepsiniKapat();
+        const QStringList semaOnce = sema(kucuk.filePath("data.db"));
+        const QStringList satirlarOnce = butunSatirlar("data.db");
+        Baglanti::HepsiniKapat();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^data\\.db: "));
+        VeritabanlariniGuncelle();
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].baslik, QString::fromUtf8("HATA OLUŞTU"));
+        QVERIFY2(m[0].metin.startsWith(QString::fromUtf8("VERİTABANI YENİ SÜRÜME UYARLANAMADI. PROGRAM DOSYAYI OLDUĞU "
+                                                         "GİBİ KULLANACAK.\ndata.db: DİSKTE YETERLİ BOŞ YER YOK")),
+                 qPrintable(m[0].metin));
+        QCOMPARE(sema(kucuk.filePath("data.db")), semaOnce);
+        QCOMPARE(butunSatirlar("data.db"), satirlarOnce);
+        Baglanti::HepsiniKapat();
+        QCOMPARE(sema(kucuk.filePath("musteriler.db")), sema(QStringLiteral(VELMIRA_PROGRAM_DIR "/musteriler.db")));
     }
 
     // A file whose bringing over fails part-way is left exactly as it was

@@ -170,9 +170,10 @@ int kopyaCalistir(const QString &klasor, bool ozel) {
 // The uid and gid of the second user of the workstation.
 constexpr uid_t kIkinciKullanici = 65534;
 
-// The child side of the second-user test: drops to another user of the
+// The child side of the second-user tests: drops to another user of the
 // workstation and backs up (`arg`: the archive), restores (`arg`: the
-// archive) or compacts the folder, then says "TAMAM" or what it was told.
+// archive), compacts the folder or checks it at the start, then says "TAMAM"
+// or what it was told.
 int ikinciKullaniciIslemi(int argc, char **argv) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(kIkinciKullanici) != 0 || ::setuid(kIkinciKullanici) != 0) {
         std::puts("KULLANICI DEGISTIRILEMEDI");
@@ -189,7 +190,10 @@ int ikinciKullaniciIslemi(int argc, char **argv) {
     QString sonuc;
     if (islem == "yedek") sonuc = YedekArsiviYaz(klasor, arg);
     else if (islem == "geri") sonuc = YedekArsiviAc(arg, klasor);
-    else {
+    else if (islem == "denetle") {
+        GeriYuklemeDenetle();
+        sonuc = Servis::Test().mesajlar.value(0).metin;
+    } else {
         VeritabanlarinaBakimYap();
         sonuc = Servis::Test().mesajlar.value(Servis::Test().mesajlar.size() - 1).metin;
         if (sonuc == QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) sonuc.clear();
@@ -198,6 +202,46 @@ int ikinciKullaniciIslemi(int argc, char **argv) {
     std::printf("%s\n", sonuc.isEmpty() ? "TAMAM" : qPrintable(sonuc.replace('\n', '|')));
     return 0;
 }
+
+// A program folder shared by every user of the workstation, and the second
+// user's own settings and runtime folders.
+class PaylasilanKlasor {
+public:
+    explicit PaylasilanKlasor(const QString &klasor) : klasor_(klasor) {
+        // The folder and its files are everybody's, the way a salon shares them.
+        ::chmod(QFile::encodeName(klasor).constData(), 0777);
+        for (const QString &ad : QDir(klasor).entryList(QDir::Files))
+            ::chmod(QFile::encodeName(klasor + "/" + ad).constData(), 0666);
+        ::chmod(QFile::encodeName(disari_.path()).constData(), 0777);
+        for (const QString &k : {ev(), calisma()}) {
+            QDir().mkpath(k);
+            ::chown(QFile::encodeName(k).constData(), kIkinciKullanici, kIkinciKullanici);
+            ::chmod(QFile::encodeName(k).constData(), 0700);
+        }
+    }
+    // A folder outside, for the archives, that the second user may write.
+    QString Disari(const QString &ad) const { return disari_.filePath(ad); }
+
+    // Runs one of ikinciKullaniciIslemi's operations as the second user.
+    QString Calistir(const QString &islem, const QString &arg = {}) const {
+        QProcess p;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("HOME", ev());
+        ortam.insert("XDG_CONFIG_HOME", ev());
+        ortam.insert("XDG_RUNTIME_DIR", calisma());
+        p.setProcessEnvironment(ortam);
+        p.start(QCoreApplication::applicationFilePath(), {"--kullanici", klasor_, islem, arg});
+        if (!p.waitForFinished(120000)) return QStringLiteral("BİTMEDİ");
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed() +
+               (p.exitCode() == 0 ? QString() : "\n" + QString::fromLocal8Bit(p.readAllStandardError()));
+    }
+
+private:
+    QString ev() const { return disari_.filePath("ev"); }
+    QString calisma() const { return disari_.filePath("calisma"); }
+    QString klasor_;
+    QTemporaryDir disari_;
+};
 
 // Counts the messages that show while this process holds the folder's lock
 // exclusively: there must be none.
@@ -653,20 +697,7 @@ private slots:
     void ikinciKullanici() {
         TestOrtam ortam;
         const QString klasor = ortam.Klasor();
-        QTemporaryDir disari;
-        const QByteArray yol = QFile::encodeName(klasor);
-        // The folder and its files are everybody's, the way a salon shares them.
-        QCOMPARE(::chmod(yol.constData(), 0777), 0);
-        for (const QString &ad : QDir(klasor).entryList(QDir::Files))
-            QCOMPARE(::chmod(QFile::encodeName(klasor + "/" + ad).constData(), 0666), 0);
-        QCOMPARE(::chmod(QFile::encodeName(disari.path()).constData(), 0777), 0);
-        // The second user's own settings and runtime folders.
-        const QString ev = disari.filePath("ev"), calisma = disari.filePath("calisma");
-        for (const QString &k : {ev, calisma}) {
-            QVERIFY(QDir().mkpath(k));
-            QCOMPARE(::chown(QFile::encodeName(k).constData(), kIkinciKullanici, kIkinciKullanici), 0);
-            QCOMPARE(::chmod(QFile::encodeName(k).constData(), 0700), 0);
-        }
+        const PaylasilanKlasor paylasilan(klasor);
 
         // The first user's copy has run (and made the lock file) under umask 022.
         const mode_t maske = ::umask(022);
@@ -675,27 +706,15 @@ private slots:
         struct stat durum;
         QCOMPARE(::stat(QFile::encodeName(ortam.Dosya(ProgramKilidi::kDosyaAdi)).constData(), &durum), 0);
         QCOMPARE(int(durum.st_mode & 0777), 0666);
-        const QString arsiv = disari.filePath("QDX01012025000000.zip");
+        const QString arsiv = paylasilan.Disari("QDX01012025000000.zip");
         QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
         Baglanti::HepsiniKapat();
 
-        auto ikinci = [&](const QString &islem, const QString &arg) {
-            QProcess p;
-            QProcessEnvironment ortami = QProcessEnvironment::systemEnvironment();
-            ortami.insert("HOME", ev);
-            ortami.insert("XDG_CONFIG_HOME", ev);
-            ortami.insert("XDG_RUNTIME_DIR", calisma);
-            p.setProcessEnvironment(ortami);
-            p.start(QCoreApplication::applicationFilePath(), {"--kullanici", klasor, islem, arg});
-            if (!p.waitForFinished(120000)) return QString("BİTMEDİ");
-            return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed() +
-                   (p.exitCode() == 0 ? QString() : "\n" + QString::fromLocal8Bit(p.readAllStandardError()));
-        };
-        QCOMPARE(ikinci("yedek", disari.filePath("QDX02012025000000.zip")), QString("TAMAM"));
-        QVERIFY(arsivIcerigi(disari.filePath("QDX02012025000000.zip")).contains("data.db"));
-        QCOMPARE(ikinci("bakim", {}), QString("TAMAM"));
-        QCOMPARE(ikinci("geri", arsiv), QString("TAMAM"));
+        QCOMPARE(paylasilan.Calistir("yedek", paylasilan.Disari("QDX02012025000000.zip")), QString("TAMAM"));
+        QVERIFY(arsivIcerigi(paylasilan.Disari("QDX02012025000000.zip")).contains("data.db"));
+        QCOMPARE(paylasilan.Calistir("bakim"), QString("TAMAM"));
+        QCOMPARE(paylasilan.Calistir("geri", arsiv), QString("TAMAM"));
         QCOMPARE(firma(), QString());
         // The restored files are the second user's now, and still everybody's to write.
         QCOMPARE(::stat(QFile::encodeName(ortam.Dosya("data.db")).constData(), &durum), 0);
@@ -704,11 +723,39 @@ private slots:
 
         QProcess kopya;
         QCOMPARE(cocukBaslat(kopya, {"--kopya", klasor}), QByteArray("CALISIYOR\n"));
-        QCOMPARE(ikinci("geri", arsiv), ProgramKilidi::kBaskaKopyaMesaji);
-        QCOMPARE(ikinci("bakim", {}), ProgramKilidi::kBaskaKopyaMesaji);
-        QCOMPARE(ikinci("yedek", disari.filePath("QDX03012025000000.zip")), QString("TAMAM"));
+        QCOMPARE(paylasilan.Calistir("geri", arsiv), ProgramKilidi::kBaskaKopyaMesaji);
+        QCOMPARE(paylasilan.Calistir("bakim"), ProgramKilidi::kBaskaKopyaMesaji);
+        QCOMPARE(paylasilan.Calistir("yedek", paylasilan.Disari("QDX03012025000000.zip")), QString("TAMAM"));
         kopya.closeWriteChannel();
         QVERIFY(kopya.waitForFinished(60000));
+    }
+
+    // A lock file an earlier version made for its own user only: another
+    // user's start leaves a restore cut short as it stands and says why,
+    // and a restore is refused with the reason in words.
+    void kilitAlinamazsaYarimGeriYuklemeyeDokunulmaz() {
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        const PaylasilanKlasor paylasilan(klasor);
+        const QString kilitDosyasi = ortam.Dosya(ProgramKilidi::kDosyaAdi);
+        // Made by a third user's copy of that version.
+        yaz(kilitDosyasi, {});
+        QCOMPARE(::chmod(QFile::encodeName(kilitDosyasi).constData(), 0644), 0);
+        QCOMPARE(::chown(QFile::encodeName(kilitDosyasi).constData(), 1, 1), 0);
+        yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
+
+        const QString metin = paylasilan.Calistir("denetle");
+        QVERIFY2(metin.startsWith(QString::fromUtf8("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!|PROGRAM KLASÖRÜ "
+                                                    "KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.|") +
+                                  kilitDosyasi + QString::fromUtf8(": BU DOSYAYA ERİŞİM İZNİNİZ YOK")),
+                 qPrintable(metin));
+        QCOMPARE(oku(ortam.Dosya(".geriyukleme-abc123/yeni/data.db")), QByteArray("yarım"));
+
+        const QString arsiv = paylasilan.Disari("QDX01012025000000.zip");
+        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        QVERIFY2(paylasilan.Calistir("geri", arsiv).startsWith(kilitDosyasi +
+                                                               QString::fromUtf8(": BU DOSYAYA ERİŞİM İZNİNİZ YOK")),
+                 qPrintable(paylasilan.Calistir("geri", arsiv)));
     }
 
     // A copy started while another restores or compacts shows at once a

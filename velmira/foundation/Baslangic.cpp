@@ -49,15 +49,17 @@ void VeritabanlariniGuncelle() {
     QList<YenilemeHatasi> hatalar;
     VeritabanlariniYenile(
         [&](const YenilemeDurumu &d) {
+            const QString metin =
+                QStringLiteral("ESKİ SÜRÜMDEN KALAN VERİTABANI YENİ SÜRÜME UYARLANIYOR. LÜTFEN BEKLEYİNİZ.\n%1")
+                    .arg(d.dosya);
             if (!pencere) {
-                pencere = std::make_unique<BeklemePenceresi>(QStringLiteral("VERİTABANI GÜNCELLEME"), QString());
+                pencere = std::make_unique<BeklemePenceresi>(QStringLiteral("VERİTABANI GÜNCELLEME"), metin);
+                pencere->Ilerleme(d.yapilan, d.toplam);
                 // Nothing else runs yet: the window may stay fully alive.
                 pencere->OlaylariIsle(true);
                 pencere->Goster();
             }
-            pencere->MetinYaz(QStringLiteral("ESKİ SÜRÜMDEN KALAN VERİTABANI YENİ SÜRÜME UYARLANIYOR. LÜTFEN "
-                                             "BEKLEYİNİZ.\n%1")
-                                  .arg(d.dosya));
+            pencere->MetinYaz(metin);
             pencere->Ilerleme(d.yapilan, d.toplam);
         },
         &hatalar);
