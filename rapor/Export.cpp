@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <cmath>
@@ -22,6 +23,8 @@
 #include <map>
 #include <set>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace rapor {
 
@@ -32,6 +35,42 @@ QPageLayout pageLayout(const QSizeF &mm) {
     const QSizeF portrait = landscape ? mm.transposed() : mm;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// Reads the process's umask without changing it where the kernel tells it;
+// elsewhere the only way is to set it and put it back at once.
+mode_t currentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Puts a file written beside `path` (owner-only while it is written) in its
+// place with the mode QSaveFile gives the other formats' files: the mode of
+// the file it replaces, or for a new file what the umask leaves of 0666.
+void putInPlace(QTemporaryFile &temporary, const QString &path) {
+    temporary.close();
+    const QByteArray from = QFile::encodeName(temporary.fileName()), to = QFile::encodeName(path);
+    struct stat existing {};
+    const mode_t mode =
+        ::stat(to.constData(), &existing) == 0 ? existing.st_mode & 0777 : 0666 & ~currentUmask();
+    std::error_code failed;
+    if (::chmod(from.constData(), mode) != 0)
+        failed = std::error_code(errno, std::generic_category());
+    else
+        std::filesystem::rename(from.constData(), to.constData(), failed);
+    if (failed)
+        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromStdString(failed.message())));
+    temporary.setAutoRemove(false);
 }
 
 void writeFile(const QString &path, const QByteArray &data) {
@@ -531,15 +570,8 @@ QStringList exportJpeg(const PreparedReport &report, const QString &path, double
         files << file;
     }
     step(progress, total, total);
-    for (int i = 0; i < total; ++i) {
-        written[i]->close();
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(written[i]->fileName()).constData(),
-                                QFile::encodeName(files[i]).constData(), failed);
-        if (failed)
-            throw Error(QStringLiteral("%1 yazılamadı: %2").arg(files[i], QString::fromStdString(failed.message())));
-        written[i]->setAutoRemove(false);
-    }
+    for (int i = 0; i < total; ++i)
+        putInPlace(*written[i], files[i]);
     return files;
 }
 
@@ -826,11 +858,7 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData(),
-                            failed);
-    if (failed)
-        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromStdString(failed.message())));
+    putInPlace(temporary, path);
 }
 
 // ---- dispatch ---------------------------------------------------------------

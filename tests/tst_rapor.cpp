@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Fr_raport_module;
 
 namespace {
@@ -1277,6 +1279,39 @@ class RaporTesti : public QObject {
         QCOMPARE(dosyalar.size(), jpeg ? toplam : 1);
         QVERIFY(dosyaIcerigi(yol) != "eski");
         QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden).size(), dosyalar.size());
+    }
+
+    void aktarimDosyaKipi_data() { aktarimIlerlemesi_data(); }
+    // Every format gives its files the mode the others give theirs: a new
+    // file what the umask leaves of 0666, a replaced file the mode it had.
+    void aktarimDosyaKipi() {
+        QFETCH(int, bicim);
+        const auto b = rapor::ExportFormat(bicim);
+        const auto hazir = sayfalar(2); // the JPEG export writes a file per page
+        QTemporaryDir dizin;
+        auto kip = [](const QString &yol) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(yol).constData(), &st) == 0
+                       ? QString::number(st.st_mode & 07777, 8)
+                       : QStringLiteral("yok");
+        };
+        const mode_t onceki = ::umask(0);
+        const auto geri = qScopeGuard([onceki] { ::umask(onceki); });
+        for (const mode_t maske : {mode_t(022), mode_t(007)}) {
+            ::umask(maske);
+            const QString yol = dizin.filePath(QStringLiteral("yeni%1.").arg(maske) + rapor::fileSuffix(b));
+            const QStringList yeniler = rapor::exportTo(b, hazir, yol);
+            QCOMPARE(yeniler.size(), b == rapor::ExportFormat::Jpeg ? 2 : 1);
+            for (const QString &d : yeniler)
+                QCOMPARE(kip(d), QString::number(0666 & ~maske, 8));
+        }
+        ::umask(022);
+        const QString yol = dizin.filePath(QStringLiteral("eski.") + rapor::fileSuffix(b));
+        DosyaYaz(yol, "eski");
+        QVERIFY(::chmod(QFile::encodeName(yol).constData(), 0640) == 0);
+        rapor::exportTo(b, hazir, yol);
+        QVERIFY(dosyaIcerigi(yol) != "eski");
+        QCOMPARE(kip(yol), QStringLiteral("640"));
     }
 
     void sablonKaydetVeOku() {
