@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
@@ -23,6 +24,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -739,14 +741,21 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     if (!report.pages.empty() && report.pages.front().size.width() > report.pages.front().size.height())
         worksheet_set_landscape(ws);
 
-    std::map<int, lxw_format *> formats;
+    // One format per text style, wrapping and, for numbers, count of decimals
+    // (-1 for text).
+    std::map<std::tuple<int, bool, int>, lxw_format *> formats;
     std::vector<QByteArray> familyNames;
-    auto format = [&](int style, bool wrap) {
-        lxw_format *&f = formats[style * 2 + int(wrap)];
+    auto format = [&](int style, bool wrap, int decimals) {
+        lxw_format *&f = formats[{style, wrap, decimals}];
         if (f)
             return f;
         const TextStyle &s = report.styles[style];
         f = workbook_add_format(wb);
+        // The codes of the file's own (English) form: a spreadsheet in a
+        // Turkish locale shows 1234.5 under "#,##0.00" as "1.234,50".
+        if (decimals >= 0)
+            format_set_num_format(
+                f, ("#,##0" + (decimals > 0 ? "." + QByteArray(decimals, '0') : QByteArray())).constData());
         familyNames.push_back(s.font.family.toUtf8());
         format_set_font_name(f, familyNames.back().constData());
         format_set_font_size(f, s.font.size);
@@ -811,15 +820,18 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
                 if (c + 1 < cells.size())
                     last = std::min(last, columnOf(cells[c + 1]->rect.left()) - 1);
                 const bool wrap = it->lines.size() > 1;
-                const QByteArray text = it->text().toUtf8();
-                if (last > col) {
-                    worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(last), text.constData(),
-                                          format(it->style, wrap));
-                } else {
-                    worksheet_write_string(ws, row, lxw_col_t(col), text.constData(),
-                                           format(it->style, wrap));
+                const QString shown = it->text();
+                const std::optional<Amount> amount = amountOf(shown);
+                lxw_format *f = format(it->style, wrap, amount ? amount->decimals : -1);
+                if (last > col)
+                    worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(last), "", f);
+                else
                     columnWidths[col] = std::max(columnWidths[col], it->rect.width());
-                }
+                // A merged range holds its value in its first cell.
+                if (amount)
+                    worksheet_write_number(ws, row, lxw_col_t(col), amount->value, f);
+                else
+                    worksheet_write_string(ws, row, lxw_col_t(col), shown.toUtf8().constData(), f);
             }
             worksheet_set_row(ws, row, height * 72 / 25.4, nullptr);
             ++row;
@@ -859,6 +871,22 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     if (err != LXW_NO_ERROR)
         throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
     putInPlace(temporary, path);
+}
+
+std::optional<Amount> amountOf(const QString &text) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("-?(?:0|[1-9][0-9]{0,2}(?:\\.[0-9]{3})*)(?:,([0-9]+))?")));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return {};
+    QString plain = text;
+    plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (plain.size() - int(plain.startsWith(QLatin1Char('-'))) - int(plain.contains(QLatin1Char('.'))) > 15)
+        return {};
+    const double value = plain.toDouble();
+    if (value == 0 && plain.startsWith(QLatin1Char('-')))
+        return {};
+    return Amount{value, int(match.capturedLength(1))};
 }
 
 // ---- dispatch ---------------------------------------------------------------
