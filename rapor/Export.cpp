@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <cmath>
@@ -22,6 +24,9 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
+
+#include <sys/stat.h>
 
 namespace rapor {
 
@@ -32,6 +37,42 @@ QPageLayout pageLayout(const QSizeF &mm) {
     const QSizeF portrait = landscape ? mm.transposed() : mm;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// Reads the process's umask without changing it where the kernel tells it;
+// elsewhere the only way is to set it and put it back at once.
+mode_t currentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Puts a file written beside `path` (owner-only while it is written) in its
+// place with the mode QSaveFile gives the other formats' files: the mode of
+// the file it replaces, or for a new file what the umask leaves of 0666.
+void putInPlace(QTemporaryFile &temporary, const QString &path) {
+    temporary.close();
+    const QByteArray from = QFile::encodeName(temporary.fileName()), to = QFile::encodeName(path);
+    struct stat existing {};
+    const mode_t mode =
+        ::stat(to.constData(), &existing) == 0 ? existing.st_mode & 0777 : 0666 & ~currentUmask();
+    std::error_code failed;
+    if (::chmod(from.constData(), mode) != 0)
+        failed = std::error_code(errno, std::generic_category());
+    else
+        std::filesystem::rename(from.constData(), to.constData(), failed);
+    if (failed)
+        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromStdString(failed.message())));
+    temporary.setAutoRemove(false);
 }
 
 void writeFile(const QString &path, const QByteArray &data) {
@@ -531,15 +572,8 @@ QStringList exportJpeg(const PreparedReport &report, const QString &path, double
         files << file;
     }
     step(progress, total, total);
-    for (int i = 0; i < total; ++i) {
-        written[i]->close();
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(written[i]->fileName()).constData(),
-                                QFile::encodeName(files[i]).constData(), failed);
-        if (failed)
-            throw Error(QStringLiteral("%1 yazılamadı: %2").arg(files[i], QString::fromStdString(failed.message())));
-        written[i]->setAutoRemove(false);
-    }
+    for (int i = 0; i < total; ++i)
+        putInPlace(*written[i], files[i]);
     return files;
 }
 
@@ -707,14 +741,21 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     if (!report.pages.empty() && report.pages.front().size.width() > report.pages.front().size.height())
         worksheet_set_landscape(ws);
 
-    std::map<int, lxw_format *> formats;
+    // One format per text style, wrapping and, for numbers, count of decimals
+    // (-1 for text).
+    std::map<std::tuple<int, bool, int>, lxw_format *> formats;
     std::vector<QByteArray> familyNames;
-    auto format = [&](int style, bool wrap) {
-        lxw_format *&f = formats[style * 2 + int(wrap)];
+    auto format = [&](int style, bool wrap, int decimals) {
+        lxw_format *&f = formats[{style, wrap, decimals}];
         if (f)
             return f;
         const TextStyle &s = report.styles[style];
         f = workbook_add_format(wb);
+        // The codes of the file's own (English) form: a spreadsheet in a
+        // Turkish locale shows 1234.5 under "#,##0.00" as "1.234,50".
+        if (decimals >= 0)
+            format_set_num_format(
+                f, ("#,##0" + (decimals > 0 ? "." + QByteArray(decimals, '0') : QByteArray())).constData());
         familyNames.push_back(s.font.family.toUtf8());
         format_set_font_name(f, familyNames.back().constData());
         format_set_font_size(f, s.font.size);
@@ -779,15 +820,18 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
                 if (c + 1 < cells.size())
                     last = std::min(last, columnOf(cells[c + 1]->rect.left()) - 1);
                 const bool wrap = it->lines.size() > 1;
-                const QByteArray text = it->text().toUtf8();
-                if (last > col) {
-                    worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(last), text.constData(),
-                                          format(it->style, wrap));
-                } else {
-                    worksheet_write_string(ws, row, lxw_col_t(col), text.constData(),
-                                           format(it->style, wrap));
+                const QString shown = it->text();
+                const std::optional<Amount> amount = amountOf(shown);
+                lxw_format *f = format(it->style, wrap, amount ? amount->decimals : -1);
+                if (last > col)
+                    worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(last), "", f);
+                else
                     columnWidths[col] = std::max(columnWidths[col], it->rect.width());
-                }
+                // A merged range holds its value in its first cell.
+                if (amount)
+                    worksheet_write_number(ws, row, lxw_col_t(col), amount->value, f);
+                else
+                    worksheet_write_string(ws, row, lxw_col_t(col), shown.toUtf8().constData(), f);
             }
             worksheet_set_row(ws, row, height * 72 / 25.4, nullptr);
             ++row;
@@ -826,11 +870,23 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData(),
-                            failed);
-    if (failed)
-        throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromStdString(failed.message())));
+    putInPlace(temporary, path);
+}
+
+std::optional<Amount> amountOf(const QString &text) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("-?(?:0|[1-9][0-9]{0,2}(?:\\.[0-9]{3})*)(?:,([0-9]+))?")));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return {};
+    QString plain = text;
+    plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (plain.size() - int(plain.startsWith(QLatin1Char('-'))) - int(plain.contains(QLatin1Char('.'))) > 15)
+        return {};
+    const double value = plain.toDouble();
+    if (value == 0 && plain.startsWith(QLatin1Char('-')))
+        return {};
+    return Amount{value, int(match.capturedLength(1))};
 }
 
 // ---- dispatch ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
@@ -24,7 +25,9 @@ void exportPdf(const PreparedReport &report, const QString &path, const Progress
 // All pages in one HTML file, each page laid out as printed.
 void exportHtml(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One sheet; the objects of each page go into a grid of rows and columns,
-// with a page break between pages. Cells hold text as printed.
+// with a page break between pages. A text that is an amount (amountOf) goes
+// in as a number, shown with as many decimals as the page shows; every other
+// cell holds its text as printed.
 void exportXlsx(const PreparedReport &report, const QString &path, const Progress &progress = {});
 void exportRtf(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One image per page: `path` for the first, "name.2.jpg" and so on for the
@@ -34,6 +37,18 @@ QStringList exportJpeg(const PreparedReport &report, const QString &path, double
 void exportTxt(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // The plain-text form of the pages, as the TXT export writes it.
 QString toText(const PreparedReport &report);
+
+// A text written exactly in the program's amount form: an optional "-",
+// digits grouped by "." in threes without a leading zero (a lone "0" aside),
+// and optionally "," and decimals: "1.234,50", "12", "-3,5". Its value and how
+// many decimals it shows; nothing for any other text ("0012", "1234",
+// "18.12.2026", "12,50 TL"), for a negative zero, and for more than 15 digits,
+// which a spreadsheet's number no longer shows as written.
+struct Amount {
+    double value = 0;
+    int decimals = 0;
+};
+std::optional<Amount> amountOf(const QString &text);
 
 QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path,
                      const Progress &progress = {});

@@ -25,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Fr_raport_module;
 
@@ -69,6 +72,29 @@ void kullaniciRaporuBas(const QList<QStringList> &satirlar,
     MemoYaz(QStringLiteral("Memo12"), QString::number(satirlar.size()));
     MemoYaz(QStringLiteral("Memo13"), QStringLiteral("01.03.2024"));
     MemoYaz(QStringLiteral("Memo14"), QStringLiteral("31.03.2024"));
+    MemoYaz(QStringLiteral("Memo8"), kFirma);
+    RaporGoster();
+}
+
+// The debtors list printed the way its window prints it: a row per member
+// with code, name, identity number, home, work and mobile phone, address and
+// balance (S1 to S6, S8, S9); the count and the total below.
+void borclularBas(const QList<QStringList> &uyeler, const QString &toplam) {
+    static const QStringList alanlar{"S1", "S2", "S3", "S4", "S5", "S6", "S8", "S9"};
+    static const QStringList memolar{"Memo1",  "Memo2",  "Memo3",  "Memo21",
+                                     "Memo22", "Memo23", "Memo24", "Memo25"};
+    TabloOlustur(QStringLiteral("tablo_glr"), kSutunlar);
+    for (const QStringList &u : uyeler) {
+        for (int i = 0; i < alanlar.size(); ++i)
+            AlanEkle(alanlar[i], u[i], i == 0);
+        KayitEkle(QStringLiteral("tablo_glr"));
+    }
+    RaporYukle(Ayarlar::ProgramDosyasi(QStringLiteral("borclular.fr3")), QStringLiteral("Page1"));
+    BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+    for (int i = 0; i < alanlar.size(); ++i)
+        AlanBagla(memolar[i], QStringLiteral("tablo_glr"), alanlar[i].toLower());
+    MemoYaz(QStringLiteral("Memo14"), QString::number(uyeler.size()));
+    MemoYaz(QStringLiteral("Memo15"), toplam);
     MemoYaz(QStringLiteral("Memo8"), kFirma);
     RaporGoster();
 }
@@ -140,21 +166,68 @@ QHash<QString, QString> xlsxHucreleri(const QString &yol) {
     return hucreler;
 }
 
-// Opens files with LibreOffice, as a salon's office suite would, and prints
-// them to PDF in `klasor` ("rapor.rtf" becomes "rapor.pdf"). A profile of its
-// own keeps parallel runs apart.
-QString libreOfficeIlePdf(const QStringList &dosyalar, const QString &klasor) {
+// Opens files with LibreOffice, as a salon's office suite would, set to
+// Turkish, and saves them in `bicim` in `klasor` ("rapor.rtf" becomes
+// "rapor.pdf"). A profile of its own keeps parallel runs apart.
+QString libreOfficeIle(const QStringList &dosyalar, const QString &klasor,
+                       const QString &bicim = QStringLiteral("pdf")) {
     QTemporaryDir profil;
+    QDir().mkpath(profil.filePath(QStringLiteral("user")));
+    QFile ayar(profil.filePath(QStringLiteral("user/registrymodifications.xcu")));
+    if (!ayar.open(QIODevice::WriteOnly) ||
+        ayar.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\">"
+                   "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" "
+                   "oor:op=\"fuse\"><value>tr-TR</value></prop></item></oor:items>\n") < 0)
+        return QStringLiteral("LibreOffice ayarı yazılamadı");
+    ayar.close();
     QProcess p;
-    p.start(QStringLiteral("soffice"),
-            QStringList{
-                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
-                QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                QStringLiteral("pdf"), QStringLiteral("--outdir"), klasor} +
-                dosyalar);
+    p.start(
+        QStringLiteral("soffice"),
+        QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                    QStringLiteral("--convert-to"), bicim, QStringLiteral("--outdir"), klasor} +
+            dosyalar);
     if (!p.waitForFinished(180000) || p.exitCode() != 0)
         return QStringLiteral("soffice çalışmadı: %1").arg(QString::fromUtf8(p.readAllStandardError()));
     return {};
+}
+
+// A cell of a sheet as a reader reads it: its value type ("string",
+// "float"), its value and the text it shows.
+struct TabloHucresi {
+    QString tur, deger, metin;
+};
+
+// The cells that hold something in a flat OpenDocument sheet, row by row.
+QList<QList<TabloHucresi>> fodsSatirlari(const QString &fods) {
+    QFile f(fods);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QList<TabloHucresi>> satirlar;
+    QXmlStreamReader r(&f);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (r.qualifiedName() == QLatin1String("table:table-row")) {
+            satirlar << QList<TabloHucresi>();
+        } else if (r.qualifiedName() == QLatin1String("table:table-cell") && !satirlar.isEmpty()) {
+            const auto a = r.attributes();
+            if (!a.hasAttribute(QStringLiteral("office:value-type")))
+                continue;
+            TabloHucresi h{a.value(QStringLiteral("office:value-type")).toString(),
+                           a.value(QStringLiteral("office:value")).toString(),
+                           {}};
+            QStringList paragraflar;
+            while (r.readNext() != QXmlStreamReader::EndElement ||
+                   r.qualifiedName() != QLatin1String("table:table-cell"))
+                if (r.isStartElement() && r.qualifiedName() == QLatin1String("text:p"))
+                    paragraflar << r.readElementText(QXmlStreamReader::IncludeChildElements);
+            h.metin = paragraflar.join(QLatin1Char('\n'));
+            satirlar.last() << h;
+        }
+    }
+    return satirlar;
 }
 
 // What `desen` finds in each prepared page's texts, page by page.
@@ -357,28 +430,38 @@ QList<QStringList> satirlariBul(const QString &metin, const QStringList &baslikl
     return out;
 }
 
-// The rows of an XLSX sheet whose first cell is one of `basliklar`, cells in column order.
-QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &basliklar) {
+// The cells of an XLSX sheet by row, each row's cell references in column order.
+QList<QStringList> xlsxSatirRefleri(const XlsxOku::Sayfa &sayfa) {
     QMap<int, QMap<int, QString>> satirlar;
-    const auto hucreler = XlsxOku::Oku(yol).hucreler;
     static const QRegularExpression ref(QStringLiteral("^([A-Z]+)(\\d+)$"));
-    for (auto h = hucreler.cbegin(); h != hucreler.cend(); ++h) {
+    for (auto h = sayfa.hucreler.cbegin(); h != sayfa.hucreler.cend(); ++h) {
         const auto m = ref.match(h.key());
         int sutun = 0;
         for (const QChar c : m.captured(1))
             sutun = sutun * 26 + (c.unicode() - 'A' + 1);
-        satirlar[m.captured(2).toInt()][sutun] = h.value();
+        satirlar[m.captured(2).toInt()][sutun] = h.key();
     }
     QList<QStringList> out;
-    for (const auto &s : satirlar) {
-        QStringList d(s.cbegin(), s.cend());
+    for (const auto &s : satirlar)
+        out << QStringList(s.cbegin(), s.cend());
+    return out;
+}
+
+// The rows of an XLSX sheet whose first cell is one of `basliklar`, cells in
+// column order as a spreadsheet in a Turkish locale shows them.
+QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &basliklar) {
+    const XlsxOku::Sayfa sayfa = XlsxOku::Oku(yol);
+    QList<QStringList> out;
+    for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
+        QStringList d;
+        for (const QString &r : refler)
+            d << sayfa.Gorunen(r);
         if (!d.isEmpty() && basliklar.contains(d.first()))
             out << d;
     }
     return out;
 }
 
-// A prepared report of `n` pages, one short text each (exports of many pages).
 rapor::PreparedReport sayfalar(int n) {
     rapor::PreparedReport r;
     r.title = QStringLiteral("uzun");
@@ -776,6 +859,140 @@ class RaporTesti : public QObject {
         QVERIFY(koyu > 500);
     }
 
+    // ---- the spreadsheet's numbers -----------------------------------------
+
+    void tutarMetni_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("tutar");
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<int>("ondalik");
+        auto tutar = [](const char *m, double d, int o) {
+            QTest::newRow(m) << QString::fromUtf8(m) << true << d << o;
+        };
+        auto metin = [](const char *ad, const char *m) {
+            QTest::newRow(ad) << QString::fromUtf8(m) << false << 0.0 << 0;
+        };
+        tutar("1.234,50", 1234.5, 2);
+        tutar("12", 12, 0);
+        tutar("-3,5", -3.5, 1);
+        tutar("0", 0, 0);
+        tutar("0,75", 0.75, 2);
+        tutar("-0,05", -0.05, 2);
+        tutar("999", 999, 0);
+        tutar("1.000.000", 1000000, 0);
+        tutar("12.345.678,901", 12345678.901, 3);
+        tutar("999.999.999.999,99", 999999999999.99, 2); // 15 digits
+        metin("kod", "0012");
+        metin("cep", "05321234567");
+        metin("cep sıfırsız", "5321234567");
+        metin("gruplanmamış", "1234");
+        metin("gruplanmamış kuruşlu", "1234,50");
+        metin("tarih", "18.12.2026");
+        metin("gün ve ay", "18.12");
+        metin("para birimli", "12,50 TL");
+        metin("boş", "");
+        metin("boşluk", " ");
+        metin("önde boşluk", " 12");
+        metin("sonda boşluk", "12 ");
+        metin("satır sonu", "12\n");
+        metin("iki satır", "12\n13");
+        metin("eksik grup", "1.23");
+        metin("uzun grup", "1.2345");
+        metin("İngilizce", "1,234.50");
+        metin("artı", "+5");
+        metin("yalnız eksi", "-");
+        metin("virgülle başlar", ",5");
+        metin("virgülle biter", "5,");
+        metin("eksi sıfır", "-0");
+        metin("eksi sıfır kuruşlu", "-0,00");
+        metin("çift sıfır", "00");
+        metin("sıfırla başlar", "01,5");
+        metin("noktayla biter", "1.234.");
+        metin("16 rakam", "10.000.000.000.000,00");
+        metin("saat", "12:30");
+        metin("üslü", "1e5");
+        metin("Arap rakamı", "١٢");
+        metin("yüzde", "%5");
+    }
+    // Only a text written exactly as the program writes amounts is taken for one.
+    void tutarMetni() {
+        QFETCH(QString, metin);
+        QFETCH(bool, tutar);
+        QFETCH(double, deger);
+        QFETCH(int, ondalik);
+        const std::optional<rapor::Amount> a = rapor::amountOf(metin);
+        QCOMPARE(a.has_value(), tutar);
+        if (a) {
+            QCOMPARE(a->value, deger);
+            QCOMPARE(a->decimals, ondalik);
+        }
+    }
+
+    // The debtors list in a spreadsheet: each balance and the total are
+    // numbers that add up, shown as the page shows them; member codes, the
+    // identity number and the phone numbers stay the page's text.
+    void xlsxTutarlariSayidir() {
+        TestOrtam ortam;
+        const QList<QStringList> uyeler = {
+            {"0012", "AYŞE YILMAZ", "12345678901", "02161234567", "", "05321234567", "KADIKÖY", "1.234,50"},
+            {"1013", "BURCU ŞEN", "", "", "5321234567", "", "", "250,00"},
+            {"2048", "CEREN AK", "", "", "", "05551112233", "", "12"},
+            {"0500", "DENİZ ÖZ", "", "", "", "", "", "-3,5"},
+            {"10001", "EMRE TAŞ", "", "", "", "", "ŞİŞLİ", "1.000.000,05"},
+        };
+        const QString toplam = QStringLiteral("1.001.493,05");
+        borclularBas(uyeler, toplam);
+        QCOMPARE(mesajlar(), QStringList());
+        QTemporaryDir dizin;
+        const QString xlsx = dizin.filePath(QStringLiteral("borclular.xlsx"));
+        rapor::exportXlsx(HazirRapor(ortam), xlsx);
+
+        // Read by our own reader and by an office suite set to Turkish.
+        QList<QList<TabloHucresi>> okunan;
+        const XlsxOku::Sayfa sayfa = XlsxOku::Oku(xlsx);
+        for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
+            QList<TabloHucresi> satir;
+            for (const QString &r : refler)
+                satir << TabloHucresi{sayfa.SayiMi(r) ? QStringLiteral("float") : QStringLiteral("string"),
+                                      sayfa.hucreler[r], sayfa.Gorunen(r)};
+            okunan << satir;
+        }
+        const QString hata = libreOfficeIle({xlsx}, dizin.path(), QStringLiteral("fods"));
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        const auto ofis = fodsSatirlari(dizin.filePath(QStringLiteral("borclular.fods")));
+
+        QStringList kodlar;
+        for (const QStringList &u : uyeler)
+            kodlar << u.first();
+        for (const auto &[okuyan, satirlar] :
+             {std::pair{"XlsxOku", okunan}, std::pair{"LibreOffice", ofis}}) {
+            int bulunan = 0;
+            qint64 bakiyeler = 0, toplamDegeri = -1;
+            for (const QList<TabloHucresi> &satir : satirlar) {
+                QStringList metinler;
+                for (const TabloHucresi &h : satir)
+                    metinler << h.metin;
+                if (metinler == QStringList{QStringLiteral("Toplam Tutar:"), toplam} &&
+                    satir[1].tur == QLatin1String("float"))
+                    toplamDegeri = qRound64(satir[1].deger.toDouble() * 100);
+                const int i = satir.isEmpty() ? -1 : int(kodlar.indexOf(metinler.first()));
+                if (i < 0)
+                    continue;
+                ++bulunan;
+                QStringList beklenen = uyeler[i];
+                beklenen.removeAll(QString());
+                QCOMPARE(metinler, beklenen);
+                // The balance, last, is the row's only number.
+                for (const TabloHucresi &h : satir)
+                    QVERIFY2(h.tur == QLatin1String(&h == &satir.last() ? "float" : "string"),
+                             qPrintable(QStringLiteral("%1: %2 %3").arg(okuyan, h.metin, h.tur)));
+                bakiyeler += qRound64(satir.last().deger.toDouble() * 100);
+            }
+            QCOMPARE(bulunan, int(uyeler.size()));
+            QCOMPARE(toplamDegeri, bakiyeler);
+        }
+    }
+
     // A report of several pages, opened by a real office suite: each page's
     // rows, title and page number come out on that page, in order.
     void disaAktarimlarSayfaSayfaAcilir() {
@@ -801,7 +1018,7 @@ class RaporTesti : public QObject {
                       xlsx = dizin.filePath(QStringLiteral("tablo.xlsx"));
         rapor::exportRtf(hazir, rtf);
         rapor::exportXlsx(hazir, xlsx);
-        const QString hata = libreOfficeIlePdf({rtf, xlsx}, dizin.path());
+        const QString hata = libreOfficeIle({rtf, xlsx}, dizin.path());
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         for (const QString &pdf :
              {dizin.filePath(QStringLiteral("rapor.pdf")), dizin.filePath(QStringLiteral("tablo.pdf"))}) {
@@ -1277,6 +1494,39 @@ class RaporTesti : public QObject {
         QCOMPARE(dosyalar.size(), jpeg ? toplam : 1);
         QVERIFY(dosyaIcerigi(yol) != "eski");
         QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden).size(), dosyalar.size());
+    }
+
+    void aktarimDosyaKipi_data() { aktarimIlerlemesi_data(); }
+    // Every format gives its files the mode the others give theirs: a new
+    // file what the umask leaves of 0666, a replaced file the mode it had.
+    void aktarimDosyaKipi() {
+        QFETCH(int, bicim);
+        const auto b = rapor::ExportFormat(bicim);
+        const auto hazir = sayfalar(2); // the JPEG export writes a file per page
+        QTemporaryDir dizin;
+        auto kip = [](const QString &yol) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(yol).constData(), &st) == 0
+                       ? QString::number(st.st_mode & 07777, 8)
+                       : QStringLiteral("yok");
+        };
+        const mode_t onceki = ::umask(0);
+        const auto geri = qScopeGuard([onceki] { ::umask(onceki); });
+        for (const mode_t maske : {mode_t(022), mode_t(007)}) {
+            ::umask(maske);
+            const QString yol = dizin.filePath(QStringLiteral("yeni%1.").arg(maske) + rapor::fileSuffix(b));
+            const QStringList yeniler = rapor::exportTo(b, hazir, yol);
+            QCOMPARE(yeniler.size(), b == rapor::ExportFormat::Jpeg ? 2 : 1);
+            for (const QString &d : yeniler)
+                QCOMPARE(kip(d), QString::number(0666 & ~maske, 8));
+        }
+        ::umask(022);
+        const QString yol = dizin.filePath(QStringLiteral("eski.") + rapor::fileSuffix(b));
+        DosyaYaz(yol, "eski");
+        QVERIFY(::chmod(QFile::encodeName(yol).constData(), 0640) == 0);
+        rapor::exportTo(b, hazir, yol);
+        QVERIFY(dosyaIcerigi(yol) != "eski");
+        QCOMPARE(kip(yol), QStringLiteral("640"));
     }
 
     void sablonKaydetVeOku() {

@@ -157,14 +157,17 @@ class UyeKayitlariTesti : public QObject {
     void dokum() {
         QTemporaryDir d;
         const QString yol = d.path() + "/a.xlsx";
-        const QList<QStringList> satirlar{{"=1+1", "05321234567"}, {"007", ""}};
+        const QList<QStringList> satirlar{{"=1+1", "05321234567"}, {"007", ""}, {"12", "1.234,50"}};
         QString hata;
-        QVERIFY(ListeDokumu::XlsxYaz(yol, {"A", "B"}, 2, [&](int r, int c) { return satirlar[r][c]; }, &hata));
+        QVERIFY(ListeDokumu::XlsxYaz(yol, {"A", "B"}, 3, [&](int r, int c) { return satirlar[r][c]; }, &hata));
         const XlsxOku::Sayfa s = XlsxOku::Oku(yol);
         QCOMPARE(s.ad, QString("Sayfa1"));
         QVERIFY(!s.formulVar);
         QCOMPARE(s.hucreler, (QMap<QString, QString>{{"A1", "A"}, {"B1", "B"}, {"A2", "=1+1"},
-                                                     {"B2", "05321234567"}, {"A3", "007"}}));
+                                                     {"B2", "05321234567"}, {"A3", "007"},
+                                                     {"A4", "12"}, {"B4", "1.234,50"}}));
+        // The list's export writes text, amounts too (the report export writes those as numbers).
+        QCOMPARE(s.sayiBicimleri, (QMap<QString, QString>()));
         // A folder that cannot be written gives its reason.
         QVERIFY(!ListeDokumu::XlsxYaz(d.path() + "/yok/a.xlsx", {"A"}, 0, {}, &hata));
         QVERIFY(hata.contains("yok"));
