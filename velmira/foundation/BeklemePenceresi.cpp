@@ -1,9 +1,11 @@
 #include "BeklemePenceresi.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +21,8 @@ BeklemePenceresi::BeklemePenceresi(const QString &baslik, const QString &metin, 
     Cubuk = new QProgressBar(this);
     Cubuk->setObjectName(QStringLiteral("Cubuk"));
     Cubuk->setRange(0, 0);
+    // The percent sign goes before the number in Turkish: "%25".
+    Cubuk->setFormat(QStringLiteral("%%%p"));
     Vazgec = new QPushButton(QStringLiteral("VAZGEÇ"), this);
     Vazgec->setObjectName(QStringLiteral("Vazgec"));
     Vazgec->hide();
@@ -29,6 +33,10 @@ BeklemePenceresi::BeklemePenceresi(const QString &baslik, const QString &metin, 
 }
 
 void BeklemePenceresi::Goster() {
+    // In the middle of the screen, as a message box would be.
+    adjustSize();
+    if (QScreen *ekran = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
     show();
     raise();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
