@@ -11,7 +11,8 @@ QString settingsFilePath();
 // The settings file opened as INI. Earlier versions kept the main program's
 // settings in velmira.ini and the preview's in raporla.conf beside it: the
 // first call of a process moves them into the shared file, values already
-// there winning, so nothing set before is lost.
+// there winning, so nothing set before is lost. The file holds the database
+// password: it is kept readable and writable by its owner only.
 QSettings openSettings();
 
 } // namespace rapor

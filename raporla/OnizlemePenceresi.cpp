@@ -591,7 +591,12 @@ void OnizlemePenceresi::SayfaYapisi() {
 }
 
 void OnizlemePenceresi::closeEvent(QCloseEvent *olay) {
-    Ayarlar().setValue(QStringLiteral("Onizleme/Anahat"), anahat_->isVisible());
+    // Written only when the choice changed: the shared settings file, which
+    // holds the database password too, is not rewritten at every preview.
+    QSettings ayarlar = Ayarlar();
+    const QString anahat = QStringLiteral("Onizleme/Anahat");
+    if (ayarlar.value(anahat, false).toBool() != anahat_->isVisible())
+        ayarlar.setValue(anahat, anahat_->isVisible());
     QMainWindow::closeEvent(olay);
 }
 

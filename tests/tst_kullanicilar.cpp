@@ -322,7 +322,8 @@ private slots:
         QCOMPARE(kullanici("Fatma Nur")["stoklar"], QString("1"));
     }
 
-    // A user deleted while its update panel was open is not reported as updated.
+    // A user deleted while its update panel was open, or before it opened, is
+    // not reported as updated.
     void silinmisKullaniciGuncellenmez() {
         TestOrtam o;
         SuperAdminAyar *y = yonetim();
@@ -338,8 +339,23 @@ private slots:
         QCOMPARE(Servis::Test().mesajlar.last().simge, Servis::Simge::Dur);
         QVERIFY(!y->Frame1->isHidden());
         QCOMPARE(kullanicilar().size(), 1);
+
+        // Removed before its panel opened: nothing loads, and the save says
+        // so instead of doing nothing without a word.
+        ekle(y, "Fatma Nur", "654321");
+        sec(y, "Fatma Nur");
+        Baglanti("parola.db").Calistir("delete from KULLANICILAR where kullanici_adi = ?", {"Fatma Nur"});
+        y->Button4->click();
+        QVERIFY(y->xpText1->text().isEmpty());
+        y->xpText1->setText("Fatma Nur");
+        y->Button8->click();
+        QCOMPARE(sonMesaj(), QString("KULLANICI BULUNAMADI. DEĞİŞİKLİKLER KAYDEDİLMEDİ."));
+        QCOMPARE(kullanicilar().size(), 1);
     }
 
+    // The component's failures are told in its own words, and nothing after
+    // them says the work was done: without its connection (loading, adding,
+    // updating) and with a read the engine refuses.
     void basarisizKayitBasariDemez() {
         TestOrtam o;
         SuperAdminAyar *y = yonetim();
@@ -348,13 +364,32 @@ private slots:
         QVERIFY(sonMesaj().startsWith("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ"));
         QCOMPARE(kullanicilar().size(), 1);
         sec(y, "TEST-1");
-        y->Button4->click(); // the user is read without the component; the save needs it
-        QCOMPARE(y->xpText1->text(), QString("TEST-1"));
+        y->Button4->click();
+        QCOMPARE(sonMesaj(), QString("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"));
+        QCOMPARE(Servis::Test().mesajlar.last().simge, Servis::Simge::Dur);
+        QVERIFY(y->xpText1->text().isEmpty()); // nothing was loaded
+        for (QCheckBox *c : y->Check) QVERIFY(!c->isChecked());
         y->xpText1->setText("TEST-2");
         y->Button8->click();
         QVERIFY(sonMesaj().startsWith("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ"));
         QCOMPARE(kullanicilar().value(0)["kullanici_adi"], QString("TEST-1"));
         for (const auto &m : Servis::Test().mesajlar) QVERIFY(!m.metin.startsWith("İŞLEM TAMAMLANDI"));
+
+        // Connected, but the table is not there: the engine's reason, then
+        // the statement, which carries no value of the user's.
+        QCOMPARE(y->VeriBaglanti1->VeriTabaninaBaglan(), short(0));
+        Baglanti("parola.db").Calistir("alter table KULLANICILAR rename to KULLANICILAR_ESKI");
+        const int once = Servis::Test().mesajlar.size();
+        y->Button4->click();
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), once + 2);
+        QVERIFY2(m[once].metin.startsWith("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n"),
+                 qPrintable(m[once].metin));
+        QVERIFY2(m[once].metin.contains("KULLANICILAR"), qPrintable(m[once].metin));
+        QCOMPARE(m[once].simge, Servis::Simge::Dur);
+        QCOMPARE(m[once + 1].metin, QString("SELECT * from KULLANICILAR where kullanici_kodu = ?"));
+        QCOMPARE(m[once + 1].simge, Servis::Simge::Yok);
+        QVERIFY(y->xpText1->text().isEmpty());
     }
 
     void silme() {

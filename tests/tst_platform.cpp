@@ -3,7 +3,8 @@
 // (and, in one of the two runs, no media plugins at all), the camera without a
 // device or backend, the preview and the designer started as real processes,
 // an address with no handler, the file and folder dialogs, message boxes and
-// the clock; and the one settings file, written by hand as a user would.
+// the clock; and the one settings file, written by hand as a user would and
+// taken over from the files of earlier versions.
 #include "Araclar.h"
 #include "members/Form2.h"
 #include "shell/Form88.h"
@@ -28,12 +29,96 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QtTest>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// What the main program's start does with the settings, in a process of its
+// own (the older files are taken over once per process): its first read, the
+// database password, then the key of the sealed account passwords. Prints
+// both, one a line.
+const char kAnaProgramBaslangici[] = "--ana-program-ayarlari";
+
+int anaProgramBaslangici(int argc, char **argv) {
+    QCoreApplication uygulama(argc, argv);
+    const QString sifre = Ayarlar::VeritabaniSifresi();
+    const QString anahtar = Ayarlar::Oku(QStringLiteral("hesap_parolalari/anahtar")).toString();
+    std::printf("%s\n%s\n", sifre.toUtf8().constData(), anahtar.toUtf8().constData());
+    return 0;
+}
+
+struct Baslangic {
+    bool tamam = false;
+    QStringList satirlar;
+    QString hata;
+};
+
+// Starts the main program's settings start or the real preview program
+// (which shows its window, with no template, and closes) with `ayarKlasoru`
+// as the user's configuration folder; with `baskaKullanici`, as the
+// unprivileged user 65534.
+Baslangic baslat(const QString &program, const QString &ayarKlasoru, const QString &programKlasoru,
+                 bool baskaKullanici = false) {
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKlasoru);
+    ortam.insert(QStringLiteral("VELMIRA_KLASOR"), programKlasoru);
+    ortam.insert(QStringLiteral("RAPORLA_KAPAT"), QStringLiteral("1"));
+    p.setProcessEnvironment(ortam);
+    QStringList komut =
+        program == QLatin1String("raporla")
+            ? QStringList{QStringLiteral(VELMIRA_PROGRAM_DIR "/raporla"),
+                          programKlasoru + QStringLiteral("/yok.fr3")}
+            : QStringList{QCoreApplication::applicationFilePath(), QLatin1String(kAnaProgramBaslangici)};
+    if (baskaKullanici)
+        komut = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+                komut;
+    p.start(komut.takeFirst(), komut);
+    Baslangic b;
+    b.tamam = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!b.tamam)
+        p.kill();
+    b.satirlar = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    b.hata = QString::fromUtf8(p.readAllStandardError());
+    return b;
+}
+
+// A file as the next start must leave it: its bytes, inode and modification time.
+struct DosyaIzi {
+    QByteArray bayt;
+    ino_t inode = 0;
+    qint64 sn = 0, ns = 0;
+    bool operator==(const DosyaIzi &) const = default;
+};
+DosyaIzi izi(const QString &yol) {
+    DosyaIzi i;
+    QFile f(yol);
+    if (f.open(QIODevice::ReadOnly))
+        i.bayt = f.readAll();
+    struct stat d {};
+    if (::stat(QFile::encodeName(yol).constData(), &d) == 0) {
+        i.inode = d.st_ino;
+        i.sn = d.st_mtim.tv_sec;
+        i.ns = d.st_mtim.tv_nsec;
+    }
+    return i;
+}
+
+int kip(const QString &yol) {
+    struct stat d {};
+    return ::stat(QFile::encodeName(yol).constData(), &d) == 0 ? int(d.st_mode & 07777) : -1;
+}
+
+} // namespace
 
 class PlatformTesti : public QObject {
     Q_OBJECT
@@ -57,6 +142,138 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray metin = f.readAll();
         QVERIFY2(metin.contains("port=2525") && metin.contains("FiligranYazisi="), metin.constData());
+    }
+
+    // The settings of an earlier version: the main program's velmira.ini (the
+    // database password, the key of the sealed account passwords) and the
+    // preview's raporla.conf, both written as that version wrote them,
+    // readable by all. Whichever program starts first makes them one file,
+    // readable by its owner only, every value kept and a value the shared file
+    // already holds winning; a second start changes nothing.
+    void eskiAyarDosyalariTasinir_data() {
+        QTest::addColumn<QString>("ilkBaslayan");
+        QTest::addColumn<bool>("ortakVar");
+        QTest::newRow("ana program, ortak dosya yok") << "velmira" << false;
+        QTest::newRow("ana program, ortak dosya var") << "velmira" << true;
+        QTest::newRow("önizleme, ortak dosya yok") << "raporla" << false;
+        QTest::newRow("önizleme, ortak dosya var") << "raporla" << true;
+    }
+    void eskiAyarDosyalariTasinir() {
+        QFETCH(QString, ilkBaslayan);
+        QFETCH(bool, ortakVar);
+        QTemporaryDir ev, program;
+        const QString klasor = ev.path() + "/Velmira";
+        const QString ortak = klasor + "/velmira.conf", ana = klasor + "/velmira.ini",
+                      onizleme = klasor + "/raporla.conf";
+        QVERIFY(QDir().mkpath(klasor));
+        const mode_t eskiMaske = ::umask(022);
+        const auto maskeyiGeriAl = qScopeGuard([&] { ::umask(eskiMaske); });
+        // A sealing key holds '+', '/' and '='; the password leading zeros.
+        const QString sifre = "0012345678", anahtar = "q+9/Zx0=AbC+dEf/GhI+jKl/MnO+pQr/StU+vWx/Yz0=";
+        {
+            QSettings eski(ana, QSettings::IniFormat);
+            eski.setValue("veritabani/sifre", sifre);
+            eski.setValue("hesap_parolalari/anahtar", anahtar);
+            eski.setValue("eposta/port", "587");
+            eski.setValue("FiligranYazisi", "Gül Salonu, Kadıköy");
+        }
+        {
+            QSettings eski(onizleme, QSettings::IniFormat);
+            eski.setValue("Onizleme/Yakinlik", "Tam Sayfa");
+            eski.setValue("DisaAktar/Klasor", "/home/gül/Masaüstü");
+        }
+        if (ortakVar) // set by hand in the shared file: these win
+            QVERIFY(!DosyaYaz(ortak, "[eposta]\nport=2525\n\n[Onizleme]\nYakinlik=%75\n").isEmpty());
+        for (const QString &f : {ana, onizleme})
+            QCOMPARE(kip(f), 0644);
+
+        const Baslangic ilk = baslat(ilkBaslayan, ev.path(), program.path());
+        QVERIFY2(ilk.tamam, qPrintable(ilk.hata));
+        QVERIFY(!QFileInfo::exists(ana));
+        QVERIFY(!QFileInfo::exists(onizleme));
+        QCOMPARE(kip(ortak), 0600);
+        QMap<QString, QString> beklenen{{"veritabani/sifre", sifre},
+                                        {"hesap_parolalari/anahtar", anahtar},
+                                        {"eposta/port", ortakVar ? "2525" : "587"},
+                                        {"FiligranYazisi", "Gül Salonu, Kadıköy"},
+                                        {"Onizleme/Yakinlik", ortakVar ? "%75" : "Tam Sayfa"},
+                                        {"DisaAktar/Klasor", "/home/gül/Masaüstü"}};
+        {
+            QSettings sonuc(ortak, QSettings::IniFormat);
+            QMap<QString, QString> okunan;
+            for (const QString &k : sonuc.allKeys())
+                okunan[k] = sonuc.value(k).toString();
+            QCOMPARE(okunan, beklenen);
+        }
+
+        // The next starts, of both programs: the main program reads what was
+        // kept, and nothing is written again.
+        const DosyaIzi once = izi(ortak);
+        for (const QString sonraki : {"velmira", "raporla"}) {
+            const Baslangic b = baslat(sonraki, ev.path(), program.path());
+            QVERIFY2(b.tamam, qPrintable(b.hata));
+            if (sonraki == QLatin1String("velmira"))
+                QCOMPARE(b.satirlar, QStringList({sifre, anahtar}));
+            QVERIFY2(izi(ortak) == once, qPrintable(sonraki));
+            QCOMPARE(kip(ortak), 0600);
+        }
+        QCOMPARE(QDir(klasor).entryList(QDir::Files), QStringList{"velmira.conf"});
+    }
+
+    // A start that cannot write the shared file (here: a user other than the
+    // owner of the folder or of the file) moves nothing: both older files
+    // stay as they were and the shared file as it was; the next start that
+    // can write moves them whole.
+    void eskiAyarlarYazilamazsaYerindeKalir_data() {
+        QTest::addColumn<bool>("klasorBaskasinin"); // else the folder is the user's, the shared file not
+        QTest::newRow("klasör yazılamaz") << true;
+        QTest::newRow("ortak dosya yazılamaz") << false;
+    }
+    void eskiAyarlarYazilamazsaYerindeKalir() {
+        QFETCH(bool, klasorBaskasinin);
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("another user needs root and setpriv");
+        QTemporaryDir ev, program;
+        const QString klasor = ev.path() + "/Velmira";
+        QVERIFY(QDir().mkpath(klasor));
+        const auto herkesOkur = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+        for (const QString &k : {ev.path(), klasor, program.path()})
+            QVERIFY(QFile::setPermissions(k, herkesOkur | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QByteArray ana = "[veritabani]\nsifre=0012345678\n\n[hesap_parolalari]\nanahtar=q+9/Zx0=\n";
+        const QByteArray onizleme = "[Onizleme]\nYakinlik=Tam Sayfa\n";
+        const QByteArray ortak = "[eposta]\nport=2525\n";
+        QStringList dosyalar{klasor + "/raporla.conf", klasor + "/velmira.ini"};
+        QVERIFY(!DosyaYaz(dosyalar[0], onizleme).isEmpty());
+        QVERIFY(!DosyaYaz(dosyalar[1], ana).isEmpty());
+        if (!klasorBaskasinin) {
+            // The folder and the older files are the user's; the shared file
+            // is another's, readable but not writable by the user.
+            for (const QString &f : QStringList{klasor} + dosyalar)
+                QCOMPARE(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
+            QVERIFY(!DosyaYaz(klasor + "/velmira.conf", ortak).isEmpty());
+            dosyalar.append(klasor + "/velmira.conf");
+        }
+        for (const QString &f : dosyalar)
+            QVERIFY(QFile::setPermissions(f, herkesOkur));
+        QList<QByteArray> once;
+        for (const QString &f : dosyalar)
+            once.append(izi(f).bayt);
+
+        for (const QString ilk : {"velmira", "raporla"}) {
+            const Baslangic b = baslat(ilk, ev.path(), program.path(), true);
+            QVERIFY2(b.tamam, qPrintable(b.hata));
+            QCOMPARE(QDir(klasor).entryList(QDir::Files).size(), dosyalar.size());
+            for (int i = 0; i < dosyalar.size(); ++i)
+                QCOMPARE(izi(dosyalar[i]).bayt, once[i]);
+        }
+
+        const Baslangic b = baslat("velmira", ev.path(), program.path());
+        QVERIFY2(b.tamam, qPrintable(b.hata));
+        QCOMPARE(b.satirlar, QStringList({"0012345678", "q+9/Zx0="}));
+        QCOMPARE(QDir(klasor).entryList(QDir::Files), QStringList{"velmira.conf"});
+        QSettings sonuc(klasor + "/velmira.conf", QSettings::IniFormat);
+        QCOMPARE(sonuc.value("Onizleme/Yakinlik").toString(), QString("Tam Sayfa"));
+        QCOMPARE(sonuc.value("eposta/port").toString(), klasorBaskasinin ? QString() : QString("2525"));
     }
 
     // The digit pad plays the real key-click on every key and signs in.
@@ -217,5 +434,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlatformTesti)
+int main(int argc, char **argv) {
+    if (argc == 2 && QByteArray(argv[1]) == kAnaProgramBaslangici)
+        return anaProgramBaslangici(argc, argv);
+    QApplication uygulama(argc, argv);
+    uygulama.setAttribute(Qt::AA_Use96Dpi, true);
+    PlatformTesti testler;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&testler, argc, argv);
+}
 #include "tst_platform.moc"

@@ -234,18 +234,29 @@ void SuperAdminAyar::HangiKullanici() {
     yuklenenKod_.clear();
     QTreeWidgetItem *secili = ListView1->currentItem();
     const QString aranan = secili ? secili->text(2) : QString();
+    // Read through the window's own component: without its connection, or
+    // when the read fails, the component says so in its own words and the
+    // panels stay empty.
+    VeriBaglanti &v = *VeriBaglanti1;
+    const Kullanicilar::Sorgu sorgu = Kullanicilar::KullaniciSorgusu(aranan);
+    if (v.KayitDizisiOLUSTUR(sorgu.sql, sorgu.parametreler) != 0) return;
     Servis::Veri([&] {
         const auto &bayraklar = YetkiBayraklari();
-        for (const Satir &s : Kullanicilar::Hepsi()) {
-            if (aranan.isEmpty() || aranan != s[QStringLiteral("kullanici_kodu")]) continue;
-            yuklenenKod_ = aranan;
-            xpText1->setText(s[QStringLiteral("kullanici_adi")]);
-            // The password boxes stay empty: the stored hash is kept unless
-            // a new password is typed.
-            for (int b = 0; b < bayraklar.size(); ++b)
-                Check[b]->setChecked(s[QLatin1String(bayraklar[b].sutun)].trimmed() == QLatin1String("1"));
+        const QString kodu = QStringLiteral("kullanici_kodu");
+        for (qint64 i = 0; i < qint64(v.Kayit_Sayisi); ++i) {
+            if (!aranan.isEmpty() && aranan == v.VeriOku(kodu)) {
+                yuklenenKod_ = aranan;
+                xpText1->setText(v.VeriOku(QStringLiteral("kullanici_adi")));
+                // The password boxes stay empty: the stored hash is kept unless
+                // a new password is typed.
+                for (int b = 0; b < bayraklar.size(); ++b)
+                    Check[b]->setChecked(v.VeriOku(QLatin1String(bayraklar[b].sutun)).trimmed() ==
+                                         QLatin1String("1"));
+            }
+            v.SonrakiKayidiOku();
         }
     });
+    v.KayitDizisiKAPAT();
 }
 
 int SuperAdminAyar::KullaniciVArmi(const QString &ad) {
@@ -275,7 +286,9 @@ bool SuperAdminAyar::KullaniciEkleNew() {
 }
 
 bool SuperAdminAyar::KullaniciGuncelle() {
-    if (yuklenenKod_.isEmpty()) return false;
+    // Also when no user was loaded (the component could not read, or the user
+    // was gone): the save then tells why nothing was written, through the
+    // component or below, since no row has an empty key.
     bool yazildi = false;
     Servis::Veri([&] {
         BekleyenAlanlar(xpText1->text(), !xpText2->text().isEmpty());

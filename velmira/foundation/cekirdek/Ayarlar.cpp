@@ -17,8 +17,9 @@ static QSettings &ayarlar() {
 
 namespace {
 // The file holds the database password and the key of the sealed account
-// passwords: only its owner may read it. A write makes a new file, so this
-// runs after each, and once for a file an older version left readable.
+// passwords: only its owner may read it. Opening it made it so; a write that
+// had to make the file anew (removed while the program ran) would leave it
+// under the umask, so this runs after each.
 void sahibineKisitla() {
     const QString dosya = ayarlar().fileName();
     if (QFileInfo::exists(dosya))
@@ -27,8 +28,6 @@ void sahibineKisitla() {
 } // namespace
 
 QVariant Oku(const QString &anahtar, const QVariant &varsayilan) {
-    static const bool kisitlandi = (sahibineKisitla(), true);
-    Q_UNUSED(kisitlandi);
     return ayarlar().value(anahtar, varsayilan);
 }
 

@@ -10,6 +10,10 @@ const QString kDosya = QStringLiteral("parola.db");
 
 QList<Satir> Hepsi() { return Baglanti(kDosya).Sec(QStringLiteral("select * from KULLANICILAR")); }
 
+Sorgu KullaniciSorgusu(const QString &kod) {
+    return {QStringLiteral("SELECT * from KULLANICILAR where kullanici_kodu = ?"), {kod}};
+}
+
 QStringList Adlari() {
     QStringList adlar;
     for (const Satir &s : Hepsi()) adlar.append(s[QStringLiteral("kullanici_adi")]);
