@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 
 QString DosyaYaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
@@ -62,3 +66,16 @@ TestOrtam::~TestOrtam() {
 QString TestOrtam::Klasor() const { return dizin_->path(); }
 
 QString TestOrtam::Dosya(const QString &ad) const { return dizin_->path() + QLatin1Char('/') + ad; }
+
+QStringList KesikBasliklar(const QTreeView *liste) {
+    const QHeaderView *baslik = liste->header();
+    const QFontMetrics fm(baslik->font());
+    const int kenar = 2 * baslik->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, baslik);
+    QStringList kesik;
+    for (int c = 0; c < baslik->count(); ++c) {
+        const QString metin = liste->model()->headerData(c, Qt::Horizontal).toString();
+        if (!baslik->isSectionHidden(c) && baslik->sectionSize(c) < fm.horizontalAdvance(metin) + kenar)
+            kesik << metin;
+    }
+    return kesik;
+}
