@@ -3,6 +3,7 @@
 
 #include "Pencereler.h"
 #include "Servis.h"
+#include "Turkish.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 
@@ -40,6 +41,8 @@ void ProgramlariKopyala(const QString &hedef) {
 
 TestOrtam::TestOrtam()
     : dizin_(std::make_unique<QTemporaryDir>()), calisma_(std::make_unique<QTemporaryDir>()) {
+    // Qt's own dialogs and widgets in Turkish, as every program sets them at its start.
+    rapor::setUpTurkish();
     Pencereler::HepsiniKaldir();
     Baglanti::HepsiniKapat();
     ProgramKlasoruKopyala(dizin_->path());
