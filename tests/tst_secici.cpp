@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeView>
@@ -24,13 +25,14 @@
 namespace {
 
 // The English words Qt's choosers show where its translation or the
-// default locale does not reach: kinds, MIME type names, labels, months.
+// default locale does not reach (kinds, MIME type names, labels, months),
+// and the name Qt offers for a start folder that does not exist.
 const QStringList kIngilizce = {
-    "Folder",    "File",    "Files",  "Drive", "Unknown", "Shortcut", "Alias", "archive",  "document",
-    "Directory", "Look",    "Name",   "Size",  "Type",    "Kind",     "Date",  "Modified", "Computer",
-    "Back",      "Forward", "Parent", "New",   "View",    "Detail",   "Open",  "Choose",   "Cancel",
-    "Save",      "bytes",   "AM",     "PM",    "Jan",     "Feb",      "Mar",   "Apr",      "May",
-    "Jun",       "Jul",     "Aug",    "Sep",   "Oct",     "Nov",      "Dec"};
+    "Desktop",  "Folder",    "File",    "Files",  "Drive", "Unknown", "Shortcut", "Alias", "archive",
+    "document", "Directory", "Look",    "Name",   "Size",  "Type",    "Kind",     "Date",  "Modified",
+    "Computer", "Back",      "Forward", "Parent", "New",   "View",    "Detail",   "Open",  "Choose",
+    "Cancel",   "Save",      "bytes",   "AM",     "PM",    "Jan",     "Feb",      "Mar",   "Apr",
+    "May",      "Jun",       "Jul",     "Aug",    "Sep",   "Oct",     "Nov",      "Dec"};
 
 // What a person reads in a chooser.
 struct Gorunen {
@@ -51,6 +53,9 @@ Gorunen oku(QFileDialog *d) {
     for (const QAbstractButton *b : d->findChildren<QAbstractButton *>())
         if (b->isVisible())
             g.metinler << b->text() << b->toolTip();
+    for (const QLineEdit *e : d->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            g.metinler << e->text();
     for (const QComboBox *c : d->findChildren<QComboBox *>())
         if (c->isVisible())
             for (int i = 0; i < c->count(); ++i)

@@ -272,10 +272,15 @@ QString KlasorSec(const QString &baslangic) {
         QWidget *sahip = Oturum::AnaPencere();
         if (!sahip)
             sahip = QApplication::activeWindow();
-        // Rooted at the desktop when no start folder is given.
-        const QString kok = baslangic.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                                : baslangic;
+        // Rooted at the desktop when no start folder is given. Where the
+        // desktop has no folder, the home folder: the dialog would offer the
+        // missing folder's name ("Desktop") as the choice.
+        QString kok = baslangic;
+        if (kok.isEmpty()) {
+            kok = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            if (!QFileInfo(kok).isDir())
+                kok = QDir::homePath();
+        }
         secilen = QFileDialog::getExistingDirectory(sahip, baslik, kok);
     }
     if (secilen.isEmpty())
