@@ -4,12 +4,11 @@
 // With no argument it opens nothing and offers the file-open command.
 #include "Iletiler.h"
 #include "TasarimPenceresi.h"
+#include "Turkish.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -53,14 +52,9 @@ void KendiniKapatmayiKur(QApplication &uygulama) {
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
+    rapor::setUpTurkish();
     QCoreApplication::setOrganizationName(QStringLiteral("Velmira"));
     QCoreApplication::setApplicationName(QStringLiteral("Ordelin"));
-
-    // Standard buttons and dialogs speak Turkish, like the rest of the system.
-    QTranslator ceviri;
-    if (ceviri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        uygulama.installTranslator(&ceviri);
     KendiniKapatmayiKur(uygulama);
 
     TasarimPenceresi pencere;

@@ -3,16 +3,15 @@
 // of the template it has just prepared; nothing goes back to it.
 #include "Iletiler.h"
 #include "OnizlemePenceresi.h"
+#include "Turkish.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -69,14 +68,9 @@ void KendiniKapatmayiKur(QApplication &uygulama) {
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
+    rapor::setUpTurkish();
     QCoreApplication::setOrganizationName(QStringLiteral("Velmira"));
     QCoreApplication::setApplicationName(QStringLiteral("raporla"));
-
-    // Standard buttons and dialogs speak Turkish, like the rest of the system.
-    QTranslator ceviri;
-    if (ceviri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        uygulama.installTranslator(&ceviri);
 
     const QStringList argumanlar = uygulama.arguments();
     if (argumanlar.size() < 2 || argumanlar.at(1).isEmpty())

@@ -130,6 +130,16 @@ class AraclarTesti : public QObject {
         QCOMPARE(l->SatirSayisi(), 0);
     }
 
+    // A list shows every header whole as soon as its headers are set, before
+    // any fitting; a column already wider than its header keeps its width.
+    void basliklarBosListede() {
+        const QStringList basliklar = {"K", QString::fromUtf8("RANDEVU DURUMU"),
+                                       QString::fromUtf8("UZUN BİR BAŞLIK METNİ OLAN SÜTUN")};
+        auto l = liste(basliklar, {});
+        QCOMPARE(KesikBasliklar(l.get()).join(" | "), QString());
+        QCOMPARE(l->columnWidth(0), l->header()->defaultSectionSize());
+    }
+
     void sigdirEnGenisHucre_data() {
         QTest::addColumn<bool>("bilesen");
         QTest::newRow("liste bileşeni") << true;

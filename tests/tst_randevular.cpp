@@ -235,6 +235,22 @@ class RandevuTesti : public QObject {
         QCOMPARE(SatirSayisi(), 0);
     }
 
+    // Every header of the booking window shows whole: the basket's while it
+    // is empty (its columns not yet fitted to rows) and after a row came in.
+    void sepetBasliklari() {
+        TestOrtam ortam;
+        Randevu_Ekle *f = rezervasyonAc();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        for (ListView *l : {f->ListView1, f->ListView2})
+            QCOMPARE(KesikBasliklar(l).join(" | "), QString());
+        katalogTikla(f->ListView1, "CİLT BAKIMI");
+        KartTesti::sec(f->Combo5, "GELDİ");
+        f->MyButton6->click();
+        QCOMPARE(f->ListView2->SatirSayisi(), 1);
+        QCOMPARE(KesikBasliklar(f->ListView2).join(" | "), QString());
+    }
+
     // Refused adds: the message, nothing in the basket; every add, also a
     // refused one, reloads the card over 01.01.2000 to today.
     void rezervasyonHatalari_data() {

@@ -3,6 +3,7 @@
 
 #include "Pencereler.h"
 #include "Servis.h"
+#include "Turkish.h"
 #include "cekirdek/Bicim.h"
 #include "cekirdek/Veritabani.h"
 
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 
 QString DosyaYaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
@@ -62,6 +67,8 @@ QStringList EskiSemaKur(const QString &klasor) {
 
 TestOrtam::TestOrtam()
     : dizin_(std::make_unique<QTemporaryDir>()), calisma_(std::make_unique<QTemporaryDir>()) {
+    // Qt's own dialogs and widgets in Turkish, as every program sets them at its start.
+    rapor::setUpTurkish();
     Pencereler::HepsiniKaldir();
     Baglanti::HepsiniKapat();
     ProgramKlasoruKopyala(dizin_->path());
@@ -88,3 +95,16 @@ TestOrtam::~TestOrtam() {
 QString TestOrtam::Klasor() const { return dizin_->path(); }
 
 QString TestOrtam::Dosya(const QString &ad) const { return dizin_->path() + QLatin1Char('/') + ad; }
+
+QStringList KesikBasliklar(const QTreeView *liste) {
+    const QHeaderView *baslik = liste->header();
+    const QFontMetrics fm(baslik->font());
+    const int kenar = 2 * baslik->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, baslik);
+    QStringList kesik;
+    for (int c = 0; c < baslik->count(); ++c) {
+        const QString metin = liste->model()->headerData(c, Qt::Horizontal).toString();
+        if (!baslik->isSectionHidden(c) && baslik->sectionSize(c) < fm.horizontalAdvance(metin) + kenar)
+            kesik << metin;
+    }
+    return kesik;
+}

@@ -2,11 +2,14 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QTreeView;
 
 // A fresh copy of the built program folder for one test case: the database
 // files, templates and sound, with the program pointed at it and every
@@ -36,6 +39,10 @@ void ProgramlariKopyala(const QString &hedef);
 // its build made them: with CDATE and the collation registered. Returns the
 // files' names.
 QStringList EskiSemaKur(const QString &klasor);
+
+// The header texts of a list that its columns cut: a section narrower than
+// its text with the header's margins on both sides. Hidden columns do not count.
+QStringList KesikBasliklar(const QTreeView *liste);
 
 // Writes `icerik` to the file `yol` and returns the path (empty if it cannot be written).
 QString DosyaYaz(const QString &yol, const QByteArray &icerik);

@@ -37,6 +37,22 @@ std::function<QColor(const QColor &)> RenkSecici;
 
 namespace {
 
+// What a cell takes beside its text: the focus frame and a little air.
+int HucreKenari(QTreeView *liste) {
+    return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 6;
+}
+
+// The width that shows a column's header whole: its text followed by two
+// blanks, or the header's own measure of it (drawn bold when sorted), the wider.
+int BaslikGenisligi(QTreeView *liste, int sutun) {
+    const QFontMetricsF fm(liste->font());
+    const QString metin = liste->model()->headerData(sutun, Qt::Horizontal).toString();
+    int genislik = int(std::ceil(fm.horizontalAdvance(metin + QStringLiteral("  ")))) + HucreKenari(liste);
+    QHeaderView *baslik = liste->header();
+    if (!baslik->isHidden()) genislik = std::max(genislik, baslik->sectionSizeHint(sutun));
+    return genislik;
+}
+
 // Measures the widest text of each column as rows are handed to it, then sets
 // the widths.
 class SutunOlcer {
@@ -171,7 +187,7 @@ void SutunOlcer::ModeldenEkle(const ListeModeli &model) {
 void SutunOlcer::Uygula() {
     const QFontMetricsF &fm = fm_;
     QStyle *stil = liste_->style();
-    const int kenar = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1) + 6;
+    const int kenar = HucreKenari(liste_);
     const int simge = liste_->iconSize().isValid() ? liste_->iconSize().width()
                                                    : stil->pixelMetric(QStyle::PM_SmallIconSize);
     // A list with tick boxes draws one before every row's text.
@@ -180,7 +196,6 @@ void SutunOlcer::Uygula() {
                                 : liste_->model()->rowCount() > 0 &&
                                       (liste_->model()->flags(liste_->model()->index(0, 0)) & Qt::ItemIsUserCheckable);
     const int kutu = isaretli ? stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, liste_) + 4 : 0;
-    QHeaderView *baslik = liste_->header();
     for (int c = 0; c < int(enGenis_.size()); ++c) {
         int hucre = 0;
         if (enGenis_[size_t(c)] >= 0)
@@ -188,14 +203,17 @@ void SutunOlcer::Uygula() {
                                            fm.horizontalAdvance(enGenisMetin_.at(c))))) +
                     kenar + (c == 0 && simgeVar_ ? simge + 4 : 0);
         if (c == 0 && hucre > 0) hucre += kutu;
-        const QString metin = liste_->model()->headerData(c, Qt::Horizontal).toString();
-        int ust = int(std::ceil(fm.horizontalAdvance(metin + QStringLiteral("  ")))) + kenar;
-        if (!baslik->isHidden()) ust = std::max(ust, baslik->sectionSizeHint(c));
-        liste_->setColumnWidth(c, std::max(hucre, ust));
+        liste_->setColumnWidth(c, std::max(hucre, BaslikGenisligi(liste_, c)));
     }
 }
 
 } // namespace
+
+void BasliklaraYerAc(QTreeView *liste) {
+    if (!liste->model()) return;
+    for (int c = 0; c < liste->model()->columnCount(); ++c)
+        liste->setColumnWidth(c, std::max(liste->columnWidth(c), BaslikGenisligi(liste, c)));
+}
 
 void SutunlariSigdir(QTreeView *liste) {
     QAbstractItemModel *m = liste->model();
@@ -254,10 +272,15 @@ QString KlasorSec(const QString &baslangic) {
         QWidget *sahip = Oturum::AnaPencere();
         if (!sahip)
             sahip = QApplication::activeWindow();
-        // Rooted at the desktop when no start folder is given.
-        const QString kok = baslangic.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                                : baslangic;
+        // Rooted at the desktop when no start folder is given. Where the
+        // desktop has no folder, the home folder: the dialog would offer the
+        // missing folder's name ("Desktop") as the choice.
+        QString kok = baslangic;
+        if (kok.isEmpty()) {
+            kok = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            if (!QFileInfo(kok).isDir())
+                kok = QDir::homePath();
+        }
         secilen = QFileDialog::getExistingDirectory(sahip, baslik, kok);
     }
     if (secilen.isEmpty())

@@ -20,6 +20,12 @@ class QWidget;
 // text followed by two blanks. Run it after filling a list.
 void SutunlariSigdir(QTreeView *liste);
 
+// Widens every column of a list that is narrower than its header text
+// followed by two blanks, so that each header shows whole also while the list
+// is empty; wider columns keep their width. The list view does it whenever
+// its headers are set.
+void BasliklaraYerAc(QTreeView *liste);
+
 // The column-click sort of a list: `sutun` is the clicked header's 1-based
 // number, `tur` the comparison kind (anything but 1 or 2 sorts as text; see
 // SiraAnahtarlari). Every call flips the list's direction (the direction

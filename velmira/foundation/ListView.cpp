@@ -35,6 +35,9 @@ ListView::ListView(QWidget *ebeveyn) : QTreeView(ebeveyn), model_(new ListeModel
 void ListView::Basliklar(const QStringList &basliklar, const QList<Qt::Alignment> &hizalar) {
     model_->BasliklariKoy(basliklar);
     for (int c = 0; c < hizalar.size(); ++c) model_->SutunHizasi(c, hizalar.at(c));
+    // Until a list is fitted to its rows, its columns have the header's
+    // default width, which cuts a longer header.
+    BasliklaraYerAc(this);
 }
 
 int ListView::SeciliSatir() const {

@@ -1,25 +1,19 @@
 #include "Baslangic.h"
 #include "PencereGecisleri.h"
 #include "Pencereler.h"
+#include "Turkish.h"
 #include "Yedek_Al_2012.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    rapor::setUpTurkish();
     QApplication::setApplicationName(QStringLiteral("Velmira"));
     QApplication::setOrganizationName(QStringLiteral("Velmira"));
     // Every window ends the program through the safe exit or the exit service.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    // Standard buttons and dialogs speak Turkish like the rest of the program.
-    QTranslator qt;
-    if (qt.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt);
 
     // A running copy holds the program folder's lock shared, so that another
     // copy refuses to restore or compact under it; while one of those runs,
