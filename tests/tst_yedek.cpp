@@ -1179,7 +1179,19 @@ private slots:
         QTemporaryDir hedef;
         Baglanti("parola.db").Calistir("update Yedek_Adresi set YedekYolu = ?", {hedef.path()});
         Form1 *ana = Pencereler::Pencere<Form1>();
+        // The backup window stays hidden; a small window says why the user waits.
+        QString bekleme;
+        QTimer izle;
+        izle.setInterval(0);
+        connect(&izle, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *b = qobject_cast<BeklemePenceresi *>(w); b && b->isVisible())
+                    bekleme = b->windowTitle() + "\n" + b->Metin->text();
+        });
+        izle.start();
         QVERIFY(OtomatikYedekAl());
+        izle.stop();
+        QCOMPARE(bekleme, QString::fromUtf8("YEDEKLEME ÜNİTESİ\nYEDEKLEME BAŞLADI. BEKLEYİN.!"));
         QVERIFY(Servis::Test().mesajlar.isEmpty());
         QCOMPARE(Servis::Test().cikisSayisi, 1);
         QCOMPARE(yedekArsivleri(hedef.path()).size(), 1);

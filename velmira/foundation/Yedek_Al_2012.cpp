@@ -1,4 +1,5 @@
 #include "Yedek_Al_2012.h"
+#include "BeklemePenceresi.h"
 #include "Oturum.h"
 
 #include "Pencereler.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -140,8 +142,16 @@ bool Yedek_Al_2012::Yedekleme_Baslasin() {
     Label3->setText(QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
     Label3->repaint();
 
+    // The safe exit backs up with this window hidden: a small one says why
+    // the user waits.
+    std::unique_ptr<BeklemePenceresi> bekleme;
+    if (!isVisible()) {
+        bekleme = std::make_unique<BeklemePenceresi>(windowTitle(), Label3->text());
+        bekleme->Goster();
+    }
     const QString arsiv = QDir(klasor).filePath(YedekArsivAdi(Bicim::SimdikiAn()));
     const QString hata = YedekArsiviYaz(Ayarlar::ProgramKlasoru(), arsiv);
+    bekleme.reset();
     if (!hata.isEmpty()) {
         Servis::Mesaj(QStringLiteral("YEDEK ALINAMADI!\n") + hata, QStringLiteral("HATA OLUŞTU"),
                       Servis::Simge::Dur);
