@@ -52,15 +52,15 @@ void VeritabanlariniGuncelle() {
             const QString metin =
                 QStringLiteral("ESKİ SÜRÜMDEN KALAN VERİTABANI YENİ SÜRÜME UYARLANIYOR. LÜTFEN BEKLEYİNİZ.\n%1")
                     .arg(d.dosya);
-            if (!pencere) {
-                pencere = std::make_unique<BeklemePenceresi>(QStringLiteral("VERİTABANI GÜNCELLEME"), metin);
-                pencere->Ilerleme(d.yapilan, d.toplam);
+            const bool ilk = !pencere;
+            if (ilk) pencere = std::make_unique<BeklemePenceresi>(QStringLiteral("VERİTABANI GÜNCELLEME"), metin);
+            pencere->MetinYaz(metin);
+            pencere->Ilerleme(d.yapilan, d.toplam);
+            if (ilk) {
                 // Nothing else runs yet: the window may stay fully alive.
                 pencere->OlaylariIsle(true);
                 pencere->Goster();
             }
-            pencere->MetinYaz(metin);
-            pencere->Ilerleme(d.yapilan, d.toplam);
         },
         &hatalar);
     pencere.reset();

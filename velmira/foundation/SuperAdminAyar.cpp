@@ -238,7 +238,7 @@ void SuperAdminAyar::HangiKullanici() {
     // when the read fails, the component says so in its own words and the
     // panels stay empty.
     VeriBaglanti &v = *VeriBaglanti1;
-    const Kullanicilar::Sorgu sorgu = Kullanicilar::KullaniciSorgusu(aranan);
+    const Sorgu sorgu = Kullanicilar::KullaniciSorgusu(aranan);
     if (v.KayitDizisiOLUSTUR(sorgu.sql, sorgu.parametreler) != 0) return;
     Servis::Veri([&] {
         const auto &bayraklar = YetkiBayraklari();

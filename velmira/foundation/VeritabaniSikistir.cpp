@@ -3,7 +3,6 @@
 #include "BeklemePenceresi.h"
 #include "Servis.h"
 #include "Yedek_Al_2012.h"
-#include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bakim.h"
 #include "cekirdek/Veritabani.h"
 #include "cekirdek/YedekArsivi.h"
@@ -39,18 +38,9 @@ QStringList SikistirilacakDosyalar() {
 }
 
 bool VeritabaniSikistir(const QString &dosya) {
-    KilitDurumu kilitDurumu;
+    // Compaction rewrites the file: no other copy may have it open.
     QString hata;
-    {
-        // Compaction rewrites the file: no other copy may have it open.
-        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
-        kilitDurumu = KilitDurumu(kilit);
-        if (kilit.alindi()) hata = sikistir(dosya, nullptr);
-    }
-    if (!kilitDurumu.alindi) {
-        KilitHatasiGoster(kilitDurumu, kBasarisiz);
-        return false;
-    }
+    if (!OzelKilitle(kBasarisiz, [&] { hata = sikistir(dosya, nullptr); })) return false;
     if (!hata.isEmpty()) hataGoster(hata);
     return hata.isEmpty();
 }
@@ -60,32 +50,24 @@ void VeritabanlarinaBakimYap() {
                   QStringLiteral("BAKIM İŞLEMİ"), Servis::Simge::Bilgi);
     const QStringList dosyalar = SikistirilacakDosyalar();
     QStringList basarisiz, hatalar;
-    KilitDurumu kilitDurumu;
     {
         // The window shows before the lock is taken: the program's events
         // run once more while nothing is held.
-        BeklemePenceresi pencere(QStringLiteral("BAKIM İŞLEMİ"), QString());
-        pencere.MetinYaz(QStringLiteral("VERİTABANLARINA BAKIM YAPILIYOR. LÜTFEN BEKLEYİNİZ."));
+        const QString metin = QStringLiteral("VERİTABANLARINA BAKIM YAPILIYOR. LÜTFEN BEKLEYİNİZ.");
+        BeklemePenceresi pencere(QStringLiteral("BAKIM İŞLEMİ"), metin);
         pencere.Goster();
         // Compaction rewrites every file: no other copy may have one open.
-        // Every message waits until the lock is let go.
-        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
-        kilitDurumu = KilitDurumu(kilit);
-        for (qsizetype i = 0; kilit.alindi() && i < dosyalar.size(); ++i) {
-            pencere.MetinYaz(QStringLiteral("VERİTABANLARINA BAKIM YAPILIYOR. LÜTFEN BEKLEYİNİZ.\n%1 (%2/%3)")
-                                 .arg(dosyalar[i])
-                                 .arg(i + 1)
-                                 .arg(dosyalar.size()));
-            pencere.Ilerleme(i, dosyalar.size());
-            const QString hata = sikistir(dosyalar[i], &pencere);
-            if (hata.isEmpty()) continue;
-            basarisiz << dosyalar[i];
-            hatalar << hata;
-        }
-    }
-    if (!kilitDurumu.alindi) {
-        KilitHatasiGoster(kilitDurumu, kBasarisiz);
-        return;
+        const bool alindi = OzelKilitle(kBasarisiz, [&] {
+            for (qsizetype i = 0; i < dosyalar.size(); ++i) {
+                pencere.MetinYaz(QStringLiteral("%1\n%2 (%3/%4)").arg(metin, dosyalar[i]).arg(i + 1).arg(dosyalar.size()));
+                pencere.Ilerleme(i, dosyalar.size());
+                const QString hata = sikistir(dosyalar[i], &pencere);
+                if (hata.isEmpty()) continue;
+                basarisiz << dosyalar[i];
+                hatalar << hata;
+            }
+        });
+        if (!alindi) return;
     }
     // Each failed file has its own message, then the run's end.
     for (const QString &hata : std::as_const(hatalar)) hataGoster(hata);

@@ -6,6 +6,7 @@
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/ProgramKilidi.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QDir>
@@ -35,10 +36,21 @@ bool GeriYuklemeDenetle() {
     return false;
 }
 
-void KilitHatasiGoster(const KilitDurumu &kilit, const QString &basarisiz) {
-    if (kilit.baskaKopya)
-        Servis::Mesaj(ProgramKilidi::kBaskaKopyaMesaji, QStringLiteral("UYARI"), Servis::Simge::Uyari);
-    else Servis::Mesaj(basarisiz + kilit.hata, QStringLiteral("HATA OLUŞTU"), Servis::Simge::Dur);
+bool OzelKilitle(const QString &basarisiz, const std::function<void()> &is) {
+    bool baskaKopya;
+    QString hata;
+    {
+        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
+        if (kilit.alindi()) {
+            is();
+            return true;
+        }
+        baskaKopya = kilit.baskaKopyaVar();
+        hata = kilit.hata();
+    }
+    if (baskaKopya) Servis::Mesaj(ProgramKilidi::kBaskaKopyaMesaji, QStringLiteral("UYARI"), Servis::Simge::Uyari);
+    else Servis::Mesaj(basarisiz + hata, QStringLiteral("HATA OLUŞTU"), Servis::Simge::Dur);
+    return false;
 }
 
 bool OtomatikYedekAcikMi() { return QFileInfo(Ayarlar::ProgramDosyasi(kOtomatikYedekIsareti)).isFile(); }
@@ -173,26 +185,17 @@ bool Yedek_Al_2012::GeriYuklemeBaslasin() {
     if (arsiv.isEmpty()) return false;
     if (!Servis::Soru(QStringLiteral("BU YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"))) return false;
 
-    KilitDurumu kilitDurumu;
+    // Another copy running would go on writing into the replaced files.
     QString hata;
-    {
-        // Another copy running would go on writing into the replaced files.
-        // The lock is let go before any message waits for a click.
-        const ProgramKilidi::Ozel kilit(Ayarlar::ProgramKlasoru());
-        kilitDurumu = KilitDurumu(kilit);
-        if (kilit.alindi()) {
+    if (!OzelKilitle(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n"), [&] {
             DugmeleriAc(false);
             Label3->setText(QStringLiteral("GERİ YÜKLEME BAŞLADI. BEKLEYİN.!"));
             Label3->repaint();
             // No handle may keep a replaced file open.
             Baglanti::HepsiniKapat();
             hata = YedekArsiviAc(arsiv, Ayarlar::ProgramKlasoru());
-        }
-    }
-    if (!kilitDurumu.alindi) {
-        KilitHatasiGoster(kilitDurumu, QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n"));
+        }))
         return false;
-    }
     if (!hata.isEmpty()) {
         Servis::Mesaj(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n") + hata, QStringLiteral("HATA OLUŞTU"),
                       Servis::Simge::Dur);

@@ -1,6 +1,5 @@
 #pragma once
 #include "Pencere.h"
-#include "cekirdek/ProgramKilidi.h"
 #include "cekirdek/YedekArsivi.h"
 
 #include <QDateTime>
@@ -21,19 +20,11 @@ inline const QString kOtomatikYedekIsareti = QStringLiteral("yedek.oto");
 // its message; returns whether the program folder is in order.
 bool GeriYuklemeDenetle();
 
-// A restore and a compaction hold the program folder's lock exclusively,
-// and let it go before they show anything. What became of the lock, kept for
-// the message after it.
-struct KilitDurumu {
-    bool alindi = false;
-    bool baskaKopya = false;
-    QString hata;
-    KilitDurumu() = default;
-    explicit KilitDurumu(const ProgramKilidi::Ozel &k) : alindi(k.alindi()), baskaKopya(k.baskaKopyaVar()), hata(k.hata()) {}
-};
-// What the user is told when the lock could not be taken: another copy
-// running gets its own message, any other failure `basarisiz` and the reason.
-void KilitHatasiGoster(const KilitDurumu &kilit, const QString &basarisiz);
+// A restore and a compaction run `is` holding the program folder's lock
+// exclusively, and let it go before anything is shown. When the lock cannot
+// be taken, the user is told why (another copy running gets its own message,
+// any other failure `basarisiz` and the reason) and false comes back.
+bool OzelKilitle(const QString &basarisiz, const std::function<void()> &is);
 
 // Whether the automatic backup at exit is switched on ("yedek.oto" exists).
 bool OtomatikYedekAcikMi();

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <optional>
 
 // The users of parola.db and the super-administrator password: every window
@@ -24,12 +23,6 @@ void SuperAdminParolasiniYaz(const QString &parola);
 
 // Every row of KULLANICILAR, in the table's order.
 QList<Satir> Hepsi();
-// A statement with its values, bound in order, for a window to run through
-// its data-access component.
-struct Sorgu {
-    QString sql;
-    QVariantList parametreler;
-};
 // The row of the user coded `kod`, every column: what the administration
 // window loads into its panels. The key is a value, never part of the text.
 Sorgu KullaniciSorgusu(const QString &kod);

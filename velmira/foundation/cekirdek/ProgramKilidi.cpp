@@ -205,19 +205,26 @@ void kapatBosIse(Kilit &k) {
     for (Capa &c : k.capalar) kapat(c);
 }
 
+int guc(short tur) { return tur == F_WRLCK ? 2 : tur == F_RDLCK ? 1 : 0; }
+
+// Takes `tur` where the process holds less; 0, or the refusal with its
+// reason in `hata` (`cakismaMesaji` for another copy).
+int al(Kilit &k, short tur, const QString &cakismaMesaji, QString &hata) {
+    if (guc(k.tur()) >= guc(tur)) return 0;
+    const int r = uygula(k, tur, k.tur(), &hata);
+    if (r == kCakisma) hata = cakismaMesaji;
+    if (r != 0) kapatBosIse(k);
+    return r;
+}
+
 } // namespace
 
 Sonuc Paylas(const QString &klasor, QString *hata) {
     Kilit &k = kilit(klasor);
-    if (k.tur() == F_UNLCK) {
-        QString neden;
-        const int r = uygula(k, F_RDLCK, F_UNLCK, &neden);
-        if (r != 0) {
-            kapatBosIse(k);
-            if (hata) *hata = r == kCakisma ? kBakimSuruyorMesaji : neden;
-            return r == kCakisma ? Sonuc::Mesgul : Sonuc::Hata;
-        }
-    }
+    QString neden;
+    const int r = al(k, F_RDLCK, kBakimSuruyorMesaji, neden);
+    if (hata) *hata = neden;
+    if (r != 0) return r == kCakisma ? Sonuc::Mesgul : Sonuc::Hata;
     // Held already by a backup or an exclusive holder: it stays after them.
     k.calisan = true;
     return Sonuc::Alindi;
@@ -225,51 +232,26 @@ Sonuc Paylas(const QString &klasor, QString *hata) {
 
 bool OzelMi(const QString &klasor) { return kilit(klasor).ozelSayisi > 0; }
 
-Ozel::Ozel(const QString &klasor) : anahtar_(QDir(klasor).absolutePath()) {
+Tutucu::Tutucu(const QString &klasor, bool ozel, const QString &cakismaMesaji)
+    : anahtar_(QDir(klasor).absolutePath()), ozel_(ozel) {
     Kilit &k = kilit(klasor);
-    if (k.ozelSayisi == 0) {
-        const int r = uygula(k, F_WRLCK, k.tur(), &hata_);
-        if (r != 0) {
-            baskaKopya_ = r == kCakisma;
-            if (baskaKopya_) hata_ = kBaskaKopyaMesaji;
-            kapatBosIse(k);
-            return;
-        }
+    const int r = al(k, ozel ? F_WRLCK : F_RDLCK, cakismaMesaji, hata_);
+    if (r != 0) {
+        cakisma_ = r == kCakisma;
+        return;
     }
-    ++k.ozelSayisi;
+    ++(ozel ? k.ozelSayisi : k.ortakSayisi);
 }
 
-Ozel::~Ozel() {
+Tutucu::~Tutucu() {
     if (!alindi()) return;
     Kilit &k = kilit(anahtar_);
-    if (--k.ozelSayisi > 0) return;
-    // Going back to shared is never refused: no other copy holds anything.
+    const short once = k.tur();
+    --(ozel_ ? k.ozelSayisi : k.ortakSayisi);
+    if (k.tur() == once) return;
+    // Going back to shared, or letting go, is never refused.
     uygula(k, k.tur(), F_UNLCK, nullptr);
     kapatBosIse(k);
-}
-
-Ortak::Ortak(const QString &klasor) : anahtar_(QDir(klasor).absolutePath()) {
-    Kilit &k = kilit(klasor);
-    if (k.tur() == F_UNLCK) {
-        const int r = uygula(k, F_RDLCK, F_UNLCK, &hata_);
-        if (r != 0) {
-            mesgul_ = r == kCakisma;
-            if (mesgul_) hata_ = kBakimSuruyorMesaji;
-            kapatBosIse(k);
-            return;
-        }
-    }
-    ++k.ortakSayisi;
-}
-
-Ortak::~Ortak() {
-    if (!alindi()) return;
-    Kilit &k = kilit(anahtar_);
-    --k.ortakSayisi;
-    if (k.tur() == F_UNLCK) {
-        uygula(k, F_UNLCK, F_UNLCK, nullptr);
-        kapatBosIse(k);
-    }
 }
 
 } // namespace ProgramKilidi

@@ -44,46 +44,47 @@ Sonuc Paylas(const QString &klasor, QString *hata = nullptr);
 // Whether this process holds the lock of `klasor` exclusively now.
 bool OzelMi(const QString &klasor);
 
-// The exclusive lock on `klasor`, for the life of the object; afterwards the
-// process holds again what it held before (the shared lock of a running copy,
-// or nothing). Never waits. Taken again inside a holder, it is the same lock.
-class Ozel {
+// A hold on the lock of one folder for the life of the object; never waits.
+class Tutucu {
 public:
-    explicit Ozel(const QString &klasor);
-    ~Ozel();
-    Ozel(const Ozel &) = delete;
-    Ozel &operator=(const Ozel &) = delete;
+    Tutucu(const Tutucu &) = delete;
+    Tutucu &operator=(const Tutucu &) = delete;
 
     bool alindi() const { return hata_.isEmpty(); }
-    // Another copy holds the lock: `hata()` is kBaskaKopyaMesaji.
-    bool baskaKopyaVar() const { return baskaKopya_; }
     QString hata() const { return hata_; }
+
+protected:
+    // Takes the lock at least as strong as `ozel` asks; a refusal by another
+    // copy gives `cakismaMesaji`.
+    Tutucu(const QString &klasor, bool ozel, const QString &cakismaMesaji);
+    ~Tutucu();
+
+    bool cakisma_ = false;
 
 private:
     QString anahtar_;
     QString hata_;
-    bool baskaKopya_ = false;
+    bool ozel_;
+};
+
+// The exclusive lock on `klasor`, for the life of the object; afterwards the
+// process holds again what it held before (the shared lock of a running copy,
+// or nothing). Taken again inside a holder, it is the same lock.
+class Ozel : public Tutucu {
+public:
+    explicit Ozel(const QString &klasor) : Tutucu(klasor, true, kBaskaKopyaMesaji) {}
+    // Another copy holds the lock: `hata()` is kBaskaKopyaMesaji.
+    bool baskaKopyaVar() const { return cakisma_; }
 };
 
 // The shared lock on `klasor` for the life of the object, for work that reads
 // the folder while other copies run (a backup). A running copy holds it
-// already; another process takes it without waiting.
-class Ortak {
+// already; another process takes it.
+class Ortak : public Tutucu {
 public:
-    explicit Ortak(const QString &klasor);
-    ~Ortak();
-    Ortak(const Ortak &) = delete;
-    Ortak &operator=(const Ortak &) = delete;
-
-    bool alindi() const { return hata_.isEmpty(); }
+    explicit Ortak(const QString &klasor) : Tutucu(klasor, false, kBakimSuruyorMesaji) {}
     // Another copy restores or compacts: `hata()` is kBakimSuruyorMesaji.
-    bool mesgul() const { return mesgul_; }
-    QString hata() const { return hata_; }
-
-private:
-    QString anahtar_;
-    QString hata_;
-    bool mesgul_ = false;
+    bool mesgul() const { return cakisma_; }
 };
 
 } // namespace ProgramKilidi

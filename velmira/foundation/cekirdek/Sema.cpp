@@ -306,16 +306,19 @@ struct SevkEdilen {
 // A statement as the engine keeps it, without regard to the spaces between words.
 QString sade(const QString &sql) { return sql.simplified(); }
 
-void semaOkuMetin(sqlite3 *db, const char *tur, const std::function<void(const QString &, const QString &)> &islev) {
+// Every object of the schema of a file open on a bare handle (a restore's
+// file, the shipped schema in memory); the engine's result code.
+int semaKayitlari(sqlite3 *db, QList<SemaKaydi> &kayitlar) {
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = ?1 AND name NOT LIKE 'sqlite%'", -1,
-                           &st, nullptr) != SQLITE_OK)
-        return;
-    sqlite3_bind_text(st, 1, tur, -1, SQLITE_STATIC);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        islev(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-              QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
+    int r = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL", -1,
+                               &st, nullptr);
+    if (r != SQLITE_OK) return r;
+    const auto metin = [st](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+    };
+    while ((r = sqlite3_step(st)) == SQLITE_ROW) kayitlar.append({metin(0), metin(1), metin(2), metin(3)});
     sqlite3_finalize(st);
+    return r == SQLITE_DONE ? SQLITE_OK : r;
 }
 
 // Runs the shipped schema on a database in memory and reads back what it made.
@@ -330,13 +333,18 @@ const SevkEdilen &sevkEdilen(const QString &kok) {
             db, "parola_ozet", 1, SQLITE_UTF8, nullptr,
             [](sqlite3_context *c, int, sqlite3_value **v) { sqlite3_result_value(c, v[0]); }, nullptr, nullptr);
         sqlite3_exec(db, SevkSemasi(kok).constData(), nullptr, nullptr, nullptr);
-        semaOkuMetin(db, "table", [&](const QString &ad, const QString &) { s.tablolar << ad; });
+        QList<SemaKaydi> sema;
+        semaKayitlari(db, sema);
+        for (const SemaKaydi &k : std::as_const(sema))
+            if (k.tur == QLatin1String("table") && !k.ad.startsWith(QLatin1String("sqlite_"))) s.tablolar << k.ad;
         // The log of changed members: the member list makes it (with its
         // triggers) on a file without it, so a file may lack it.
         if (kok == QLatin1String("musteriler"))
             sqlite3_exec(db, SevkSemasi(QStringLiteral("uye_degisiklikleri")).constData(), nullptr, nullptr, nullptr);
-        semaOkuMetin(db, "trigger",
-                     [&](const QString &ad, const QString &sql) { s.tetikleyiciler.insert(ad.toLower(), sade(sql)); });
+        sema.clear();
+        semaKayitlari(db, sema);
+        for (const SemaKaydi &k : std::as_const(sema))
+            if (k.tur == QLatin1String("trigger")) s.tetikleyiciler.insert(k.ad.toLower(), sade(k.sql));
     }
     sqlite3_close(db);
     return *onbellek.insert(kok, s);
@@ -346,28 +354,19 @@ const SevkEdilen &sevkEdilen(const QString &kok) {
 
 QString SemaDenetle(sqlite3 *db, const QString &dosya) {
     const SevkEdilen &sevk = sevkEdilen(QFileInfo(dosya).completeBaseName());
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')",
-                           -1, &st, nullptr) != SQLITE_OK)
+    QList<SemaKaydi> sema;
+    if (semaKayitlari(db, sema) != SQLITE_OK)
         return VeritabaniHatasiMetni(dosya, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
     QSet<QString> tablolar;
     QStringList yabancilar;
-    int r;
-    while ((r = sqlite3_step(st)) == SQLITE_ROW) {
-        const QString tur = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-        const QString ad = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
-        const QString sql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-        if (tur == QLatin1String("table")) tablolar.insert(ad.toLower());
-        else if (tur == QLatin1String("view"))
-            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR GÖRÜNÜM VAR: ") + ad;
+    for (const SemaKaydi &k : std::as_const(sema)) {
+        if (k.tur == QLatin1String("table")) tablolar.insert(k.ad.toLower());
+        else if (k.tur == QLatin1String("view"))
+            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR GÖRÜNÜM VAR: ") + k.ad;
         // A trigger runs with every change of its table: only the program's own, word for word.
-        else if (sevk.tetikleyiciler.value(ad.toLower()) != sade(sql))
-            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: ") + ad;
+        else if (k.tur == QLatin1String("trigger") && sevk.tetikleyiciler.value(k.ad.toLower()) != sade(k.sql))
+            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: ") + k.ad;
     }
-    const int kod = sqlite3_extended_errcode(db);
-    const QString ayrinti = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    if (r != SQLITE_DONE) return VeritabaniHatasiMetni(dosya, kod, ayrinti);
     QStringList eksik;
     for (const QString &t : sevk.tablolar)
         if (!tablolar.contains(t.toLower())) eksik << t;

@@ -65,6 +65,13 @@ private:
     int n_ = 0;
 };
 
+// A statement with its values, bound in order (`?`): what a core hands a
+// window that runs it through its data-access component or walks it itself.
+struct Sorgu {
+    QString sql;
+    QVariantList parametreler;
+};
+
 // A connection to one database file of the program folder ("parola.db") or to
 // a file named by an absolute path. Every file but FRData.db is opened with the
 // database password as its key. Opening a file again reuses the process's open

@@ -38,10 +38,6 @@ enum class AramaAlani { KodAdBirim, KodAd };
 // The product list's statement: every product, or those whose code, name (or
 // unit) holds the Turkish upper case of `aranan` as literal text ("%" and "_"
 // are no wildcards); by name in Turkish order.
-struct Sorgu {
-    QString sql;
-    QVariantList parametreler;
-};
 Sorgu AramaSorgusu(const QString &aranan, AramaAlani alan = AramaAlani::KodAdBirim);
 // Runs it, one row at a time.
 void Listele(const QString &aranan, const std::function<void(const Urun &)> &islev,
