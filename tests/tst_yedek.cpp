@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProcess>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
@@ -170,15 +171,69 @@ int kopyaCalistir(const QString &klasor, bool ozel) {
 // The uid and gid of the second user of the workstation.
 constexpr uid_t kIkinciKullanici = 65534;
 
+// Another user of the workstation: uid, primary group, further groups and umask.
+struct Kimlik {
+    uid_t uid = kIkinciKullanici;
+    gid_t gid = kIkinciKullanici;
+    QList<gid_t> gruplar;
+    mode_t maske = 022;
+    QString metin() const {
+        QStringList g;
+        for (gid_t x : gruplar) g << QString::number(x);
+        return QStringLiteral("%1:%2:%3:%4").arg(uid).arg(gid).arg(g.join(',')).arg(maske, 0, 8);
+    }
+};
+
+// Every database file of a folder as "name=digest", in one line.
+QString ozetler(const QMap<QString, QByteArray> &dosyalar) {
+    QStringList l;
+    for (const QString &ad : YedekVeritabanlari())
+        l << ad + "=" + (dosyalar.contains(ad)
+                             ? QCryptographicHash::hash(dosyalar.value(ad), QCryptographicHash::Sha1).toHex()
+                             : QByteArray("-"));
+    return l.join(',');
+}
+
+// The child side of the start tests: the start of the program as main()
+// runs it. When the sign-in would show, "GIRIS" and the digests of the
+// database files as they are at that moment (this copy holds the running
+// lock from then on: no restore changes them); when the program ends,
+// "KAPANDI" and its messages.
+int baslangicSonucu() {
+    Servis::TestModunaGec();
+    const bool acildi = ProgramKilidiniAl();
+    QStringList mesajlar;
+    for (const auto &m : Servis::Test().mesajlar) mesajlar << m.metin;
+    QString satir = acildi ? "GIRIS " + ozetler(veritabanlari(Ayarlar::ProgramKlasoru())) : QString("KAPANDI");
+    if (!mesajlar.isEmpty()) satir += " " + mesajlar.join('|');
+    Baglanti::HepsiniKapat();
+    std::printf("%s\n", qPrintable(satir.replace('\n', '|')));
+    std::fflush(stdout);
+    return 0;
+}
+
 // The child side of the second-user tests: drops to another user of the
-// workstation and backs up (`arg`: the archive), restores (`arg`: the
-// archive), compacts the folder or checks it at the start, then says "TAMAM"
+// workstation (VELMIRA_TEST_KIMLIK, Kimlik::metin; the second user by
+// default) and backs up (`arg`: the archive), restores (`arg`: the archive;
+// "geri-bekle": stops once the journal is written, says "DURDU" and waits to
+// be killed), compacts the folder or starts the program, then says "TAMAM"
 // or what it was told.
 int ikinciKullaniciIslemi(int argc, char **argv) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kIkinciKullanici) != 0 || ::setuid(kIkinciKullanici) != 0) {
+    Kimlik k;
+    if (const QByteArray e = qgetenv("VELMIRA_TEST_KIMLIK"); !e.isEmpty()) {
+        const QList<QByteArray> p = e.split(':');
+        k.uid = p.value(0).toUInt();
+        k.gid = p.value(1).toUInt();
+        for (const QByteArray &g : p.value(2).split(','))
+            if (!g.isEmpty()) k.gruplar << g.toUInt();
+        k.maske = p.value(3).toUInt(nullptr, 8);
+    }
+    std::vector<gid_t> gruplar(k.gruplar.cbegin(), k.gruplar.cend());
+    if (::setgroups(gruplar.size(), gruplar.data()) != 0 || ::setgid(k.gid) != 0 || ::setuid(k.uid) != 0) {
         std::puts("KULLANICI DEGISTIRILEMEDI");
         return 1;
     }
+    ::umask(k.maske);
     // The leak checker stops the process's threads to read them: a process
     // that changed its user must allow it again.
     ::prctl(PR_SET_DUMPABLE, 1);
@@ -187,13 +242,12 @@ int ikinciKullaniciIslemi(int argc, char **argv) {
                   arg = QString::fromLocal8Bit(argv[4]);
     qputenv("VELMIRA_KLASOR", argv[2]);
     Servis::TestModunaGec();
+    if (islem == "basla") return baslangicSonucu();
+    if (islem == "geri-bekle") return geriYukleyipBekle(arg, klasor, int(GeriYuklemeAdimi::GunlukYazildi), 1);
     QString sonuc;
     if (islem == "yedek") sonuc = YedekArsiviYaz(klasor, arg);
     else if (islem == "geri") sonuc = YedekArsiviAc(arg, klasor);
-    else if (islem == "denetle") {
-        GeriYuklemeDenetle();
-        sonuc = Servis::Test().mesajlar.value(0).metin;
-    } else {
+    else {
         VeritabanlarinaBakimYap();
         sonuc = Servis::Test().mesajlar.value(Servis::Test().mesajlar.size() - 1).metin;
         if (sonuc == QString::fromUtf8("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) sonuc.clear();
@@ -203,42 +257,54 @@ int ikinciKullaniciIslemi(int argc, char **argv) {
     return 0;
 }
 
-// A program folder shared by every user of the workstation, and the second
-// user's own settings and runtime folders.
+// A program folder shared by every user of the workstation (0777), or by
+// the users of one group (0775, the group's), and each user's own settings
+// and runtime folders.
 class PaylasilanKlasor {
 public:
-    explicit PaylasilanKlasor(const QString &klasor) : klasor_(klasor) {
-        // The folder and its files are everybody's, the way a salon shares them.
-        ::chmod(QFile::encodeName(klasor).constData(), 0777);
-        for (const QString &ad : QDir(klasor).entryList(QDir::Files))
-            ::chmod(QFile::encodeName(klasor + "/" + ad).constData(), 0666);
-        ::chmod(QFile::encodeName(disari_.path()).constData(), 0777);
-        for (const QString &k : {ev(), calisma()}) {
-            QDir().mkpath(k);
-            ::chown(QFile::encodeName(k).constData(), kIkinciKullanici, kIkinciKullanici);
-            ::chmod(QFile::encodeName(k).constData(), 0700);
+    explicit PaylasilanKlasor(const QString &klasor, gid_t grup = gid_t(-1)) : klasor_(klasor) {
+        // The folder and its files are everybody's (or the group's), the way a salon shares them.
+        ::chmod(QFile::encodeName(klasor).constData(), grup == gid_t(-1) ? 0777 : 0775);
+        for (const QString &ad : QDir(klasor).entryList(QDir::Files)) {
+            const QByteArray yol = QFile::encodeName(klasor + "/" + ad);
+            ::chmod(yol.constData(), grup == gid_t(-1) ? 0666 : 0664);
+            if (grup != gid_t(-1)) ::chown(yol.constData(), 0, grup);
         }
+        if (grup != gid_t(-1)) ::chown(QFile::encodeName(klasor).constData(), 0, grup);
+        ::chmod(QFile::encodeName(disari_.path()).constData(), 0777);
     }
-    // A folder outside, for the archives, that the second user may write.
+    // A folder outside, for the archives, that the other users may write.
     QString Disari(const QString &ad) const { return disari_.filePath(ad); }
 
-    // Runs one of ikinciKullaniciIslemi's operations as the second user.
-    QString Calistir(const QString &islem, const QString &arg = {}) const {
-        QProcess p;
+    // Runs one of ikinciKullaniciIslemi's operations as the user `k`, in `p`
+    // (started, not waited for).
+    void Baslat(QProcess &p, const QString &islem, const QString &arg = {}, const Kimlik &k = {}) const {
+        const QString ev = disari_.filePath("ev" + QString::number(k.uid)),
+                      calisma = disari_.filePath("calisma" + QString::number(k.uid));
+        for (const QString &d : {ev, calisma}) {
+            QDir().mkpath(d);
+            ::chown(QFile::encodeName(d).constData(), k.uid, k.gid);
+            ::chmod(QFile::encodeName(d).constData(), 0700);
+        }
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert("HOME", ev());
-        ortam.insert("XDG_CONFIG_HOME", ev());
-        ortam.insert("XDG_RUNTIME_DIR", calisma());
+        ortam.insert("HOME", ev);
+        ortam.insert("XDG_CONFIG_HOME", ev);
+        ortam.insert("XDG_RUNTIME_DIR", calisma);
+        ortam.insert("VELMIRA_TEST_KIMLIK", k.metin());
         p.setProcessEnvironment(ortam);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start(QCoreApplication::applicationFilePath(), {"--kullanici", klasor_, islem, arg});
+    }
+    // Runs it and gives what it said.
+    QString Calistir(const QString &islem, const QString &arg = {}, const Kimlik &k = {}) const {
+        QProcess p;
+        Baslat(p, islem, arg, k);
         if (!p.waitForFinished(120000)) return QStringLiteral("BİTMEDİ");
         return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed() +
                (p.exitCode() == 0 ? QString() : "\n" + QString::fromLocal8Bit(p.readAllStandardError()));
     }
 
 private:
-    QString ev() const { return disari_.filePath("ev"); }
-    QString calisma() const { return disari_.filePath("calisma"); }
     QString klasor_;
     QTemporaryDir disari_;
 };
@@ -731,8 +797,8 @@ private slots:
     }
 
     // A lock file an earlier version made for its own user only: another
-    // user's start leaves a restore cut short as it stands and says why,
-    // and a restore is refused with the reason in words.
+    // user's start leaves a restore cut short as it stands, says why, and
+    // the program does not open; a restore is refused with the reason in words.
     void kilitAlinamazsaYarimGeriYuklemeyeDokunulmaz() {
         TestOrtam ortam;
         const QString klasor = ortam.Klasor();
@@ -743,14 +809,21 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(kilitDosyasi).constData(), 0644), 0);
         QCOMPARE(::chown(QFile::encodeName(kilitDosyasi).constData(), 1, 1), 0);
         yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
+        yaz(ortam.Dosya(".geriyukleme-abc123/gunluk"), "velmira-geriyukleme 1\n1 data.db\n");
+        const auto once = veritabanlari(klasor);
 
-        const QString metin = paylasilan.Calistir("denetle");
-        QVERIFY2(metin.startsWith(QString::fromUtf8("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!|PROGRAM KLASÖRÜ "
-                                                    "KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.|") +
-                                  kilitDosyasi + QString::fromUtf8(": BU DOSYAYA ERİŞİM İZNİNİZ YOK")),
-                 qPrintable(metin));
+        const QString metin = paylasilan.Calistir("basla");
+        QVERIFY2(metin.startsWith(QString::fromUtf8("KAPANDI YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!|")), qPrintable(metin));
+        for (const QString &parca :
+             {QString::fromUtf8("KLASÖR: ") + ortam.Dosya(".geriyukleme-abc123"),
+              QString::fromUtf8("PROGRAM KLASÖRÜ KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.|") + kilitDosyasi +
+                  QString::fromUtf8(": BU DOSYAYA ERİŞİM İZNİNİZ YOK"),
+              QString::fromUtf8("PROGRAMI GERİ YÜKLEMEYİ YAPAN KULLANICIYLA (root) AÇINIZ")})
+            QVERIFY2(metin.contains(parca), qPrintable(metin));
         QCOMPARE(oku(ortam.Dosya(".geriyukleme-abc123/yeni/data.db")), QByteArray("yarım"));
+        QCOMPARE(veritabanlari(klasor), once);
 
+        QDir(ortam.Dosya(".geriyukleme-abc123")).removeRecursively();
         const QString arsiv = paylasilan.Disari("QDX01012025000000.zip");
         QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
         QVERIFY2(paylasilan.Calistir("geri", arsiv).startsWith(kilitDosyasi +
@@ -1096,7 +1169,7 @@ private slots:
         QVERIFY(girdiler.contains("data.db"));
         for (const QString &g : girdiler)
             QVERIFY2(!g.startsWith(".geriyukleme") && !g.startsWith(".yedekleme"), qPrintable(g));
-        QVERIFY(GeriYuklemeDenetle());
+        QVERIFY(ProgramKilidiniAl());
         QCOMPARE(QDir(ortam.Klasor()).entryList({".*-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
@@ -1150,7 +1223,7 @@ private slots:
         QCOMPARE(cocuk.exitStatus(), QProcess::CrashExit);
 
         // The next start.
-        QVERIFY(GeriYuklemeDenetle());
+        QVERIFY(ProgramKilidiniAl());
         QVERIFY(Servis::Test().mesajlar.isEmpty());
         QCOMPARE(veritabanlari(ortam.Klasor()), arsivdeki ? arsivde : once);
         QCOMPARE(hazirlikKlasorleri(ortam.Klasor()), QStringList());
@@ -1232,6 +1305,17 @@ int main(int argc, char **argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--kopya") return kopyaCalistir(QString::fromLocal8Bit(argv[2]), false);
     if (argc == 3 && QByteArray(argv[1]) == "--ozel") return kopyaCalistir(QString::fromLocal8Bit(argv[2]), true);
     if (argc == 5 && QByteArray(argv[1]) == "--kullanici") return ikinciKullaniciIslemi(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--basla") {
+        QApplication app(argc, argv);
+        qputenv("VELMIRA_KLASOR", argv[2]);
+        return baslangicSonucu();
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--hazirla") {
+        // One look of a start at the folder, without a window.
+        const AcilisDurumu d = ProgramKlasorunuHazirla(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s\n", d.tur == AcilisDurumu::Hazir ? "HAZIR" : d.tur == AcilisDurumu::Bekle ? "BEKLE" : "HATA");
+        return 0;
+    }
     if (argc == 6 && QByteArray(argv[1]) == "--geri-yukle")
         return geriYukleyipBekle(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                                  std::atoi(argv[5]));

@@ -4,6 +4,7 @@
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/ProgramKilidi.h"
+#include "cekirdek/YedekArsivi.h"
 #include "cekirdek/Sema.h"
 
 #include <QEventLoop>
@@ -13,22 +14,24 @@
 
 bool ProgramKilidiniAl() {
     const QString klasor = Ayarlar::ProgramKlasoru();
-    QString hata;
-    ProgramKilidi::Sonuc sonuc = ProgramKilidi::Paylas(klasor, &hata);
-    if (sonuc == ProgramKilidi::Sonuc::Mesgul) {
-        BeklemePenceresi pencere(QStringLiteral("PROGRAM AÇILIYOR"),
-                                 ProgramKilidi::kBakimSuruyorMesaji +
-                                     QStringLiteral("\nİŞLEM BİTİNCE PROGRAM KENDİLİĞİNDEN AÇILACAK. BEKLEMEK "
-                                                    "İSTEMİYORSANIZ VAZGEÇ DÜĞMESİNE BASINIZ."));
+    AcilisDurumu durum = ProgramKlasorunuHazirla(klasor);
+    if (durum.tur == AcilisDurumu::Bekle) {
+        const auto metin = [](const QString &neden) {
+            return neden + QStringLiteral("\nİŞLEM BİTİNCE PROGRAM KENDİLİĞİNDEN AÇILACAK. BEKLEMEK İSTEMİYORSANIZ "
+                                          "VAZGEÇ DÜĞMESİNE BASINIZ.");
+        };
+        BeklemePenceresi pencere(QStringLiteral("PROGRAM AÇILIYOR"), metin(durum.metin));
         pencere.Vazgec->show();
         QEventLoop dongu;
         bool vazgecildi = false;
         QTimer saat;
         saat.setInterval(250);
         QObject::connect(&saat, &QTimer::timeout, &dongu, [&] {
-            sonuc = ProgramKilidi::Paylas(klasor, &hata);
-            if (sonuc != ProgramKilidi::Sonuc::Mesgul) dongu.quit();
+            durum = ProgramKlasorunuHazirla(klasor);
+            if (durum.tur != AcilisDurumu::Bekle) dongu.quit();
+            else pencere.MetinYaz(metin(durum.metin));
         });
+        // Closing the window in any way gives up as the button does.
         QObject::connect(pencere.Vazgec, &QPushButton::clicked, &dongu, [&] {
             vazgecildi = true;
             dongu.quit();
@@ -38,9 +41,11 @@ bool ProgramKilidiniAl() {
         dongu.exec();
         if (vazgecildi) return false;
     }
-    // Without the lock the program still runs; a restore or a compaction
-    // will say why it cannot work.
-    if (sonuc == ProgramKilidi::Sonuc::Hata) qWarning("%s", qPrintable(hata));
+    if (durum.tur == AcilisDurumu::Hata) {
+        Servis::Mesaj(durum.metin, QStringLiteral("HATA OLUŞTU"), Servis::Simge::Dur);
+        return false;
+    }
+    if (!durum.metin.isEmpty()) Servis::Mesaj(durum.metin, QStringLiteral("UYARI"), Servis::Simge::Uyari);
     return true;
 }
 

@@ -2,10 +2,15 @@
 
 // The start of the program, before its first window.
 
-// Takes the program folder's shared lock for the running program. While
-// another copy restores or compacts, a window says so and the start waits
-// for it, trying again; the user may give up instead (false: the program
-// ends). A folder whose lock cannot be taken for another reason still runs.
+// Readies the program folder before any database file is opened and takes
+// its shared lock for the running program (ProgramKlasorunuHazirla): a
+// restore cut short is completed first. While another copy restores or
+// compacts, or keeps a restore cut short from being completed, a window says
+// so and the start waits, trying again; the user may give up instead, by its
+// button or by closing it (false: the program ends). A restore cut short
+// that cannot be completed is told in a message, and false comes back: the
+// program ends without opening a database. A folder whose lock cannot be
+// taken for another reason still runs.
 bool ProgramKilidiniAl();
 
 // Brings the database files of an earlier version to today's schema, in a

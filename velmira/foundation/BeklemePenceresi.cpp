@@ -1,5 +1,6 @@
 #include "BeklemePenceresi.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,6 +42,15 @@ void BeklemePenceresi::Goster() {
     raise();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     son_.start();
+}
+
+void BeklemePenceresi::closeEvent(QCloseEvent *olay) {
+    if (Vazgec->isHidden()) {
+        olay->ignore();
+        return;
+    }
+    olay->accept();
+    Vazgec->click();
 }
 
 void BeklemePenceresi::MetinYaz(const QString &metin) {

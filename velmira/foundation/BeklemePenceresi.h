@@ -31,8 +31,12 @@ public:
 
     QLabel *Metin;
     QProgressBar *Cubuk;
-    // Only for waits the user may give up: hidden otherwise.
+    // Only for waits the user may give up: hidden otherwise. Closing the
+    // window then presses it; a wait that cannot be given up keeps its window.
     QPushButton *Vazgec;
+
+protected:
+    void closeEvent(QCloseEvent *olay) override;
 
 private:
     QElapsedTimer son_;

@@ -28,14 +28,6 @@ const QString kTalimat =
 
 } // namespace
 
-bool GeriYuklemeDenetle() {
-    const QString hata = GeriYuklemeyiTamamla(Ayarlar::ProgramKlasoru());
-    if (hata.isEmpty()) return true;
-    Servis::Mesaj(QStringLiteral("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!\n") + hata, QStringLiteral("HATA OLUŞTU"),
-                  Servis::Simge::Dur);
-    return false;
-}
-
 bool OzelKilitle(const QString &basarisiz, const std::function<void()> &is) {
     bool baskaKopya;
     QString hata;

@@ -15,11 +15,6 @@ inline const QString kOtomatikYedekIsareti = QStringLiteral("yedek.oto");
 
 // ---- the safe exit's backup --------------------------------------------------
 
-// At start, before any database file is opened: completes a restore that a
-// crash or a kill cut short and removes its staging folder. A failure shows
-// its message; returns whether the program folder is in order.
-bool GeriYuklemeDenetle();
-
 // A restore and a compaction run `is` holding the program folder's lock
 // exclusively, and let it go before anything is shown. When the lock cannot
 // be taken, the user is told why (another copy running gets its own message,

@@ -2,7 +2,6 @@
 #include "PencereGecisleri.h"
 #include "Pencereler.h"
 #include "Turkish.h"
-#include "Yedek_Al_2012.h"
 #include "hosgeldiniz.h"
 
 #include <QApplication>
@@ -15,12 +14,11 @@ int main(int argc, char **argv) {
     // Every window ends the program through the safe exit or the exit service.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // A running copy holds the program folder's lock shared, so that another
-    // copy refuses to restore or compact under it; while one of those runs,
-    // this start waits for it in a window that says so.
+    // A restore cut short by a crash is completed before any file is opened,
+    // and the running copy holds the program folder's lock shared, so that
+    // another copy refuses to restore or compact under it; while one of those
+    // runs, this start waits for it in a window that says so.
     if (!ProgramKilidiniAl()) return 0;
-    // A restore cut short by a crash is completed before any file is opened.
-    GeriYuklemeDenetle();
     // Files written by an earlier version get today's schema before any use.
     VeritabanlariniGuncelle();
 

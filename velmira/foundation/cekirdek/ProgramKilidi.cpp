@@ -1,5 +1,6 @@
 #include "ProgramKilidi.h"
 
+#include "GuvenliDosya.h"
 #include "YedekArsivi.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ struct Capa {
     int fd = -1;
     bool yazilabilir = false;
     int hataNo = 0;       // why it could not be opened, or opened for reading only
+    QString tur;          // something other than a regular file stands at its path: not used
 };
 
 // The process's lock of one folder. The locks are those of the open files
@@ -39,7 +41,7 @@ struct Capa {
 // lock as it was.
 struct Kilit {
     QString klasor;
-    Capa capalar[2] = {{kDosyaAdi, true}, {QStringLiteral("parola.db"), false}};
+    Capa capalar[2] = {{kDosyaAdi, true, -1, false, 0, {}}, {QStringLiteral("parola.db"), false, -1, false, 0, {}}};
     bool calisan = false; // a running copy: shared for the life of the process
     int ortakSayisi = 0;  // shared holders alive
     int ozelSayisi = 0;   // exclusive holders alive
@@ -49,6 +51,9 @@ struct Kilit {
         return calisan || ortakSayisi > 0 ? F_RDLCK : F_UNLCK;
     }
     QString yol(const Capa &c) const { return klasor + QLatin1Char('/') + c.ad; }
+    // The lock file is the program's alone: a second name of it would be
+    // another file's too. parola.db has one while a restore replaces it.
+    static bool tekAd(const Capa &c) { return c.olustur; }
 };
 
 QHash<QString, Kilit> &kilitler() {
@@ -83,34 +88,42 @@ int kilitle(int fd, short tur) {
 // Whether `fd` is still the file at `yol`: not removed, not replaced.
 bool yerindeMi(int fd, const QByteArray &yol) {
     struct stat a, b;
-    return ::fstat(fd, &a) == 0 && ::stat(yol.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ::fstat(fd, &a) == 0 && ::lstat(yol.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Every user who may write the folder may lock the lock file exclusively
 // (which needs it open for writing), whatever the umask of the copy that
-// made it; its group is the folder's when the group may write there.
-void kipVer(int fd, const QString &klasor, bool yeni) {
+// made it; its group is the folder's when the group may write there. Only
+// the starting user's own file is changed, and only the one opened and
+// checked to be a regular file of one name.
+void kipVer(int fd, const QString &klasor) {
     struct stat k, d;
     if (::stat(QFile::encodeName(klasor).constData(), &k) != 0 || ::fstat(fd, &d) != 0) return;
-    if (!yeni && d.st_uid != ::geteuid()) return;
+    if (d.st_uid != ::geteuid() || !S_ISREG(d.st_mode) || d.st_nlink != 1) return;
     if ((k.st_mode & S_IWGRP) && d.st_gid != k.st_gid) (void)::fchown(fd, uid_t(-1), k.st_gid);
     const mode_t istenen = 0444 | (k.st_mode & 0222);
     if ((d.st_mode & istenen) != istenen) ::fchmod(fd, (d.st_mode & 0777) | istenen);
 }
 
 // Opens the file of `c`: read-write when the user may, for reading otherwise
-// (a shared lock needs no more). Returns 0 (a missing file that is not made
-// leaves no file open) or kAcilamadi with the reason in `c.hataNo`.
+// (a shared lock needs no more); never through a link, and nothing but a
+// regular file. Returns 0 (a missing file that is not made leaves no file
+// open) or kAcilamadi with the reason in `c.hataNo` or `c.tur`.
 int ac(const Kilit &k, Capa &c) {
-    const QByteArray yol = QFile::encodeName(k.yol(c));
+    const QString yolMetni = k.yol(c);
+    const QByteArray yol = QFile::encodeName(yolMetni);
     c.fd = -1;
     c.yazilabilir = false;
     c.hataNo = 0;
+    c.tur.clear();
+    auto dosyaAc = [&](int bayraklar) {
+        return GuvenliDosya::DosyaAc(AT_FDCWD, yol, bayraklar, 0600, Kilit::tekAd(c), &c.tur, yolMetni);
+    };
     for (int deneme = 0; deneme < 3; ++deneme) {
         if (c.olustur) {
-            const int fd = ::open(yol.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            const int fd = dosyaAc(O_RDWR | O_CREAT);
             if (fd >= 0) {
-                kipVer(fd, k.klasor, true);
+                kipVer(fd, k.klasor);
                 c.fd = fd;
                 c.yazilabilir = true;
                 return 0;
@@ -120,31 +133,40 @@ int ac(const Kilit &k, Capa &c) {
                 return kAcilamadi;
             }
         }
-        int fd = ::open(yol.constData(), O_RDWR | O_CLOEXEC);
+        int fd = dosyaAc(O_RDWR);
         if (fd >= 0) {
-            if (c.olustur) kipVer(fd, k.klasor, false);
+            if (c.olustur) kipVer(fd, k.klasor);
             c.fd = fd;
             c.yazilabilir = true;
             return 0;
         }
+        if (!c.tur.isEmpty()) return kAcilamadi;
         const int e = errno;
         if (e == ENOENT) {
             if (c.olustur) continue; // removed between the two opens: made anew
             return 0;
         }
         if (e == EACCES || e == EPERM || e == EROFS) {
-            fd = ::open(yol.constData(), O_RDONLY | O_CLOEXEC);
+            fd = dosyaAc(O_RDONLY);
             if (fd >= 0) {
                 c.fd = fd;
                 c.hataNo = e; // why it cannot be locked exclusively
                 return 0;
             }
+            if (!c.tur.isEmpty()) return kAcilamadi;
         }
         c.hataNo = e;
         return kAcilamadi;
     }
     c.hataNo = ENOENT;
     return kAcilamadi;
+}
+
+// Why the file of `c` cannot hold the lock, in words with its path.
+QString capaHatasi(const Kilit &k, const Capa &c, int hataNo) {
+    if (c.tur.isEmpty()) return DiskHatasi(k.yol(c), hataNo);
+    if (!c.olustur) return c.tur;
+    return c.tur + QStringLiteral(". BU AD PROGRAMIN KİLİT DOSYASINA AYRILMIŞTIR; SİLİNMESİ GEREKİR.");
 }
 
 void kapat(Capa &c) {
@@ -187,14 +209,13 @@ int uygula(Kilit &k, short tur, short onceki, QString *hata) {
             continue;
         }
         for (int j = 0; j <= i; ++j) capaKilitle(k, k.capalar[j], onceki);
-        if (hata)
-            *hata = r == kCakisma ? QString() : DiskHatasi(k.yol(c), r == kAcilamadi ? c.hataNo : r);
+        if (hata) *hata = r == kCakisma ? QString() : capaHatasi(k, c, r == kAcilamadi ? c.hataNo : r);
         return r;
     }
     // A shared lock needs at least one of the two.
     const bool biriVar = k.capalar[0].fd >= 0 || k.capalar[1].fd >= 0;
     if (tur == F_RDLCK && !biriVar && acilamayan >= 0) {
-        if (hata) *hata = DiskHatasi(k.yol(k.capalar[acilamayan]), k.capalar[acilamayan].hataNo);
+        if (hata) *hata = capaHatasi(k, k.capalar[acilamayan], k.capalar[acilamayan].hataNo);
         return kAcilamadi;
     }
     return 0;
@@ -228,6 +249,16 @@ Sonuc Paylas(const QString &klasor, QString *hata) {
     // Held already by a backup or an exclusive holder: it stays after them.
     k.calisan = true;
     return Sonuc::Alindi;
+}
+
+void Birak(const QString &klasor) {
+    Kilit &k = kilit(klasor);
+    if (!k.calisan) return;
+    const short once = k.tur();
+    k.calisan = false;
+    if (k.tur() == once) return;
+    uygula(k, k.tur(), F_UNLCK, nullptr);
+    kapatBosIse(k);
 }
 
 bool OzelMi(const QString &klasor) { return kilit(klasor).ozelSayisi > 0; }

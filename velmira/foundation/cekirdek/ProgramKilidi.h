@@ -15,7 +15,11 @@
 // lock file while copies run (it looks like a stale lock) therefore does not
 // defeat it; the lock file keeps it when parola.db is missing or being put
 // back by a restore. After locking, each file is checked to be still the one
-// at its path; a file replaced meanwhile is opened and locked anew.
+// at its path; a file replaced meanwhile is opened and locked anew. Anyone
+// may have put something else under these names: they are never opened
+// through a link, and a name that holds no regular file (or, for the lock
+// file, one with a second name) is not used; a restore and a compaction then
+// refuse with the reason, while a running copy holds its lock on the other.
 namespace ProgramKilidi {
 
 // The lock file's name in the program folder. A backup never packs it and a
@@ -40,6 +44,10 @@ enum class Sonuc {
 // it answers Mesgul and the caller tries again later. `hata` gets the reason
 // of a Hata.
 Sonuc Paylas(const QString &klasor, QString *hata = nullptr);
+
+// The start lets go of the shared lock Paylas took, to complete a restore
+// that another copy left half done (which needs the lock exclusively).
+void Birak(const QString &klasor);
 
 // Whether this process holds the lock of `klasor` exclusively now.
 bool OzelMi(const QString &klasor);

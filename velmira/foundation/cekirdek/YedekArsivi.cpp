@@ -1,22 +1,21 @@
 #include "YedekArsivi.h"
 
+#include "GuvenliDosya.h"
 #include "ProgramKilidi.h"
 #include "Sema.h"
 #include "Veritabani.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +28,19 @@
 //   .geriyukleme-XXXXXX/gunluk        the journal: once it exists, the restore
 //                                     is completed whatever happens
 // Each file is put in place by one rename over the old one; the old one keeps a
-// second name under eski/ first, so that a failure can put it back.
+// second name under eski/ first, so that a failure can put it back. Until the
+// journal is written the staging folder is its maker's alone; from then on
+// every user who may write the program folder may read and change it, so
+// that any of them can complete a restore that a crash cut short.
+//
+// Every user of the workstation may write the program folder, and may have
+// put a link or anything else under any name in it: every path below it is
+// walked from the open folder, part by part, never through a link
+// (GuvenliDosya), and a staging folder is used through the descriptor it was
+// opened as, whatever is renamed meanwhile.
+
+using GuvenliDosya::Fd;
+using GuvenliDosya::Yer;
 
 namespace {
 
@@ -68,8 +79,6 @@ struct ZipKapat {
 
 QByteArray yerel(const QString &yol) { return QFile::encodeName(yol); }
 
-QString sistemHatasi(const QString &yol) { return DiskHatasi(yol, errno); }
-
 // A libzip failure in words, with the file's or the entry's name.
 QString zipHatasi(const QString &yol, zip_error_t *e, const QString &varsayilan) {
     if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
@@ -77,23 +86,48 @@ QString zipHatasi(const QString &yol, zip_error_t *e, const QString &varsayilan)
     return yol + QStringLiteral(": ") + zipNedeni(zip_error_code_zip(e), varsayilan);
 }
 
-// Whether anything stands at `yol`, a dangling link included.
-bool var(const QString &yol) {
-    struct stat s;
-    return ::lstat(yerel(yol).constData(), &s) == 0;
+
+const QByteArray kGunlukAdi = "gunluk";
+
+// A path below an open folder as the kernel finds it through the descriptor
+// itself, whatever has been renamed or put in its place since: for the
+// database engine and the archive library, which take paths.
+QString fdYolu(int fd, const QString &goreli) {
+    return QStringLiteral("/proc/self/fd/") + QString::number(fd) + QLatin1Char('/') + goreli;
 }
 
-bool klasorMu(const QString &yol) {
-    struct stat s;
-    return ::lstat(yerel(yol).constData(), &s) == 0 && S_ISDIR(s.st_mode);
+// Writes all of `veri`; 0 or the errno.
+int hepsiniYaz(int fd, const char *veri, qint64 boyut) {
+    for (qint64 yazilan = 0; yazilan < boyut;) {
+        const ssize_t n = ::write(fd, veri + yazilan, size_t(boyut - yazilan));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        yazilan += n;
+    }
+    return 0;
 }
 
-// Makes what was renamed inside a folder last across a power cut.
-void klasoruEsitle(const QString &klasor) {
-    const int fd = ::open(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The entries of an open folder, but "." and "..", in name order; errno set
+// and nothing when it cannot be listed.
+QList<QByteArray> girdilerOku(int dizin, bool *tamam = nullptr) {
+    QList<QByteArray> adlar;
+    const int fd = ::openat(dizin, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!d) {
+        const int e = errno;
+        if (fd >= 0) ::close(fd);
+        errno = e;
+        if (tamam) *tamam = false;
+        return adlar;
+    }
+    while (const dirent *g = ::readdir(d)) {
+        const QByteArray a(g->d_name);
+        if (a != "." && a != "..") adlar.append(a);
+    }
+    ::closedir(d);
+    std::sort(adlar.begin(), adlar.end());
+    if (tamam) *tamam = true;
+    return adlar;
 }
 
 // The entry's path inside the target folder, or the empty text when the path
@@ -111,17 +145,33 @@ QString klasorIciYol(QString ad) {
     return parcalar.join(QLatin1Char('/'));
 }
 
-// Creates the folders of `goreli` under `kok` one by one, noting each one made.
-QString klasorOlustur(const QString &kok, const QString &goreli, QStringList &olusanlar) {
-    QString yol = kok;
-    for (const QString &parca : goreli.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (parca == QLatin1String(".")) continue;
-        yol += QLatin1Char('/') + parca;
-        if (klasorMu(yol)) continue;
-        if (::mkdir(yerel(yol).constData(), 0777) != 0) return sistemHatasi(yol);
-        olusanlar.append(yol);
+// A name as the user may read it: control characters written as codes.
+QString gorunurAd(const QString &ad) {
+    QString s;
+    for (QChar c : ad) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            s += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else s += c;
     }
-    return {};
+    return s;
+}
+
+bool kontrolKarakteriVar(const QString &ad) {
+    return std::any_of(ad.cbegin(), ad.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
+    });
+}
+
+QString boyutMetni(qint64 bayt) {
+    return QString::number(double(bayt) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" MB");
+}
+
+// A path of the program folder that a restore never writes: a staging
+// folder (the next start would take it for a restore cut short) and the lock
+// file (it holds the locks of the running copies).
+bool ayrilmisYol(const QString &yol) {
+    return GeriYuklemeKlasoruMu(yol.section(QLatin1Char('/'), 0, 0)) || yol == ProgramKilidi::kDosyaAdi;
 }
 
 struct Girdi {
@@ -130,108 +180,237 @@ struct Girdi {
     bool sil = false;  // a file the restore takes away (a replaced database file's journal)
 };
 
+// The program folder and one staging folder in it, both open.
 struct Hazirlik {
-    QString klasor;   // the program folder
-    QString hazirlik; // the staging folder
-    QString hedef(const Girdi &g) const { return klasor + QLatin1Char('/') + g.yol; }
-    QString yeni(const Girdi &g) const { return hazirlik + QStringLiteral("/yeni/") + g.yol; }
-    QString eski(const Girdi &g) const { return hazirlik + QStringLiteral("/eski/") + g.yol; }
-    QString gunluk() const { return hazirlik + QLatin1Char('/') + kGunluk; }
+    QString klasor;        // the program folder
+    int kok = -1;          // the program folder, open
+    struct stat kokDurumu {};
+    QByteArray ad;         // the staging folder's name in it
+    Fd haz;                // the staging folder, open
+
+    int hazFd() const { return haz.get(); }
+    QString hazirlik() const { return klasor + QLatin1Char('/') + QFile::decodeName(ad); }
+    // A path of the program folder, and one of the staging folder, for messages.
+    QString yol(const QString &goreli) const { return klasor + QLatin1Char('/') + goreli; }
+    QString icinde(const QString &goreli) const { return hazirlik() + QLatin1Char('/') + goreli; }
+    static QString yeni(const Girdi &g) { return QStringLiteral("yeni/") + g.yol; }
+    static QString eski(const Girdi &g) { return QStringLiteral("eski/") + g.yol; }
 };
 
-// One line a file after the first: "1 " or "0 " (whether an old file stood
-// there) or "2 " (a file taken away) and its path. Written under another name and renamed when whole.
-QString gunlukYaz(const Hazirlik &h, const QList<Girdi> &girdiler) {
-    const QString gecici = h.gunluk() + QStringLiteral(".yeni");
-    QFile f(gecici);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return DiskHatasi(h.klasor, errno ? errno : EIO);
-    QByteArray metin = kGunlukBasi + '\n';
-    for (const Girdi &g : girdiler) metin += (g.sil ? "2 " : g.eskisiVar ? "1 " : "0 ") + g.yol.toUtf8() + '\n';
-    if (f.write(metin) != metin.size() || !f.flush() || ::fsync(f.handle()) != 0)
-        return DiskHatasi(h.klasor, errno ? errno : EIO);
-    f.close();
-    if (std::rename(yerel(gecici).constData(), yerel(h.gunluk()).constData()) != 0) return sistemHatasi(h.klasor);
-    klasoruEsitle(h.hazirlik);
+// What stands at `goreli` below the open folder `kok`: 0 (and `s`), ENOENT,
+// or why it cannot be told.
+int durum(int kok, const QString &goreli, struct stat &s) {
+    return GuvenliDosya::Durum(GuvenliDosya::YerBul(kok, goreli), s);
+}
+
+// Makes a new staging folder named `onek` and six random characters in the
+// program folder, its maker's alone, open in `h`.
+QString hazirlikYap(Hazirlik &h, const QString &onek) {
+    QByteArray sablon = QFile::encodeName(h.klasor + QLatin1Char('/') + onek) + "XXXXXX";
+    if (!::mkdtemp(sablon.data())) return DiskHatasi(h.klasor, errno);
+    h.ad = sablon.mid(sablon.lastIndexOf('/') + 1);
+    h.haz = GuvenliDosya::AltKlasor(h.kok, QFile::decodeName(h.ad));
+    struct stat s;
+    if (!h.haz.gecerli()) return DiskHatasi(h.hazirlik(), errno);
+    // Renamed away and replaced by another user's folder in the meantime.
+    if (::fstat(h.hazFd(), &s) != 0 || s.st_uid != ::geteuid()) return DiskHatasi(h.hazirlik(), EPERM);
     return {};
 }
 
-bool gunlukOku(const Hazirlik &h, QList<Girdi> &girdiler) {
-    QFile f(h.gunluk());
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QList<QByteArray> satirlar = f.readAll().split('\n');
-    if (satirlar.value(0) != kGunlukBasi) return false;
+// Opens (making what is missing) the folder of `goreli` in the staging
+// folder; the folders made there are shared as the staging folder is.
+Yer hazirlikYeri(const Hazirlik &h, const QString &goreli) {
+    QStringList olusanlar;
+    Yer y = GuvenliDosya::YerBul(h.hazFd(), goreli, true, &olusanlar);
+    for (const QString &k : std::as_const(olusanlar))
+        if (const Fd fd = GuvenliDosya::AltKlasor(h.hazFd(), k); fd.gecerli())
+            GuvenliDosya::PaylasimKipiVer(fd.get(), h.kokDurumu, true);
+    return y;
+}
+
+// A folder a restore makes in the program folder gets the program folder's
+// own mode and group.
+void programKlasoruKipi(const Hazirlik &h, const QStringList &olusanlar) {
+    for (const QString &k : olusanlar) {
+        const Fd fd = GuvenliDosya::AltKlasor(h.kok, k);
+        struct stat s;
+        if (!fd.gecerli() || ::fstat(fd.get(), &s) != 0 || s.st_uid != ::geteuid()) continue;
+        if (s.st_gid != h.kokDurumu.st_gid) (void)::fchown(fd.get(), uid_t(-1), h.kokDurumu.st_gid);
+        ::fchmod(fd.get(), h.kokDurumu.st_mode & 0777);
+    }
+}
+
+// One line a file after the first: "1 " or "0 " (whether an old file stood
+// there) or "2 " (a file taken away) and its path. Written under another
+// name and renamed when whole; every user who may write the program folder
+// may read it.
+QString gunlukYaz(const Hazirlik &h, const QList<Girdi> &girdiler) {
+    QByteArray metin = kGunlukBasi + '\n';
+    for (const Girdi &g : girdiler) metin += (g.sil ? "2 " : g.eskisiVar ? "1 " : "0 ") + g.yol.toUtf8() + '\n';
+    const QByteArray gecici = kGunlukAdi + ".yeni";
+    const Fd fd(GuvenliDosya::DosyaAc(h.hazFd(), gecici, O_WRONLY | O_CREAT, 0600));
+    if (!fd.gecerli()) return DiskHatasi(h.klasor, errno);
+    GuvenliDosya::PaylasimKipiVer(fd.get(), h.kokDurumu, false);
+    if (const int e = hepsiniYaz(fd.get(), metin.constData(), metin.size()); e != 0) return DiskHatasi(h.klasor, e);
+    if (::fsync(fd.get()) != 0) return DiskHatasi(h.klasor, errno);
+    if (::renameat(h.hazFd(), gecici.constData(), h.hazFd(), kGunlukAdi.constData()) != 0)
+        return DiskHatasi(h.klasor, errno);
+    ::fsync(h.hazFd());
+    return {};
+}
+
+// Reads the journal of a restore; the empty text, or why it cannot be read
+// or what in it does not hold.
+QString gunlukOku(const Hazirlik &h, QList<Girdi> &girdiler) {
+    const QString yol = h.icinde(kGunluk);
+    QString tur;
+    const Fd fd(GuvenliDosya::DosyaAc(h.hazFd(), kGunlukAdi, O_RDONLY, 0, false, &tur, yol));
+    if (!fd.gecerli()) return tur.isEmpty() ? DiskHatasi(yol, errno) : tur;
+    const QString bozuk = yol + QStringLiteral(": GERİ YÜKLEME GÜNLÜĞÜ BOZUK");
+    QByteArray metin;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return DiskHatasi(yol, errno);
+        if (n == 0) break;
+        metin.append(tampon, n);
+        if (metin.size() > (16 << 20)) return bozuk;
+    }
+    const QList<QByteArray> satirlar = metin.split('\n');
+    if (satirlar.value(0) != kGunlukBasi) return bozuk;
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         const QByteArray &s = satirlar.at(i);
         if (s.isEmpty()) continue;
-        if (s.size() < 3 || (s[0] != '0' && s[0] != '1' && s[0] != '2') || s[1] != ' ') return false;
-        const QString yol = klasorIciYol(QString::fromUtf8(s.mid(2)));
-        if (yol.isEmpty()) return false;
+        if (s.size() < 3 || (s[0] != '0' && s[0] != '1' && s[0] != '2') || s[1] != ' ') return bozuk;
+        const QString ad = QString::fromUtf8(s.mid(2));
+        const QString yol = klasorIciYol(ad);
+        // Only what a restore writes: a path inside the folder, none of its own.
+        if (yol.isEmpty() || kontrolKarakteriVar(ad) || ayrilmisYol(yol))
+            return bozuk + QStringLiteral(": ") + gorunurAd(ad);
         girdiler.append({yol, s[0] != '0', s[0] == '2'});
     }
-    return true;
+    return {};
+}
+
+// Before a start completes a restore that another copy left: every file the
+// journal names is where the journal says, and what the staging folder holds
+// for it is a regular file, no link. A journal that does not hold is not
+// followed: nothing is moved.
+QString gunlukDenetle(const Hazirlik &h, const QList<Girdi> &girdiler) {
+    for (const Girdi &g : girdiler) {
+        struct stat s;
+        if (!g.sil) {
+            const int r = durum(h.hazFd(), Hazirlik::yeni(g), s);
+            if (r == 0) {
+                if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::yeni(g)), s); !t.isEmpty()) return t;
+            } else if (r != ENOENT) {
+                return DiskHatasi(h.icinde(Hazirlik::yeni(g)), r);
+            } else {
+                // Put in place already: it stands there.
+                const int y = durum(h.kok, g.yol, s);
+                if (y == ENOENT)
+                    return h.yol(g.yol) + QStringLiteral(": GERİ YÜKLEME GÜNLÜĞÜNDE ADI GEÇEN DOSYA YERİNDE DEĞİL");
+                if (y != 0) return DiskHatasi(h.yol(g.yol), y);
+                if (const QString t = GuvenliDosya::TurHatasi(h.yol(g.yol), s, false); !t.isEmpty()) return t;
+            }
+        }
+        const int r = durum(h.hazFd(), Hazirlik::eski(g), s);
+        if (r == 0) {
+            if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::eski(g)), s, false); !t.isEmpty())
+                return t;
+        } else if (r != ENOENT) {
+            return DiskHatasi(h.icinde(Hazirlik::eski(g)), r);
+        }
+    }
+    return {};
 }
 
 // Puts one staged file in its place. Done already when nothing is left staged.
 QString yerlestir(const Hazirlik &h, const Girdi &g, QStringList &olusanlar) {
-    const QString hedef = h.hedef(g), yeni = h.yeni(g), eski = h.eski(g);
-    const QString dizin = QFileInfo(g.yol).path();
-    if (g.sil) {
-        // Moved aside, so that a failure can put it back.
-        if (!var(hedef) || var(eski)) return {};
-        QStringList yok;
-        const QString hata = klasorOlustur(h.hazirlik, QStringLiteral("eski/") + dizin, yok);
-        if (!hata.isEmpty()) return hata;
-        if (std::rename(yerel(hedef).constData(), yerel(eski).constData()) != 0) return sistemHatasi(hedef);
-        return {};
-    }
-    if (!var(yeni)) return {};
-    QString hata = klasorOlustur(h.klasor, dizin, olusanlar);
-    if (!hata.isEmpty()) return hata;
-    // A folder is never replaced by a file (its contents would go with it).
-    if (klasorMu(hedef)) return hedef + QStringLiteral(": bir klasörün yerine dosya yazılamaz");
-    if (var(hedef) && !var(eski)) {
-        QStringList yok;
-        hata = klasorOlustur(h.hazirlik, QStringLiteral("eski/") + dizin, yok);
-        if (!hata.isEmpty()) return hata;
+    struct stat s;
+    const QString hedefYolu = h.yol(g.yol);
+    // The old file's second name under eski/, made when none is there yet.
+    auto eskisiniSakla = [&](const Yer &hedef, bool tasi) -> QString {
+        const int r = durum(h.hazFd(), Hazirlik::eski(g), s);
+        if (r == 0) return {};
+        if (r != ENOENT) return DiskHatasi(h.icinde(Hazirlik::eski(g)), r);
+        const Yer eski = hazirlikYeri(h, Hazirlik::eski(g));
+        if (!eski.acik()) return DiskHatasi(h.icinde(Hazirlik::eski(g)), eski.hataNo);
         // A second name keeps the old file in place until the new one replaces
         // it; where the file system has no links, it is moved aside.
-        if (::link(yerel(hedef).constData(), yerel(eski).constData()) != 0 &&
-            std::rename(yerel(hedef).constData(), yerel(eski).constData()) != 0)
-            return sistemHatasi(hedef);
+        if (!tasi && ::linkat(hedef.fd(), hedef.ad.constData(), eski.fd(), eski.ad.constData(), 0) == 0) return {};
+        if (::renameat(hedef.fd(), hedef.ad.constData(), eski.fd(), eski.ad.constData()) != 0)
+            return DiskHatasi(hedefYolu, errno);
+        return {};
+    };
+    if (g.sil) {
+        // Moved aside, so that a failure can put it back.
+        const Yer hedef = GuvenliDosya::YerBul(h.kok, g.yol);
+        const int r = GuvenliDosya::Durum(hedef, s);
+        if (r == ENOENT) return {};
+        if (r != 0) return DiskHatasi(hedefYolu, r);
+        return eskisiniSakla(hedef, true);
     }
-    // A file that replaces one keeps its mode and group: a restore by one
-    // user of the workstation leaves the files writable for the others.
-    struct stat eskisi;
-    if (::stat(yerel(var(hedef) ? hedef : eski).constData(), &eskisi) == 0) {
-        (void)::chown(yerel(yeni).constData(), uid_t(-1), eskisi.st_gid);
-        ::chmod(yerel(yeni).constData(), eskisi.st_mode & 0777);
+    const Yer yeni = GuvenliDosya::YerBul(h.hazFd(), Hazirlik::yeni(g));
+    int r = GuvenliDosya::Durum(yeni, s);
+    if (r == ENOENT) return {};
+    if (r != 0) return DiskHatasi(h.icinde(Hazirlik::yeni(g)), r);
+    if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::yeni(g)), s); !t.isEmpty()) return t;
+    const qsizetype once = olusanlar.size();
+    const Yer hedef = GuvenliDosya::YerBul(h.kok, g.yol, true, &olusanlar);
+    programKlasoruKipi(h, olusanlar.mid(once));
+    if (!hedef.acik()) return DiskHatasi(hedefYolu, hedef.hataNo);
+    r = GuvenliDosya::Durum(hedef, s);
+    if (r != 0 && r != ENOENT) return DiskHatasi(hedefYolu, r);
+    // A folder is never replaced by a file (its contents would go with it).
+    if (r == 0 && S_ISDIR(s.st_mode)) return hedefYolu + QStringLiteral(": bir klasörün yerine dosya yazılamaz");
+    if (r == 0) {
+        const QString hata = eskisiniSakla(hedef, false);
+        if (!hata.isEmpty()) return hata;
     }
-    if (std::rename(yerel(yeni).constData(), yerel(hedef).constData()) != 0) return sistemHatasi(hedef);
+    if (::renameat(yeni.fd(), yeni.ad.constData(), hedef.fd(), hedef.ad.constData()) != 0)
+        return DiskHatasi(hedefYolu, errno);
     return {};
 }
 
-// Puts back what stood at the file's place before the restore.
+// Puts back what stood at the file's place before the restore. A link is
+// never put in the program folder.
 QString geriKoy(const Hazirlik &h, const Girdi &g) {
-    const QString hedef = h.hedef(g), yeni = h.yeni(g), eski = h.eski(g);
-    if (var(yeni)) {
+    struct stat s;
+    const Yer hedef = GuvenliDosya::YerBul(h.kok, g.yol), eski = GuvenliDosya::YerBul(h.hazFd(), Hazirlik::eski(g));
+    const int eskiDurumu = GuvenliDosya::Durum(eski, s);
+    if (eskiDurumu == 0) {
+        if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::eski(g)), s, false); !t.isEmpty()) return t;
+    } else if (eskiDurumu != ENOENT) {
+        return DiskHatasi(h.icinde(Hazirlik::eski(g)), eskiDurumu);
+    }
+    auto eskisiniKoy = [&]() -> QString {
+        if (!hedef.acik()) return DiskHatasi(h.yol(g.yol), hedef.hataNo);
+        if (::renameat(eski.fd(), eski.ad.constData(), hedef.fd(), hedef.ad.constData()) != 0)
+            return DiskHatasi(h.yol(g.yol), errno);
+        return {};
+    };
+    const int yeniDurumu = g.sil ? ENOENT : durum(h.hazFd(), Hazirlik::yeni(g), s);
+    const int hedefDurumu = GuvenliDosya::Durum(hedef, s);
+    if (yeniDurumu == 0) {
         // Not replaced yet; the old file may have been moved aside.
-        if (!var(hedef) && var(eski) && std::rename(yerel(eski).constData(), yerel(hedef).constData()) != 0)
-            return sistemHatasi(hedef);
+        if (hedefDurumu == ENOENT && eskiDurumu == 0) return eskisiniKoy();
         return {};
     }
-    if (var(eski)) {
-        if (std::rename(yerel(eski).constData(), yerel(hedef).constData()) != 0) return sistemHatasi(hedef);
-    } else if (!g.eskisiVar && var(hedef) && ::unlink(yerel(hedef).constData()) != 0) {
-        return sistemHatasi(hedef);
-    }
+    if (yeniDurumu != ENOENT) return DiskHatasi(h.icinde(Hazirlik::yeni(g)), yeniDurumu);
+    if (eskiDurumu == 0) return eskisiniKoy();
+    if (!g.eskisiVar && hedefDurumu == 0 && ::unlinkat(hedef.fd(), hedef.ad.constData(), 0) != 0)
+        return DiskHatasi(h.yol(g.yol), errno);
     return {};
 }
 
+// Makes what was renamed in the folders of the files last across a power cut.
 void klasorleriEsitle(const Hazirlik &h, const QList<Girdi> &girdiler) {
-    QSet<QString> klasorler{h.klasor};
-    for (const Girdi &g : girdiler) klasorler.insert(QFileInfo(h.hedef(g)).path());
-    for (const QString &k : std::as_const(klasorler)) klasoruEsitle(k);
+    QSet<QString> klasorler{QString()};
+    for (const Girdi &g : girdiler) klasorler.insert(g.yol.section(QLatin1Char('/'), 0, -2));
+    for (const QString &k : std::as_const(klasorler))
+        if (const Fd fd = GuvenliDosya::AltKlasor(h.kok, k); fd.gecerli()) ::fsync(fd.get());
 }
 
 // Puts every file of a restore whose journal was written in its place, after
@@ -244,7 +423,9 @@ QString tamamla(const Hazirlik &h, const QList<Girdi> &girdiler, const QStringLi
     QStringList olusanlar;
     QString hata;
     for (const QString &k : klasorler) {
-        hata = klasorOlustur(h.klasor, k, olusanlar);
+        const qsizetype once = olusanlar.size();
+        if (!GuvenliDosya::AltKlasor(h.kok, k, true, &olusanlar).gecerli()) hata = DiskHatasi(h.yol(k), errno);
+        programKlasoruKipi(h, olusanlar.mid(once));
         if (!hata.isEmpty()) break;
     }
     for (qsizetype i = 0; hata.isEmpty() && i < girdiler.size(); ++i) {
@@ -262,10 +443,14 @@ QString tamamla(const Hazirlik &h, const QList<Girdi> &girdiler, const QStringLi
             return hata + QLatin1Char('\n') + geri;
         }
     }
-    for (qsizetype i = olusanlar.size() - 1; i >= 0; --i) ::rmdir(yerel(olusanlar.at(i)).constData());
+    for (qsizetype i = olusanlar.size() - 1; i >= 0; --i) {
+        const Yer y = GuvenliDosya::YerBul(h.kok, olusanlar.at(i));
+        if (y.acik()) ::unlinkat(y.fd(), y.ad.constData(), AT_REMOVEDIR);
+    }
     klasorleriEsitle(h, girdiler);
     return hata;
 }
+
 
 // The database files of the program folder that go with a database file
 // (a rollback journal, a write-ahead log and its index): they belong to the
@@ -340,9 +525,44 @@ QString anlikKopya(const QString &kaynak, const QString &hedef, const QString &a
     return butunlukDenetle(h.db, ad);
 }
 
-// Packs every file and folder of `kaynak` with paths relative to it into the
-// new file `arsiv`.
-QString paketle(const QString &kaynak, const QString &arsiv) {
+// Adds every file and folder below the open folder `dizin` (`goreli` below
+// the staging folder `kok`) to the archive, with paths relative to it.
+QString paketeEkle(zip_t *z, int kok, int dizin, const QString &goreli, const QString &arsiv) {
+    bool tamam = false;
+    const QList<QByteArray> adlar = girdilerOku(dizin, &tamam);
+    if (!tamam) return DiskHatasi(goreli.isEmpty() ? arsiv : goreli, errno);
+    for (const QByteArray &a : adlar) {
+        const QString yol = (goreli.isEmpty() ? QString() : goreli + QLatin1Char('/')) + QFile::decodeName(a);
+        struct stat durum;
+        if (const int r = GuvenliDosya::Durum(dizin, a, durum); r != 0) return DiskHatasi(yol, r);
+        const QByteArray ad = yol.toUtf8();
+        if (S_ISDIR(durum.st_mode)) {
+            if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0) return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
+            const Fd alt = GuvenliDosya::AltKlasor(dizin, QFile::decodeName(a));
+            if (!alt.gecerli()) return DiskHatasi(yol, errno);
+            const QString hata = paketeEkle(z, kok, alt.get(), yol, arsiv);
+            if (!hata.isEmpty()) return hata;
+            continue;
+        }
+        if (!S_ISREG(durum.st_mode)) continue;
+        // Read when the archive is written, through the staging folder's own descriptor.
+        zip_source_t *src = zip_source_file(z, yerel(fdYolu(kok, yol)).constData(), 0, -1);
+        if (!src) return zipHatasi(yol, zip_get_error(z), kYazilamadi);
+        const zip_int64_t sira = zip_file_add(z, ad.constData(), src, ZIP_FL_ENC_UTF_8);
+        if (sira < 0) {
+            zip_source_free(src);
+            return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
+        }
+        // The file's mode goes with it, so that the programs stay runnable after a restore.
+        zip_file_set_external_attributes(z, zip_uint64_t(sira), 0, ZIP_OPSYS_UNIX,
+                                         zip_uint32_t(S_IFREG | (durum.st_mode & 0777)) << 16);
+    }
+    return {};
+}
+
+// Packs every file and folder of the open staging folder `kaynak` with paths
+// relative to it into the new file `arsiv`.
+QString paketle(int kaynak, const QString &arsiv) {
     int kod = 0;
     errno = 0;
     // An archive of the same name is never overwritten.
@@ -358,95 +578,109 @@ QString paketle(const QString &kaynak, const QString &arsiv) {
         return arsiv + QStringLiteral(": ") + zipNedeni(kod, kYazilamadi);
     }
     ZipKapat kapat{z};
-    const QDir kok(kaynak);
-    QDirIterator it(kaynak, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        const QByteArray ad = kok.relativeFilePath(f.absoluteFilePath()).toUtf8();
-        if (f.isDir()) {
-            if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0) return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
-            continue;
-        }
-        zip_source_t *src = zip_source_file(z, yerel(f.absoluteFilePath()).constData(), 0, -1);
-        if (!src) return zipHatasi(f.absoluteFilePath(), zip_get_error(z), kYazilamadi);
-        const zip_int64_t sira = zip_file_add(z, ad.constData(), src, ZIP_FL_ENC_UTF_8);
-        if (sira < 0) {
-            zip_source_free(src);
-            return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
-        }
-        // The file's mode goes with it, so that the programs stay runnable after a restore.
-        struct stat durum;
-        if (::stat(yerel(f.absoluteFilePath()).constData(), &durum) == 0)
-            zip_file_set_external_attributes(z, zip_uint64_t(sira), 0, ZIP_OPSYS_UNIX,
-                                             zip_uint32_t(S_IFREG | (durum.st_mode & 0777)) << 16);
-    }
+    const QString hata = paketeEkle(z, kaynak, kaynak, {}, arsiv);
+    if (!hata.isEmpty()) return hata;
     // The archive is written under a temporary name and renamed when whole.
     if (zip_close(z) != 0) return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
     kapat.z = nullptr;
     return {};
 }
 
-// Copies a file; a failure names the file it happened to.
-QString dosyaKopyala(const QString &kaynak, const QString &hedef) {
-    const int k = ::open(yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC);
-    if (k < 0) return DiskHatasi(kaynak, errno);
-    const int h = ::open(yerel(hedef).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (h < 0) {
-        const int e = errno;
-        ::close(k);
-        return DiskHatasi(hedef, e);
-    }
-    QString hata;
+// Copies the file `ad` of the open folder `kaynak` into the new file of the
+// same name in `hedef`, with its mode; a failure names the file (`yol`).
+QString dosyaKopyala(int kaynak, int hedef, const QByteArray &ad, const QString &yol) {
+    QString tur;
+    const Fd k(GuvenliDosya::DosyaAc(kaynak, ad, O_RDONLY, 0, false, &tur, yol));
+    if (!k.gecerli()) return tur.isEmpty() ? DiskHatasi(yol, errno) : tur;
+    const Fd h(GuvenliDosya::DosyaAc(hedef, ad, O_WRONLY | O_CREAT, 0600));
+    if (!h.gecerli()) return DiskHatasi(yol, errno);
     char tampon[65536];
     for (;;) {
-        const ssize_t n = ::read(k, tampon, sizeof tampon);
+        const ssize_t n = ::read(k.get(), tampon, sizeof tampon);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) hata = DiskHatasi(kaynak, errno);
-        if (n <= 0) break;
-        for (ssize_t yazilan = 0; hata.isEmpty() && yazilan < n;) {
-            const ssize_t m = ::write(h, tampon + yazilan, size_t(n - yazilan));
-            if (m < 0 && errno == EINTR) continue;
-            if (m <= 0) hata = DiskHatasi(hedef, m < 0 ? errno : ENOSPC);
-            else yazilan += m;
+        if (n < 0) return DiskHatasi(yol, errno);
+        if (n == 0) break;
+        if (const int e = hepsiniYaz(h.get(), tampon, n); e != 0) return DiskHatasi(yol, e);
+    }
+    struct stat durum;
+    if (::fstat(k.get(), &durum) == 0) ::fchmod(h.get(), durum.st_mode & 0777);
+    return {};
+}
+
+// Copies what a backup takes of the open folder `kaynak` (`goreli` in the
+// program folder) into the open staging folder `hedef`: every database file
+// through the engine, every other file by a second name or a copy, every
+// folder with its files. Links, devices and pipes are no data of the
+// program; a staging folder, the lock file, a database file's journal and
+// an earlier archive are not packed.
+QString yedekTopla(const Hazirlik &h, int kaynak, int hedef, const QString &goreli) {
+    bool tamam = false;
+    const QList<QByteArray> adlar = girdilerOku(kaynak, &tamam);
+    if (!tamam) return DiskHatasi(h.yol(goreli), errno);
+    const QStringList veritabanlari = YedekVeritabanlari();
+    for (const QByteArray &ad : adlar) {
+        const QString a = QFile::decodeName(ad);
+        const QString yol = (goreli.isEmpty() ? QString() : goreli + QLatin1Char('/')) + a;
+        if (goreli.isEmpty() && (GeriYuklemeKlasoruMu(a) || a == ProgramKilidi::kDosyaAdi || veritabaniEkiMi(a)))
+            continue;
+        struct stat durum;
+        if (const int r = GuvenliDosya::Durum(kaynak, ad, durum); r != 0) {
+            if (r == ENOENT) continue; // removed meanwhile
+            return DiskHatasi(h.yol(yol), r);
         }
-        if (!hata.isEmpty()) break;
+        const bool veritabani = goreli.isEmpty() && veritabanlari.contains(a);
+        if (S_ISDIR(durum.st_mode) && !veritabani) {
+            if (::mkdirat(hedef, ad.constData(), 0700) != 0) return DiskHatasi(h.yol(yol), errno);
+            const Fd k = GuvenliDosya::AltKlasor(kaynak, a);
+            if (!k.gecerli()) return DiskHatasi(h.yol(yol), errno);
+            const Fd alt = GuvenliDosya::AltKlasor(hedef, a);
+            if (!alt.gecerli()) return DiskHatasi(h.yol(yol), errno);
+            const QString hata = yedekTopla(h, k.get(), alt.get(), yol);
+            if (!hata.isEmpty()) return hata;
+            continue;
+        }
+        // A database file the backup would leave out is a failure, not a smaller archive.
+        if (veritabani) {
+            if (const QString t = GuvenliDosya::TurHatasi(h.yol(a), durum, false); !t.isEmpty()) return t;
+            const QString hata = anlikKopya(h.yol(a), fdYolu(hedef, a), a);
+            if (!hata.isEmpty()) return hata;
+            continue;
+        }
+        if (!S_ISREG(durum.st_mode) || YedekArsiviMi(a)) continue;
+        // Another file is taken by a second name, so that it stays whole
+        // while it is packed whatever happens to its name; where that cannot
+        // be, by a copy.
+        if (::linkat(kaynak, ad.constData(), hedef, ad.constData(), 0) != 0) {
+            const QString hata = dosyaKopyala(kaynak, hedef, ad, h.yol(yol));
+            if (!hata.isEmpty()) return hata;
+        }
     }
-    ::close(k);
-    if (::close(h) != 0 && hata.isEmpty()) hata = DiskHatasi(hedef, errno);
-    return hata;
+    return {};
 }
 
-// A name as the user may read it: control characters written as codes.
-QString gorunurAd(const QString &ad) {
-    QString s;
-    for (QChar c : ad) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
-            s += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else s += c;
+// The mode and group of a restored file.
+struct Kip {
+    mode_t kip;
+    gid_t grup; // -1: the user's own
+};
+
+// What a file a restore adds gets: the mode and group of the folder's
+// database files; without one, readable by all and writable by whoever may
+// write the folder.
+Kip eklenenKipi(const Hazirlik &h) {
+    for (const QString &ad : GerekliVeritabanlari()) {
+        struct stat s;
+        if (durum(h.kok, ad, s) == 0 && S_ISREG(s.st_mode)) return {mode_t(s.st_mode & 0666), s.st_gid};
     }
-    return s;
+    const mode_t k = h.kokDurumu.st_mode;
+    return {mode_t(0644 | (k & 0022)), (k & S_IWGRP) ? h.kokDurumu.st_gid : gid_t(-1)};
 }
 
-bool kontrolKarakteriVar(const QString &ad) {
-    return std::any_of(ad.cbegin(), ad.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
-    });
-}
-
-QString boyutMetni(qint64 bayt) {
-    return QString::number(double(bayt) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
-           QStringLiteral(" MB");
-}
-
-// Writes one entry whole into `hedef`; never more than the archive declares.
-QString girdiYaz(zip_t *z, zip_uint64_t sira, quint64 boyut, const QString &ad, const QString &hedef) {
-    const int fd = ::open(yerel(hedef).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return DiskHatasi(ad, errno);
-    struct FdKapat {
-        int fd;
-        ~FdKapat() { ::close(fd); }
-    } kapat{fd};
+// Writes one entry whole into the open new file `fd`; never more than the
+// archive declares. The file then gets `kip`; a file the restore adds and
+// that the archive marks executable (a program) may also be run by whoever
+// may read it.
+QString girdiYaz(zip_t *z, zip_uint64_t sira, quint64 boyut, const QString &ad, int fd, Kip kip, bool eklenen) {
     zip_file_t *girdi = zip_fopen_index(z, sira, 0);
     if (!girdi) return zipHatasi(ad, zip_get_error(z), kOkunamadi);
     char tampon[65536];
@@ -459,31 +693,132 @@ QString girdiYaz(zip_t *z, zip_uint64_t sira, quint64 boyut, const QString &ad, 
             hata = ad + QStringLiteral(": YEDEK DOSYASI BOZUK (KAYDIN BOYUTU TUTMUYOR)");
             break;
         }
-        for (zip_int64_t yazilan = 0; yazilan < okunan;) {
-            const ssize_t n = ::write(fd, tampon + yazilan, size_t(okunan - yazilan));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                hata = DiskHatasi(ad, n < 0 ? errno : ENOSPC);
-                break;
-            }
-            yazilan += n;
-        }
+        if (const int e = hepsiniYaz(fd, tampon, okunan); e != 0) hata = DiskHatasi(ad, e);
     }
     if (hata.isEmpty() && okunan < 0)
         hata = zipHatasi(ad, zip_file_get_error(girdi), kOkunamadi);
     zip_fclose(girdi);
     if (hata.isEmpty() && ::fsync(fd) != 0) hata = DiskHatasi(ad, errno);
     if (!hata.isEmpty()) return hata;
-    // The file keeps the mode a new file of the user gets; an entry the
-    // archive marks executable (a program) may also be run by whoever may read it.
     zip_uint8_t sistem = 0;
     zip_uint32_t nitelik = 0;
-    struct stat durum;
-    if (zip_file_get_external_attributes(z, sira, 0, &sistem, &nitelik) == 0 && sistem == ZIP_OPSYS_UNIX &&
-        ((nitelik >> 16) & S_IXUSR) != 0 && ::fstat(fd, &durum) == 0)
-        ::fchmod(fd, (durum.st_mode & 0777) | ((durum.st_mode & 0444) >> 2));
+    if (eklenen && zip_file_get_external_attributes(z, sira, 0, &sistem, &nitelik) == 0 && sistem == ZIP_OPSYS_UNIX &&
+        ((nitelik >> 16) & S_IXUSR) != 0)
+        kip.kip |= (kip.kip & 0444) >> 2;
+    if (kip.grup != gid_t(-1)) (void)::fchown(fd, uid_t(-1), kip.grup);
+    ::fchmod(fd, kip.kip);
     return {};
 }
+
+// ---- the start ----------------------------------------------------------------
+
+// The name of the user who owns a file, for a message.
+QString kullaniciAdi(uid_t uid) {
+    struct passwd pw, *sonuc = nullptr;
+    char tampon[4096];
+    if (::getpwuid_r(uid, &pw, tampon, sizeof tampon, &sonuc) == 0 && sonuc) return QString::fromLocal8Bit(pw.pw_name);
+    return QString::number(uid);
+}
+
+// Why a restore cut short cannot be completed, and what to do, in words.
+QString yarimMesaji(const QString &hazirlik, uid_t sahip, const QString &neden) {
+    return QStringLiteral("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!\n"
+                          "BİR GERİ YÜKLEME YARIDA KESİLMİŞ; PROGRAM KLASÖRÜNDEKİ DOSYALARIN BİR KISMI YEDEKTEN, BİR "
+                          "KISMI ESKİ HALİYLE KALMIŞ OLABİLİR.\nKLASÖR: ") +
+           hazirlik + QLatin1Char('\n') + neden +
+           QStringLiteral("\nPROGRAMI GERİ YÜKLEMEYİ YAPAN KULLANICIYLA (%1) AÇINIZ YA DA BİLGİSAYARIN YÖNETİCİSİNE "
+                          "BU KLASÖRÜ OKUNUR VE YAZILIR YAPTIRINIZ. VERİLER KARIŞMASIN DİYE PROGRAM AÇILMAYACAK.")
+               .arg(kullaniciAdi(sahip));
+}
+
+// What restores and backups left in the program folder.
+enum class Kalinti {
+    Yok,
+    Artik, // only what may go: a backup's staging folder, a restore's cut short before its journal
+    Yarim, // a restore cut short after its journal, or a staging folder that cannot be looked into
+};
+
+// Looks at what restores and backups left in the open program folder: their
+// names in `adlar`, the first of a restore cut short in `yarim`. A staging
+// folder whose journal cannot be seen counts as cut short: "cannot read" is
+// never "absent". `hataNo`: why the folder itself cannot be listed.
+Kalinti kalintiBul(int kok, QList<QByteArray> &adlar, QByteArray &yarim, int &hataNo) {
+    bool tamam = false;
+    const QList<QByteArray> hepsi = girdilerOku(kok, &tamam);
+    hataNo = tamam ? 0 : errno;
+    Kalinti k = Kalinti::Yok;
+    for (const QByteArray &ad : hepsi) {
+        const QString a = QFile::decodeName(ad);
+        if (!GeriYuklemeKlasoruMu(a)) continue;
+        adlar.append(ad);
+        if (k == Kalinti::Yok) k = Kalinti::Artik;
+        if (!a.startsWith(kHazirlikOneki)) continue;
+        struct stat s;
+        int r = GuvenliDosya::Durum(kok, ad, s);
+        if (r == 0 && !S_ISDIR(s.st_mode)) continue; // not a folder: it holds no journal
+        if (r == 0) {
+            const Fd haz = GuvenliDosya::AltKlasor(kok, a);
+            r = haz.gecerli() ? GuvenliDosya::Durum(haz.get(), kGunlukAdi, s) : errno;
+        }
+        if (r != ENOENT && yarim.isEmpty()) {
+            k = Kalinti::Yarim;
+            yarim = ad;
+        }
+    }
+    return k;
+}
+
+// Under the exclusive lock: one staging folder the start found. A restore
+// whose journal was written is completed (or rolled back, said in `uyari`),
+// and the folder goes; a folder that cannot be removed but holds no journal
+// stays without a word. Returns the empty text, or why a restore cut short
+// cannot be completed (everything is then left as it stands).
+QString hazirligiBitir(int kok, const QString &klasor, const struct stat &kokDurumu, const QByteArray &ad,
+                       QString &uyari) {
+    Hazirlik h;
+    h.klasor = klasor;
+    h.kok = kok;
+    h.kokDurumu = kokDurumu;
+    h.ad = ad;
+    struct stat s;
+    const int r = GuvenliDosya::Durum(kok, ad, s);
+    if (r == ENOENT) return {};
+    if (r != 0) return yarimMesaji(h.hazirlik(), ::geteuid(), DiskHatasi(h.hazirlik(), r));
+    // A backup's staging folder, and anything under the names that is no
+    // folder (a link goes itself, never what it points to), hold nothing a
+    // start needs.
+    if (!S_ISDIR(s.st_mode) || !QFile::decodeName(ad).startsWith(kHazirlikOneki)) {
+        GuvenliDosya::AgacSil(kok, ad);
+        return {};
+    }
+    h.haz = GuvenliDosya::AltKlasor(kok, QFile::decodeName(ad));
+    if (!h.haz.gecerli()) return yarimMesaji(h.hazirlik(), s.st_uid, DiskHatasi(h.hazirlik(), errno));
+    struct stat g;
+    const int gunluk = GuvenliDosya::Durum(h.hazFd(), kGunlukAdi, g);
+    if (gunluk != 0 && gunluk != ENOENT)
+        return yarimMesaji(h.hazirlik(), s.st_uid, DiskHatasi(h.icinde(kGunluk), gunluk));
+    if (gunluk == 0) {
+        QList<Girdi> girdiler;
+        QString hata = gunlukOku(h, girdiler);
+        if (hata.isEmpty()) hata = gunlukDenetle(h, girdiler);
+        if (!hata.isEmpty()) return yarimMesaji(h.hazirlik(), s.st_uid, hata);
+        bool geriAlindi = true;
+        hata = tamamla(h, girdiler, {}, {}, geriAlindi);
+        if (!hata.isEmpty() && !geriAlindi) return yarimMesaji(h.hazirlik(), s.st_uid, hata);
+        if (!hata.isEmpty())
+            uyari = QStringLiteral("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI; DOSYALAR GERİ YÜKLEMEDEN ÖNCEKİ HALİNE "
+                                   "DÖNDÜRÜLDÜ.\n") +
+                    hata;
+        if (::unlinkat(h.hazFd(), kGunlukAdi.constData(), 0) != 0 && errno != ENOENT)
+            return yarimMesaji(h.hazirlik(), s.st_uid, DiskHatasi(h.icinde(kGunluk), errno));
+        ::fsync(h.hazFd());
+    }
+    // Without its journal, the folder is what is left of a restore that
+    // replaced nothing or has ended: it goes as it stands.
+    GuvenliDosya::AgacSil(kok, ad);
+    return {};
+}
+
 
 // Checks one database file unpacked from an archive: it opens with its key,
 // passes the integrity check and, unless it is a file that ships empty,
@@ -524,6 +859,7 @@ QString DiskHatasi(const QString &yol, int hataNo) {
     case EPERM: neden = QStringLiteral("BU DOSYAYA ERİŞİM İZNİNİZ YOK"); break;
     case ENOENT: neden = QStringLiteral("DOSYA YA DA KLASÖR BULUNAMADI"); break;
     case ENOTDIR: neden = QStringLiteral("YOLUN BİR PARÇASI KLASÖR DEĞİL"); break;
+    case ELOOP: neden = QStringLiteral("YOLDA BİR BAĞLANTI VAR; PROGRAM BAĞLANTILARI İZLEMEZ"); break;
     case EISDIR: neden = QStringLiteral("BU BİR KLASÖR, DOSYA DEĞİL"); break;
     case EIO: neden = QStringLiteral("DİSK OKUNURKEN YA DA YAZILIRKEN HATA OLDU"); break;
     default: neden = QStringLiteral("DİSK HATASI"); break;
@@ -595,40 +931,23 @@ QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
     // the engine. The shared lock keeps a restore or a compaction out.
     ProgramKilidi::Ortak kilit(klasor);
     if (!kilit.alindi()) return kilit.hata();
+    const Fd kok = GuvenliDosya::KlasorAc(klasor);
+    if (!kok.gecerli()) return DiskHatasi(klasor, errno);
+    Hazirlik h;
+    h.klasor = klasor;
+    h.kok = kok.get();
     // The staging folder lies beside the files, so that a file is taken by a
-    // second name instead of a copy; the next start removes one left behind.
-    QTemporaryDir ara(klasor + QLatin1Char('/') + kYedekHazirlikOneki + QStringLiteral("XXXXXX"));
-    if (!ara.isValid()) return DiskHatasi(klasor, errno ? errno : EACCES);
-    const QDir kok(klasor);
-    const QStringList veritabanlari = YedekVeritabanlari();
-    QDirIterator it(klasor, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        const QString goreli = kok.relativeFilePath(f.absoluteFilePath());
-        // A staging folder and the lock file are no data of the program.
-        if (GeriYuklemeKlasoruMu(goreli.section(QLatin1Char('/'), 0, 0))) continue;
-        if (goreli == ProgramKilidi::kDosyaAdi || veritabaniEkiMi(goreli)) continue;
-        const QString hedef = ara.path() + QLatin1Char('/') + goreli;
-        if (f.isDir()) {
-            if (::mkdir(yerel(hedef).constData(), 0777) != 0 && errno != EEXIST) return DiskHatasi(hedef, errno);
-            continue;
-        }
-        if (YedekArsiviMi(f.fileName())) continue;
-        if (veritabanlari.contains(goreli)) {
-            const QString hata = anlikKopya(f.absoluteFilePath(), hedef, goreli);
-            if (!hata.isEmpty()) return hata;
-            continue;
-        }
-        // Another file is taken by a second name, so that it stays whole
-        // while it is packed whatever happens to its name; where that cannot
-        // be, by a copy.
-        if (::link(yerel(f.absoluteFilePath()).constData(), yerel(hedef).constData()) != 0) {
-            const QString hata = dosyaKopyala(f.absoluteFilePath(), hedef);
-            if (!hata.isEmpty()) return hata;
-        }
-    }
-    return paketle(ara.path(), arsiv);
+    // second name instead of a copy. It is its maker's alone and holds
+    // nothing a start needs: the next start removes one left behind.
+    QString hata = hazirlikYap(h, kYedekHazirlikOneki);
+    if (!hata.isEmpty()) return hata;
+    struct Sil {
+        const Hazirlik &h;
+        ~Sil() { GuvenliDosya::AgacSil(h.kok, h.ad); }
+    } sil{h};
+    hata = yedekTopla(h, h.kok, h.hazFd(), {});
+    if (!hata.isEmpty()) return hata;
+    return paketle(h.hazFd(), arsiv);
 }
 
 QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuklemeIzleyici &izle) {
@@ -682,10 +1001,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
         const QString yol = klasorIciYol(ad);
         if (yol.isEmpty())
             return QStringLiteral("YEDEK DOSYASINDA PROGRAM KLASÖRÜNÜN DIŞINA YAZILACAK BİR KAYIT VAR: ") + ad;
-        // The next start would take such a folder for a restore cut short; the
-        // lock file holds the locks of the running copies.
-        if (GeriYuklemeKlasoruMu(yol.section(QLatin1Char('/'), 0, 0)) || yol == ProgramKilidi::kDosyaAdi)
-            return QStringLiteral("YEDEK DOSYASINDA GEÇERSİZ BİR KAYIT VAR: ") + ad;
+        if (ayrilmisYol(yol)) return QStringLiteral("YEDEK DOSYASINDA GEÇERSİZ BİR KAYIT VAR: ") + ad;
         const bool klasorMu = ad.endsWith(QLatin1Char('/')) || ad.endsWith(QLatin1Char('\\'));
         if (!klasorMu) {
             if (dosyalar.contains(yol)) return QStringLiteral("YEDEK DOSYASINDA AYNI ADLA İKİ KAYIT VAR: ") + ad;
@@ -706,94 +1022,162 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
         return klasor + QStringLiteral(": DİSKTE YETERLİ BOŞ YER YOK (GEREKEN ") + boyutMetni(qint64(toplam)) +
                QStringLiteral(", BOŞ ") + boyutMetni(bos) + QLatin1Char(')');
 
+    const Fd kok = GuvenliDosya::KlasorAc(klasor);
+    Hazirlik h;
+    h.klasor = klasor;
+    h.kok = kok.get();
+    if (!kok.gecerli() || ::fstat(h.kok, &h.kokDurumu) != 0) return DiskHatasi(klasor, errno);
+    QString hata = hazirlikYap(h, kHazirlikOneki);
+    if (!hata.isEmpty()) return hata;
+    // Every other user may see whether a journal is there (a start must know),
+    // none may change anything until it is.
+    GuvenliDosya::PaylasimKipiVer(h.hazFd(), h.kokDurumu, true, false);
+    bool kalsin = false;
+    struct Sil {
+        const Hazirlik &h;
+        const bool &kalsin;
+        ~Sil() {
+            if (!kalsin) GuvenliDosya::AgacSil(h.kok, h.ad);
+        }
+    } sil{h, kalsin};
+
     // Every entry is read whole (and its checksum tested) into the staging
     // folder before any file of the program folder is touched.
-    QTemporaryDir ara(klasor + QLatin1Char('/') + kHazirlikOneki + QStringLiteral("XXXXXX"));
-    if (!ara.isValid()) return DiskHatasi(klasor, errno ? errno : EACCES);
-    const Hazirlik h{klasor, ara.path()};
+    const Kip eklenen = eklenenKipi(h);
     QList<Girdi> girdiler;
-    QStringList klasorler;
+    QStringList klasorler, hazirlikKlasorleri;
     for (const Kayit &k : std::as_const(kayitlar)) {
         if (k.klasorMu) {
             klasorler.append(k.yol);
             continue;
         }
         const Girdi g{k.yol, false};
-        const QString hedef = h.yeni(g);
-        errno = 0;
-        if (!QDir().mkpath(QFileInfo(hedef).path())) return DiskHatasi(k.yol, errno ? errno : EIO);
-        const QString hata = girdiYaz(z, k.sira, k.boyut, k.yol, hedef);
+        const Yer y = GuvenliDosya::YerBul(h.hazFd(), Hazirlik::yeni(g), true, &hazirlikKlasorleri);
+        if (!y.acik()) return DiskHatasi(k.yol, y.hataNo);
+        const Fd fd(GuvenliDosya::DosyaAc(y.fd(), y.ad, O_WRONLY | O_CREAT, 0600));
+        if (!fd.gecerli()) return DiskHatasi(k.yol, errno);
+        // A file that replaces one keeps its mode and group: a restore by one
+        // user of the workstation leaves the files writable for the others.
+        struct stat eskisi;
+        const int r = durum(h.kok, k.yol, eskisi);
+        if (r != 0 && r != ENOENT) return DiskHatasi(h.yol(k.yol), r);
+        const bool yerine = r == 0 && S_ISREG(eskisi.st_mode);
+        hata = girdiYaz(z, k.sira, k.boyut, k.yol, fd.get(),
+                        yerine ? Kip{mode_t(eskisi.st_mode & 0777), eskisi.st_gid} : eklenen, !yerine);
         if (!hata.isEmpty()) return hata;
         girdiler.append(g);
         if (izle) izle(GeriYuklemeAdimi::Hazirlandi, k.yol);
     }
     // Every database file must open with its key and be whole.
+    const QStringList veritabanlari = YedekVeritabanlari();
     for (const Girdi &g : std::as_const(girdiler)) {
-        if (!YedekVeritabanlari().contains(g.yol)) continue;
-        const QString hata = geriYuklenenVeritabani(h.yeni(g), g.yol);
+        if (!veritabanlari.contains(g.yol)) continue;
+        hata = geriYuklenenVeritabani(fdYolu(h.hazFd(), Hazirlik::yeni(g)), g.yol);
         if (!hata.isEmpty()) return hata;
     }
 
     // A journal beside a replaced database file belongs to the old file: left
     // there, the engine would roll it back into the restored one.
-    const QStringList veritabanlari = YedekVeritabanlari();
     for (qsizetype i = 0, n = girdiler.size(); i < n; ++i) {
         if (!veritabanlari.contains(girdiler.at(i).yol)) continue;
         for (const char *ek : {"-journal", "-wal", "-shm"}) {
             const QString yol = girdiler.at(i).yol + QLatin1String(ek);
-            if (var(klasor + QLatin1Char('/') + yol)) girdiler.append({yol, true, true});
+            struct stat s;
+            const int r = durum(h.kok, yol, s);
+            if (r == 0) girdiler.append({yol, true, true});
+            else if (r != ENOENT) return DiskHatasi(h.yol(yol), r);
         }
     }
-    // From the journal on, the restore is completed even across a crash.
-    for (Girdi &g : girdiler) g.eskisiVar = var(h.hedef(g));
-    QString hata = gunlukYaz(h, girdiler);
+    // parola.db goes in last: the lock of the running copies is held on it,
+    // so that until every other file is in place a copy waiting to start
+    // finds it locked.
+    const auto sira = [](const Girdi &g) {
+        return g.yol == QLatin1String("parola.db") ? 2 : g.yol.startsWith(QLatin1String("parola.db-")) ? 1 : 0;
+    };
+    std::stable_sort(girdiler.begin(), girdiler.end(), [&](const Girdi &a, const Girdi &b) { return sira(a) < sira(b); });
+    for (Girdi &g : girdiler) {
+        struct stat s;
+        const int r = durum(h.kok, g.yol, s);
+        if (r != 0 && r != ENOENT) return DiskHatasi(h.yol(g.yol), r);
+        g.eskisiVar = r == 0;
+    }
+    // From the journal on, any user who may write the program folder may
+    // complete the restore: the staging folder and its folders become theirs too.
+    hazirlikKlasorleri.prepend(QString());
+    for (const QString &k : std::as_const(hazirlikKlasorleri))
+        if (const Fd fd = GuvenliDosya::AltKlasor(h.hazFd(), k); fd.gecerli())
+            GuvenliDosya::PaylasimKipiVer(fd.get(), h.kokDurumu, true);
+    hata = gunlukYaz(h, girdiler);
     if (!hata.isEmpty()) return hata;
     if (izle) izle(GeriYuklemeAdimi::GunlukYazildi, {});
 
     bool geriAlindi = true;
     hata = tamamla(h, girdiler, klasorler, izle, geriAlindi);
-    // Put back whole, the folder is as it was and the journal goes; otherwise
-    // it stays, and the next start completes the restore.
-    if (!hata.isEmpty() && !geriAlindi) ara.setAutoRemove(false);
-    else if (!QFile::remove(h.gunluk())) {
-        ara.setAutoRemove(false);
-        if (hata.isEmpty()) hata = h.gunluk() + QStringLiteral(": silinemedi");
+    // Put back whole, or every file in its place: the journal goes (gone
+    // already when another copy has completed the restore). Otherwise it
+    // stays, and the next start completes the restore.
+    if (!hata.isEmpty() && !geriAlindi) {
+        kalsin = true;
+        return hata;
     }
-    // Once the journal is gone, a staging folder left behind is removed as it
-    // stands: every file is in its place.
+    if (::unlinkat(h.hazFd(), kGunlukAdi.constData(), 0) != 0 && errno != ENOENT) {
+        kalsin = true;
+        if (hata.isEmpty()) hata = DiskHatasi(h.icinde(kGunluk), errno);
+    }
+    ::fsync(h.hazFd());
     return hata;
 }
 
-QString GeriYuklemeyiTamamla(const QString &klasor) {
-    const QStringList adlar =
-        QDir(klasor).entryList({kHazirlikOneki + QLatin1Char('*'), kYedekHazirlikOneki + QLatin1Char('*')},
-                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    if (adlar.isEmpty()) return {};
-    // A running copy has done this at its own start, and may be restoring now.
-    ProgramKilidi::Ozel kilit(klasor);
-    if (kilit.baskaKopyaVar()) return {};
-    // Without the lock no file is touched: another copy may be using them.
-    if (!kilit.alindi())
-        return QStringLiteral("PROGRAM KLASÖRÜ KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.\n") + kilit.hata();
-    QStringList hatalar;
-    for (const QString &ad : adlar) {
-        const Hazirlik h{klasor, klasor + QLatin1Char('/') + ad};
-        if (ad.startsWith(kHazirlikOneki) && var(h.gunluk())) {
-            QList<Girdi> girdiler;
-            if (!gunlukOku(h, girdiler)) {
-                hatalar.append(h.gunluk() + QStringLiteral(": okunamadı"));
-                continue;
+AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        const Fd kok = GuvenliDosya::KlasorAc(klasor);
+        struct stat kokDurumu;
+        if (!kok.gecerli() || ::fstat(kok.get(), &kokDurumu) != 0)
+            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ AÇILAMADI!\n") + DiskHatasi(klasor, errno)};
+        QList<QByteArray> adlar;
+        QByteArray yarim;
+        int hataNo = 0;
+        const Kalinti kalinti = kalintiBul(kok.get(), adlar, yarim, hataNo);
+        if (hataNo != 0)
+            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ OKUNAMADI!\n") + DiskHatasi(klasor, hataNo)};
+        QString uyari;
+        if (kalinti == Kalinti::Yarim) {
+            // Completed while no other copy has the folder open; a copy that
+            // waits for it holds nothing meanwhile, so two starts never wait
+            // on each other.
+            const ProgramKilidi::Ozel kilit(klasor);
+            if (kilit.baskaKopyaVar()) return {AcilisDurumu::Bekle, kTamamlanacakMesaji};
+            if (!kilit.alindi()) {
+                struct stat s {};
+                GuvenliDosya::Durum(kok.get(), yarim, s);
+                return {AcilisDurumu::Hata,
+                        yarimMesaji(klasor + QLatin1Char('/') + QFile::decodeName(yarim), s.st_uid,
+                                    QStringLiteral("PROGRAM KLASÖRÜ KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.\n") +
+                                        kilit.hata())};
             }
-            bool geriAlindi = true;
-            const QString hata = tamamla(h, girdiler, {}, {}, geriAlindi);
-            if (!hata.isEmpty()) hatalar.append(hata);
-            if (!geriAlindi) continue;
-            if (!QFile::remove(h.gunluk())) {
-                hatalar.append(h.gunluk() + QStringLiteral(": silinemedi"));
-                continue;
+            for (const QByteArray &ad : std::as_const(adlar)) {
+                const QString hata = hazirligiBitir(kok.get(), klasor, kokDurumu, ad, uyari);
+                if (!hata.isEmpty()) return {AcilisDurumu::Hata, hata};
             }
+        } else if (kalinti == Kalinti::Artik) {
+            // Removed only while no other copy runs: a running copy's backup
+            // works in one of them. Otherwise they stay, without a word.
+            const ProgramKilidi::Ozel kilit(klasor);
+            if (kilit.alindi())
+                for (const QByteArray &ad : std::as_const(adlar)) hazirligiBitir(kok.get(), klasor, kokDurumu, ad, uyari);
         }
-        if (!QDir(h.hazirlik).removeRecursively()) hatalar.append(h.hazirlik + QStringLiteral(": silinemedi"));
+        QString neden;
+        const ProgramKilidi::Sonuc sonuc = ProgramKilidi::Paylas(klasor, &neden);
+        if (sonuc == ProgramKilidi::Sonuc::Mesgul) return {AcilisDurumu::Bekle, ProgramKilidi::kBakimSuruyorMesaji};
+        // Without the lock the program still runs; a restore or a compaction
+        // will say why it cannot work.
+        if (sonuc == ProgramKilidi::Sonuc::Hata) qWarning("%s", qPrintable(neden));
+        // Held shared now, so nobody restores: a journal seen now belongs to a
+        // restore cut short since the look above. It is completed first.
+        adlar.clear();
+        yarim.clear();
+        if (kalintiBul(kok.get(), adlar, yarim, hataNo) != Kalinti::Yarim) return {AcilisDurumu::Hazir, uyari};
+        ProgramKilidi::Birak(klasor);
     }
-    return hatalar.join(QLatin1Char('\n'));
+    return {AcilisDurumu::Bekle, kTamamlanacakMesaji};
 }

@@ -64,25 +64,49 @@ using GeriYuklemeIzleyici = std::function<void(GeriYuklemeAdimi adim, const QStr
 // entry's name (no control character, none twice, none absolute or climbing
 // out of the folder), every database file the program needs present, each
 // database file opening with its key (FRData.db without), passing the
-// integrity check and holding the shipped file's tables and no view or
-// trigger the program does not make (SemaDenetle), and room on the disk for
-// the unpacked files. A refusal names the archive's entry and the reason in
-// words. Every entry is then unpacked whole into a staging folder beside the
-// files; only then a journal is written and the files are put in their places,
-// each replaced in one step. A failure before the journal removes the staging
-// folder and leaves the folder as it was; a failure while the files are put in
-// place puts the old ones back. A restore cut short by a crash or a kill is
-// completed by GeriYuklemeyiTamamla at the next start. Restored files get the
-// user's normal modes (execute bits only where the archive marks the entry
-// executable). Holds the folder's lock exclusively while it works. Returns the
-// empty text, or what went wrong (naming the file and the reason).
+// integrity check and being what the program made (SemaDenetle), and room
+// on the disk for the unpacked files. A refusal names the archive's entry and
+// the reason in words. Every entry is then unpacked whole into a staging
+// folder beside the files; only then a journal is written and the files are
+// put in their places, each replaced in one step, parola.db last. A failure
+// before the journal removes the staging folder and leaves the folder as it
+// was; a failure while the files are put in place puts the old ones back. A
+// restore cut short by a crash or a kill is completed at the next start of
+// any user who may write the folder (ProgramKlasorunuHazirla). A file that
+// replaces one keeps its mode and group; a file the restore adds gets those
+// of the folder's database files (execute bits only where the archive marks
+// the entry executable). Holds the folder's lock exclusively while it works.
+// Returns the empty text, or what went wrong (naming the file and the reason).
 QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuklemeIzleyici &izle = {});
 
-// Run at start, before any database file is opened: completes every restore of
-// `klasor` whose journal was written (so that all of its files are the
-// archive's) and removes every staging folder (a restore cut short before its
-// journal left the files as they were), and a backup's staging folder. When
-// another copy runs it leaves everything to that copy; when the folder's
-// lock cannot be taken for another reason it touches nothing and says why.
-// Returns the empty text, or what went wrong.
-QString GeriYuklemeyiTamamla(const QString &klasor);
+// What the start finds in the program folder.
+struct AcilisDurumu {
+    enum Tur {
+        Hazir, // the folder is whole and this copy holds its running lock; `metin`: a warning, if any
+        Bekle, // another copy is at work on the folder: try again soon; `metin` says why in words
+        Hata,  // the program must not open: `metin` says why and what to do
+    };
+    Tur tur = Hazir;
+    QString metin;
+};
+
+// Why a start waits while a restore cut short cannot yet be completed.
+inline const QString kTamamlanacakMesaji =
+    QStringLiteral("YARIM KALAN BİR GERİ YÜKLEME TAMAMLANMADAN PROGRAM AÇILAMAZ. BAŞKA BİR EKRANDA GERİ YÜKLEME "
+                   "SÜRÜYOR YA DA PROGRAM AÇIK; O EKRANDAKİ İŞ BİTİNCE YA DA PROGRAM KAPANINCA GERİ YÜKLEME "
+                   "TAMAMLANACAK.");
+
+// The start, before any database file is opened; called again while it
+// answers Bekle. A restore cut short after its journal was written is
+// completed (or rolled back) under the exclusive lock, taken while this copy
+// holds nothing, so two copies starting together never wait on each other;
+// while another copy holds the lock, the answer is Bekle. What restores and
+// backups left is removed when no other copy runs. Then the running copy's
+// shared lock is taken (Bekle while another copy restores or compacts) and
+// the folder looked at again: a restore cut short meanwhile is completed
+// first. A restore cut short that cannot be completed nor rolled back (its
+// journal or staging folder cannot be read, a file cannot be put in place,
+// what the journal names is not where it says, the lock cannot be taken)
+// gives Hata, naming the staging folder, why, and what to do; nothing is
+// touched then. "Cannot read" is never taken for "absent".
+AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor);
