@@ -842,7 +842,7 @@ private slots:
         QElapsedTimer sure;
         qint64 gorundu = -1;
         QString metin;
-        bool vazgec = true;
+        enum { Vazgec, Kapat, Bekle } davranis = Vazgec;
         QTimer izle;
         izle.setInterval(10);
         connect(&izle, &QTimer::timeout, this, [&] {
@@ -851,17 +851,23 @@ private slots:
                 if (!b || !b->isVisible() || gorundu >= 0) continue;
                 gorundu = sure.elapsed();
                 metin = b->windowTitle() + "\n" + b->Metin->text();
-                if (vazgec) b->Vazgec->click();
+                if (davranis == Vazgec) b->Vazgec->click();
+                // Closed by the window manager, as its close box or Alt+F4 does.
+                else if (davranis == Kapat) b->close();
                 else ozel.closeWriteChannel();
             }
         });
         sure.start();
         izle.start();
-        QVERIFY(!ProgramKilidiniAl());
-        QVERIFY2(gorundu >= 0 && gorundu < 1000, qPrintable(QString::number(gorundu)));
-        QVERIFY2(metin.contains(ProgramKilidi::kBakimSuruyorMesaji), qPrintable(metin));
+        for (auto d : {Vazgec, Kapat}) {
+            davranis = d;
+            gorundu = -1;
+            QVERIFY(!ProgramKilidiniAl());
+            QVERIFY2(gorundu >= 0 && gorundu < 1000, qPrintable(QString::number(gorundu)));
+            QVERIFY2(metin.contains(ProgramKilidi::kBakimSuruyorMesaji), qPrintable(metin));
+        }
 
-        vazgec = false;
+        davranis = Bekle;
         gorundu = -1;
         sure.restart();
         QVERIFY(ProgramKilidiniAl());
@@ -876,6 +882,238 @@ private slots:
         QProcess ikinci;
         QCOMPARE(cocukBaslat(ikinci, {"--ozel", ortam.Klasor()}), (ProgramKilidi::kBaskaKopyaMesaji + "\n").toUtf8());
         QVERIFY(ikinci.waitForFinished(60000));
+    }
+
+    // Links and odd files another user of the workstation put under the
+    // program's own names in the shared folder: a start follows none of them
+    // and changes nothing they lead to; the copy starts, or says why not, and
+    // a restore refuses with the reason in words.
+    void ekilenlerIzlenmez_data() {
+        QTest::addColumn<QString>("ekilen");
+        QTest::addColumn<QString>("baslangic");   // part of the start's message; empty: the copy starts
+        QTest::addColumn<QString>("geriYukleme"); // part of the restore's refusal; empty: not tried
+        const QString kilit = ProgramKilidi::kDosyaAdi;
+        QTest::newRow("kilit dosyası bağlantı")
+            << "kilit-baglanti" << ""
+            << kilit + ": BU BİR BAĞLANTI, DOSYA DEĞİL. BU AD PROGRAMIN KİLİT DOSYASINA AYRILMIŞTIR; SİLİNMESİ GEREKİR.";
+        QTest::newRow("kilit dosyası klasör") << "kilit-klasor" << "" << kilit + ": BU BİR KLASÖR, DOSYA DEĞİL";
+        QTest::newRow("kilit dosyası fifo") << "kilit-fifo" << "" << kilit + ": BU NORMAL BİR DOSYA DEĞİL";
+        QTest::newRow("kilit dosyası sabit bağlantı")
+            << "kilit-sabit" << "" << kilit + ": DOSYANIN BAŞKA BİR ADI DA VAR";
+        QTest::newRow("yedekleme klasörü bağlantı") << "yedekleme" << "" << "";
+        QTest::newRow("geri yükleme klasörü bağlantı") << "geriyukleme" << "" << "";
+        QTest::newRow("günlükteki yeni bağlantı")
+            << "yeni" << ".geriyukleme-x/yeni/data.db: YOLDA BİR BAĞLANTI VAR; PROGRAM BAĞLANTILARI İZLEMEZ" << "";
+        QTest::newRow("günlük dışarıyı gösteriyor") << "disari" << "GERİ YÜKLEME GÜNLÜĞÜ BOZUK: ../gizli" << "";
+        QTest::newRow("günlükteki dosya yerinde değil")
+            << "yok" << "/yok.db: GERİ YÜKLEME GÜNLÜĞÜNDE ADI GEÇEN DOSYA YERİNDE DEĞİL" << "";
+    }
+    void ekilenlerIzlenmez() {
+        QFETCH(QString, ekilen);
+        QFETCH(QString, baslangic);
+        QFETCH(QString, geriYukleme);
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        const PaylasilanKlasor paylasilan(klasor);
+        // The starting user's own file and folder outside the program folder.
+        QTemporaryDir dis;
+        const QString gizli = dis.filePath("gizli"), dizin = dis.filePath("dizin");
+        const QStringList dosyalar{gizli, dizin + "/data.db", dizin + "/alt/.gizli"};
+        for (const QString &d : dosyalar) {
+            yaz(d, "kendi dosyası: " + d.toUtf8());
+            QCOMPARE(::chmod(QFile::encodeName(d).constData(), 0600), 0);
+        }
+        // Mode, owner, group, names and contents of each.
+        const auto durum = [&] {
+            QStringList l;
+            for (const QString &d : dosyalar) {
+                struct stat s {};
+                ::lstat(QFile::encodeName(d).constData(), &s);
+                l << QStringLiteral("%1 %2 %3:%4 %5 ").arg(d).arg(s.st_mode, 0, 8).arg(s.st_uid).arg(s.st_gid).arg(
+                         s.st_nlink) + QString::fromUtf8(oku(d));
+            }
+            return l;
+        };
+        const QByteArray kilit = QFile::encodeName(ortam.Dosya(ProgramKilidi::kDosyaAdi));
+        const QString hazirlik = ortam.Dosya(".geriyukleme-x");
+        const QString ekilenYol = ekilen == "yedekleme" ? ortam.Dosya(".yedekleme-x") : hazirlik;
+        if (ekilen == "kilit-baglanti") QCOMPARE(::symlink(QFile::encodeName(gizli).constData(), kilit), 0);
+        else if (ekilen == "kilit-klasor") QCOMPARE(::mkdir(kilit, 0777), 0);
+        else if (ekilen == "kilit-fifo") QCOMPARE(::mkfifo(kilit, 0666), 0);
+        else if (ekilen == "kilit-sabit") QCOMPARE(::link(QFile::encodeName(gizli).constData(), kilit), 0);
+        else if (ekilen == "yedekleme" || ekilen == "geriyukleme")
+            QCOMPARE(::symlink(QFile::encodeName(dizin).constData(), QFile::encodeName(ekilenYol).constData()), 0);
+        else {
+            const QByteArray satir = ekilen == "yeni" ? "1 data.db" : ekilen == "disari" ? "1 ../gizli" : "1 yok.db";
+            yaz(hazirlik + "/gunluk", "velmira-geriyukleme 1\n" + satir + "\n");
+            if (ekilen == "yeni")
+                QCOMPARE(::symlink(QFile::encodeName(dizin).constData(), QFile::encodeName(hazirlik + "/yeni").constData()),
+                         0);
+        }
+        const QStringList once = durum();
+        const auto veritabanlariOnce = veritabanlari(klasor);
+
+        // The start, by the owner of the file and the folder outside.
+        const bool acildi = ProgramKilidiniAl();
+        const auto &m = Servis::Test().mesajlar;
+        if (baslangic.isEmpty()) {
+            QVERIFY2(acildi && m.isEmpty(), qPrintable(m.value(0).metin));
+        } else {
+            QVERIFY(!acildi);
+            QCOMPARE(m.size(), 1);
+            QCOMPARE(m[0].baslik, QString::fromUtf8("HATA OLUŞTU"));
+            for (const QString &parca : {QString::fromUtf8("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI!\n"),
+                                         QString::fromUtf8("KLASÖR: ") + hazirlik + "\n", baslangic})
+                QVERIFY2(m[0].metin.contains(parca), qPrintable(m[0].metin));
+            QVERIFY(QFileInfo::exists(hazirlik + "/gunluk"));
+        }
+        QCOMPARE(durum(), once);
+        QCOMPARE(veritabanlari(klasor), veritabanlariOnce);
+        // A link under a staging folder's name goes itself, never what it leads to.
+        if (ekilen == "yedekleme" || ekilen == "geriyukleme") QVERIFY(!QFileInfo(ekilenYol).isSymLink());
+
+        if (!geriYukleme.isEmpty()) {
+            // A backup still works beside it; a restore refuses.
+            const QString arsiv = paylasilan.Disari("QDX03022025140509.zip");
+            QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+            QString metin;
+            reddedilenGeriYukleme(arsiv, metin);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(metin.contains(klasor + "/" + geriYukleme), qPrintable(metin));
+            QCOMPARE(durum(), once);
+            QCOMPARE(veritabanlari(klasor), veritabanlariOnce);
+        }
+    }
+
+    // A restore killed after its journal, then two copies started at once,
+    // again and again: neither reaches the sign-in while the folder is mixed,
+    // neither waits for ever, and afterwards every database file is the
+    // archive's and no staging folder is left.
+    void ikiKopyaBirlikteBaslar() {
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        const auto once = veritabanlari(klasor);
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
+        Baglanti("musteriler.db").Calistir("insert into KAYITLAR(adisoyadi) values('ARŞİVDE')");
+        Baglanti("data.db").Calistir("insert into CARIKART(uye_adi) values('ARŞİVDE')");
+        Baglanti::HepsiniKapat();
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        QMap<QString, QByteArray> arsivde;
+        const auto icerik = arsivIcerigi(arsiv);
+        for (auto it = icerik.begin(); it != icerik.end(); ++it)
+            if (it.key().endsWith(".db")) arsivde.insert(it.key(), it.value());
+        const QString yeni = "GIRIS " + ozetler(arsivde);
+
+        const QList<QPair<GeriYuklemeAdimi, int>> anlar = {{GeriYuklemeAdimi::GunlukYazildi, 1},
+                                                           {GeriYuklemeAdimi::Yerlesti, 1},
+                                                           {GeriYuklemeAdimi::Yerlesti, 4},
+                                                           {GeriYuklemeAdimi::Yerlesti, 8}};
+        for (int tur = 0; tur < 3; ++tur) {
+            for (const auto &[adim, sira] : anlar) {
+                const QString an = QStringLiteral("tur %1, adım %2/%3").arg(tur).arg(int(adim)).arg(sira);
+                Baglanti::HepsiniKapat();
+                for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
+                QProcess geri;
+                QCOMPARE(cocukBaslat(geri, {"--geri-yukle", arsiv, klasor, QString::number(int(adim)),
+                                            QString::number(sira)}),
+                         QByteArray("DURDU\n"));
+                ::kill(pid_t(geri.processId()), SIGKILL);
+                QVERIFY(geri.waitForFinished());
+                QVERIFY2(QFileInfo::exists(ortam.Dosya(hazirlikKlasorleri(klasor).value(0) + "/gunluk")), qPrintable(an));
+
+                QProcess kopyalar[2];
+                for (QProcess &k : kopyalar) k.start(QCoreApplication::applicationFilePath(), {"--basla", klasor});
+                for (QProcess &k : kopyalar) {
+                    QVERIFY2(k.waitForFinished(60000), qPrintable(an));
+                    const QString cikti = QString::fromUtf8(k.readAllStandardOutput()).trimmed();
+                    QVERIFY2(cikti.startsWith(yeni), qPrintable(an + ": " + cikti));
+                }
+                QCOMPARE(veritabanlari(klasor), arsivde);
+                QCOMPARE(hazirlikKlasorleri(klasor), QStringList());
+            }
+        }
+    }
+
+    // A restore by one user of the folder's group (umask 077) killed after
+    // its journal: another user of the group starts the program, which
+    // completes the restore whole before the sign-in. The database file the
+    // restore added is the group's to write, as the folder's others are.
+    void grubunKullanicisiTamamlar() {
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        constexpr gid_t kGrup = 4242;
+        const PaylasilanKlasor paylasilan(klasor, kGrup);
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
+        Baglanti::HepsiniKapat();
+        const QString arsiv = paylasilan.Disari("QDX03022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        QMap<QString, QByteArray> arsivde;
+        const auto icerik = arsivIcerigi(arsiv);
+        for (auto it = icerik.begin(); it != icerik.end(); ++it)
+            if (it.key().endsWith(".db")) arsivde.insert(it.key(), it.value());
+        // Afterwards the salon's name changes and data.db is lost.
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+        QVERIFY(QFile::remove(ortam.Dosya("data.db")));
+
+        const Kimlik geriYukleyen{kIkinciKullanici, kIkinciKullanici, {kGrup}, 077};
+        const Kimlik baslatan{kIkinciKullanici - 1, kIkinciKullanici - 1, {kGrup}, 022};
+        QProcess geri;
+        paylasilan.Baslat(geri, "geri-bekle", arsiv, geriYukleyen);
+        QByteArray cikti;
+        while (!cikti.contains('\n') && geri.waitForReadyRead(60000)) cikti += geri.readAllStandardOutput();
+        QCOMPARE(cikti, QByteArray("DURDU\n"));
+        ::kill(pid_t(geri.processId()), SIGKILL);
+        QVERIFY(geri.waitForFinished());
+        QCOMPARE(hazirlikKlasorleri(klasor).size(), 1);
+
+        const QString sonuc = paylasilan.Calistir("basla", {}, baslatan);
+        QVERIFY2(sonuc.startsWith("GIRIS " + ozetler(arsivde)), qPrintable(sonuc));
+        QCOMPARE(veritabanlari(klasor), arsivde);
+        QCOMPARE(hazirlikKlasorleri(klasor), QStringList());
+        QCOMPARE(firma(), QString::fromUtf8("Arşivdeki Salon"));
+        for (const QString ad : {"data.db", "parola.db"}) {
+            struct stat d;
+            QCOMPARE(::stat(QFile::encodeName(ortam.Dosya(ad)).constData(), &d), 0);
+            QCOMPARE(d.st_gid, kGrup);
+            QVERIFY2((d.st_mode & 0060) == 0060, qPrintable(ad + QString::number(d.st_mode, 8)));
+        }
+    }
+
+    // The restore puts parola.db, on which the running copies' lock is held,
+    // in place last. With the lock file removed in the middle of a restore (it
+    // looks like a stale lock), a copy starting then still waits; one starting
+    // once parola.db is in place finds every file in place, and the restore
+    // still ends as a success.
+    void parolaSonYerlesir() {
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
+        Baglanti::HepsiniKapat();
+        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
+        Baglanti::HepsiniKapat();
+
+        QStringList sira, baslayanlar;
+        const QString hata = YedekArsiviAc(arsiv, klasor, [&](GeriYuklemeAdimi a, const QString &yol) {
+            if (a != GeriYuklemeAdimi::Yerlesti) return;
+            sira << yol;
+            if (sira.size() > 1 && yol != "parola.db") return;
+            QFile::remove(ortam.Dosya(ProgramKilidi::kDosyaAdi));
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {"--hazirla", klasor});
+            p.waitForFinished(60000);
+            baslayanlar << yol + " " + QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        });
+        QCOMPARE(hata, QString());
+        QCOMPARE(sira.last(), QString("parola.db"));
+        QCOMPARE(baslayanlar, (QStringList{sira.first() + " BEKLE", "parola.db HAZIR"}));
+        QCOMPARE(firma(), QString::fromUtf8("Arşivdeki Salon"));
+        QCOMPARE(hazirlikKlasorleri(klasor), QStringList());
     }
 
     // An archive an earlier version made (its tables declared otherwise, its
@@ -1118,18 +1356,23 @@ private slots:
         QCOMPARE(hazirlikKlasorleri(ortam.Klasor()), QStringList());
     }
 
-    // Restored files get the user's normal modes, whatever the archive says;
-    // an entry marked executable stays runnable.
+    // A file the restore adds gets the mode of the folder's database files,
+    // whatever the archive says and whatever the user's umask; an entry
+    // marked executable stays runnable.
     void geriYuklenenDosyaKipleri_data() {
         QTest::addColumn<int>("arsivKipi"); // -1: the archive says nothing
+        QTest::addColumn<int>("maske");
         QTest::addColumn<int>("kip");
-        QTest::newRow("herkes yazar") << 0666 << 0644;
-        QTest::newRow("herkes çalıştırır") << 0777 << 0755;
-        QTest::newRow("yalnız sahibi") << 0600 << 0644;
-        QTest::newRow("kip yok") << -1 << 0644;
+        QTest::newRow("herkes yazar") << 0666 << 022 << 0644;
+        QTest::newRow("herkes çalıştırır") << 0777 << 022 << 0755;
+        QTest::newRow("yalnız sahibi") << 0600 << 022 << 0644;
+        QTest::newRow("kip yok") << -1 << 022 << 0644;
+        QTest::newRow("maske 077") << 0666 << 077 << 0644;
+        QTest::newRow("maske 077, çalıştırılır") << 0777 << 077 << 0755;
     }
     void geriYuklenenDosyaKipleri() {
         QFETCH(int, arsivKipi);
+        QFETCH(int, maske);
         QFETCH(int, kip);
         TestOrtam ortam;
         QTemporaryDir disari;
@@ -1147,7 +1390,7 @@ private slots:
                                                  zip_uint32_t(S_IFREG | arsivKipi) << 16);
             QCOMPARE(zip_close(z), 0);
         }
-        const mode_t eskiMaske = ::umask(022);
+        const mode_t eskiMaske = ::umask(mode_t(maske));
         const QString hata = YedekArsiviAc(arsiv, ortam.Klasor());
         ::umask(eskiMaske);
         QCOMPARE(hata, QString());

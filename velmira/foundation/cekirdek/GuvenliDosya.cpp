@@ -27,10 +27,14 @@ constexpr int kKlasorBayraklari = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXE
 
 // A folder below `dizin`, never through a link. A folder that may be
 // searched but not listed is opened for use as a path only.
+// A link where a folder should be gives ELOOP (the kernel says ENOTDIR).
 int klasorAc(int dizin, const char *ad) {
     const int fd = ::openat(dizin, ad, kKlasorBayraklari);
-    if (fd >= 0 || errno != EACCES) return fd;
-    return ::openat(dizin, ad, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) return fd;
+    if (errno == EACCES) return ::openat(dizin, ad, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat s;
+    if (errno == ENOTDIR && ::fstatat(dizin, ad, &s, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(s.st_mode)) errno = ELOOP;
+    return -1;
 }
 
 } // namespace
