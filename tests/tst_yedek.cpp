@@ -361,6 +361,13 @@ QMap<QString, QByteArray> arsivIcerigi(const QString &arsiv) {
     return m;
 }
 
+// The database files of an archive with their bytes: what a restore puts in place.
+QMap<QString, QByteArray> arsivVeritabanlari(const QString &arsiv) {
+    QMap<QString, QByteArray> m = arsivIcerigi(arsiv);
+    m.removeIf([](const auto &g) { return !g.key().endsWith(".db"); });
+    return m;
+}
+
 // Opens a database file with its key, runs the integrity check and gives its
 // answer ("ok" when whole), or the error.
 QString butunluk(const QString &yol, const QString &ad) {
@@ -1000,10 +1007,7 @@ private slots:
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
-        QMap<QString, QByteArray> arsivde;
-        const auto icerik = arsivIcerigi(arsiv);
-        for (auto it = icerik.begin(); it != icerik.end(); ++it)
-            if (it.key().endsWith(".db")) arsivde.insert(it.key(), it.value());
+        const QMap<QString, QByteArray> arsivde = arsivVeritabanlari(arsiv);
         const QString yeni = "GIRIS " + ozetler(arsivde);
 
         const QList<QPair<GeriYuklemeAdimi, int>> anlar = {{GeriYuklemeAdimi::GunlukYazildi, 1},
@@ -1049,10 +1053,7 @@ private slots:
         Baglanti::HepsiniKapat();
         const QString arsiv = paylasilan.Disari("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
-        QMap<QString, QByteArray> arsivde;
-        const auto icerik = arsivIcerigi(arsiv);
-        for (auto it = icerik.begin(); it != icerik.end(); ++it)
-            if (it.key().endsWith(".db")) arsivde.insert(it.key(), it.value());
+        const QMap<QString, QByteArray> arsivde = arsivVeritabanlari(arsiv);
         // Afterwards the salon's name changes and data.db is lost.
         Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Bugünkü Salon"});
         Baglanti::HepsiniKapat();
@@ -1445,10 +1446,7 @@ private slots:
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
         // The archive holds copies the engine made: their bytes are what a restore puts in place.
-        QMap<QString, QByteArray> arsivde;
-        const auto icerik = arsivIcerigi(arsiv);
-        for (auto it = icerik.begin(); it != icerik.end(); ++it)
-            if (it.key().endsWith(".db")) arsivde.insert(it.key(), it.value());
+        const QMap<QString, QByteArray> arsivde = arsivVeritabanlari(arsiv);
         QCOMPARE(arsivde.keys(), veritabanlari(ortam.Klasor()).keys());
         for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
         QVERIFY(veritabanlari(ortam.Klasor()) != arsivde);
