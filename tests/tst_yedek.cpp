@@ -1471,6 +1471,31 @@ private slots:
         QCOMPARE(firma(), arsivdeki ? QString::fromUtf8("Arşivdeki Salon") : QString());
     }
 
+    // A restore cut short whose next file cannot be put in place at the
+    // start: the file already put in place goes back, the start says so in
+    // a warning, and the program opens on the folder as it was.
+    void baslangictaGeriAlinir() {
+        TestOrtam ortam;
+        const QString hazirlik = ortam.Dosya(".geriyukleme-x");
+        yaz(hazirlik + "/yeni/data.db",
+            degismisVeritabani(ortam.Klasor(), "data.db", "insert into CARIKART(uye_adi) values('ARŞİVDE')"));
+        // tus.ses is a file: nothing can be put below it.
+        yaz(hazirlik + "/yeni/tus.ses/alt.txt", "yerleşemez");
+        yaz(hazirlik + "/gunluk", "velmira-geriyukleme 1\n1 data.db\n0 tus.ses/alt.txt\n");
+        const auto once = veritabanlari(ortam.Klasor());
+
+        QVERIFY(ProgramKilidiniAl());
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].baslik, QString::fromUtf8("UYARI"));
+        QVERIFY2(m[0].metin.startsWith(QString::fromUtf8("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI; DOSYALAR GERİ "
+                                                         "YÜKLEMEDEN ÖNCEKİ HALİNE DÖNDÜRÜLDÜ.\n")) &&
+                     m[0].metin.contains(ortam.Dosya("tus.ses/alt.txt") + QString::fromUtf8(": YOLUN BİR PARÇASI")),
+                 qPrintable(m[0].metin));
+        QCOMPARE(veritabanlari(ortam.Klasor()), once);
+        QCOMPARE(hazirlikKlasorleri(ortam.Klasor()), QStringList());
+    }
+
     // The safe exit's backup: nothing without the marker, the folder message
     // without a stored folder, otherwise an archive and the end of the program.
     void cikistakiOtomatikYedek() {
