@@ -462,6 +462,26 @@ QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &baslikla
     return out;
 }
 
+// An exported sheet's rows as our own reader and as an office suite set to
+// Turkish read them, each under the reader's name; `hata` tells why the
+// office suite could not.
+QList<std::pair<QString, QList<QList<TabloHucresi>>>> tabloOkumalari(const QString &xlsx, QString *hata) {
+    QList<QList<TabloHucresi>> okunan;
+    const XlsxOku::Sayfa sayfa = XlsxOku::Oku(xlsx);
+    for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
+        QList<TabloHucresi> satir;
+        for (const QString &r : refler)
+            satir << TabloHucresi{sayfa.SayiMi(r) ? QStringLiteral("float") : QStringLiteral("string"),
+                                  sayfa.hucreler[r], sayfa.Gorunen(r)};
+        okunan << satir;
+    }
+    const QFileInfo dosya(xlsx);
+    *hata = libreOfficeIle({xlsx}, dosya.path(), QStringLiteral("fods"));
+    return {{QStringLiteral("XlsxOku"), okunan},
+            {QStringLiteral("LibreOffice"),
+             fodsSatirlari(dosya.dir().filePath(dosya.completeBaseName() + QStringLiteral(".fods")))}};
+}
+
 rapor::PreparedReport sayfalar(int n) {
     rapor::PreparedReport r;
     r.title = QStringLiteral("uzun");
@@ -947,25 +967,13 @@ class RaporTesti : public QObject {
         const QString xlsx = dizin.filePath(QStringLiteral("borclular.xlsx"));
         rapor::exportXlsx(HazirRapor(ortam), xlsx);
 
-        // Read by our own reader and by an office suite set to Turkish.
-        QList<QList<TabloHucresi>> okunan;
-        const XlsxOku::Sayfa sayfa = XlsxOku::Oku(xlsx);
-        for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
-            QList<TabloHucresi> satir;
-            for (const QString &r : refler)
-                satir << TabloHucresi{sayfa.SayiMi(r) ? QStringLiteral("float") : QStringLiteral("string"),
-                                      sayfa.hucreler[r], sayfa.Gorunen(r)};
-            okunan << satir;
-        }
-        const QString hata = libreOfficeIle({xlsx}, dizin.path(), QStringLiteral("fods"));
+        QString hata;
+        const auto okumalar = tabloOkumalari(xlsx, &hata);
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
-        const auto ofis = fodsSatirlari(dizin.filePath(QStringLiteral("borclular.fods")));
-
         QStringList kodlar;
         for (const QStringList &u : uyeler)
             kodlar << u.first();
-        for (const auto &[okuyan, satirlar] :
-             {std::pair{"XlsxOku", okunan}, std::pair{"LibreOffice", ofis}}) {
+        for (const auto &[okuyan, satirlar] : okumalar) {
             int bulunan = 0;
             qint64 bakiyeler = 0, toplamDegeri = -1;
             for (const QList<TabloHucresi> &satir : satirlar) {
