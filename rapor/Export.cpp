@@ -787,22 +787,76 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
         return f;
     };
 
+    // First the grid: each page's objects in rows as rowsOf groups them, each
+    // text in the column it starts in (a merged range belongs to its first
+    // column) with the last column it may span, and its amount if it reads
+    // as one.
+    struct Cell {
+        const Item *item = nullptr;
+        int col = 0, last = 0;
+        std::optional<Amount> amount;
+        bool text() const { return item->kind == Item::Kind::Text || item->kind == Item::Kind::RichText; }
+    };
+    std::vector<std::vector<std::vector<Cell>>> pageRows;
+    for (const PreparedPage &page : report.pages) {
+        auto &rows = pageRows.emplace_back();
+        for (const auto &items : rowsOf(page, true)) {
+            auto &cells = rows.emplace_back();
+            for (size_t c = 0; c < items.size(); ++c) {
+                Cell &cell = cells.emplace_back();
+                cell.item = items[c];
+                cell.col = cell.last = columnOf(cell.item->rect.left());
+                if (!cell.text())
+                    continue;
+                cell.last = lastColumnBefore(cell.item->rect.right());
+                if (c + 1 < items.size())
+                    cell.last = std::min(cell.last, columnOf(items[c + 1]->rect.left()) - 1);
+                cell.amount = amountOf(cell.item->text());
+            }
+        }
+    }
+
+    // A column is either numbers or text, so that it sorts and sums. The
+    // pages carry no bands, so its header (the report's title, the column's
+    // caption on every page, a total's label, the page footer) is told from
+    // its data by what printed it: every object of the template prints in a
+    // style of its own, and the header is what the objects that print no
+    // amount in the column put there. The data are what the others print: a
+    // field's values, a count, a total. The column's amounts become numbers
+    // only when every text of its data is an amount: one "0012" among a
+    // field's "17" and "1017" keeps the whole column text, while a "Tutar"
+    // caption or a "Toplam:" label beside its amounts does not.
+    // (column, style) -> (an amount printed there, another text printed there)
+    std::map<std::pair<int, int>, std::pair<bool, bool>> printed;
+    for (const auto &rows : pageRows)
+        for (const auto &cells : rows)
+            for (const Cell &cell : cells)
+                if (cell.text()) {
+                    auto &[amounts, texts] = printed[{cell.col, cell.item->style}];
+                    (cell.amount ? amounts : texts) = true;
+                }
+    std::vector<bool> textColumn(edges.size(), false);
+    for (const auto &[at, kinds] : printed)
+        if (kinds.first && kinds.second)
+            textColumn[size_t(at.first)] = true;
+
     std::vector<QByteArray> images; // kept until the workbook is written
     std::vector<lxw_row_t> breaks;
     lxw_row_t row = 0;
     std::vector<double> columnWidths(edges.size(), 0);
     const int total = int(report.pages.size());
     int done = 0;
-    for (const PreparedPage &page : report.pages) {
+    for (const auto &rows : pageRows) {
         step(progress, done++, total);
         if (row > 0 && breaks.size() < 1023)
             breaks.push_back(row);
-        for (const auto &cells : rowsOf(page, true)) {
+        for (const auto &cells : rows) {
             double height = 0;
-            for (size_t c = 0; c < cells.size(); ++c) {
-                const Item *it = cells[c];
-                const int col = columnOf(it->rect.left());
-                if (it->kind != Item::Kind::Text && it->kind != Item::Kind::RichText) {
+            for (const Cell &cell : cells) {
+                const Item *it = cell.item;
+                const int col = cell.col;
+                height = std::max(height, it->rect.height());
+                if (!cell.text()) {
                     const QImage img = renderItemImage(*it, 192);
                     images.push_back(png(img));
                     lxw_image_options opt{};
@@ -812,26 +866,20 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
                         ws, row, lxw_col_t(col),
                         reinterpret_cast<const unsigned char *>(images.back().constData()),
                         size_t(images.back().size()), &opt);
-                    height = std::max(height, it->rect.height());
                     continue;
                 }
-                height = std::max(height, it->rect.height());
-                int last = lastColumnBefore(it->rect.right());
-                if (c + 1 < cells.size())
-                    last = std::min(last, columnOf(cells[c + 1]->rect.left()) - 1);
                 const bool wrap = it->lines.size() > 1;
-                const QString shown = it->text();
-                const std::optional<Amount> amount = amountOf(shown);
+                const std::optional<Amount> amount = textColumn[size_t(col)] ? std::nullopt : cell.amount;
                 lxw_format *f = format(it->style, wrap, amount ? amount->decimals : -1);
-                if (last > col)
-                    worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(last), "", f);
+                if (cell.last > col)
+                    worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(cell.last), "", f);
                 else
                     columnWidths[col] = std::max(columnWidths[col], it->rect.width());
                 // A merged range holds its value in its first cell.
                 if (amount)
                     worksheet_write_number(ws, row, lxw_col_t(col), amount->value, f);
                 else
-                    worksheet_write_string(ws, row, lxw_col_t(col), shown.toUtf8().constData(), f);
+                    worksheet_write_string(ws, row, lxw_col_t(col), it->text().toUtf8().constData(), f);
             }
             worksheet_set_row(ws, row, height * 72 / 25.4, nullptr);
             ++row;

@@ -25,9 +25,14 @@ void exportPdf(const PreparedReport &report, const QString &path, const Progress
 // All pages in one HTML file, each page laid out as printed.
 void exportHtml(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One sheet; the objects of each page go into a grid of rows and columns,
-// with a page break between pages. A text that is an amount (amountOf) goes
-// in as a number, shown with as many decimals as the page shows; every other
-// cell holds its text as printed.
+// with a page break between pages; a text that spans columns belongs to its
+// first. Each column is either numbers or text. Its header (the title, the
+// column's caption on every page, a total's label, the page footer) is what
+// the template's objects that print no amount in the column put there, and
+// stays text. The rest is its data, whose amounts (amountOf) go in as
+// numbers, shown with as many decimals as the page shows, only when every
+// text of its data is one: a code column with "0012" beside "17" is text
+// whole. Every cell shows as printed.
 void exportXlsx(const PreparedReport &report, const QString &path, const Progress &progress = {});
 void exportRtf(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One image per page: `path` for the first, "name.2.jpg" and so on for the

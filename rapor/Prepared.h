@@ -33,7 +33,11 @@ struct Item {
     Kind kind = Kind::Text;
     QRectF rect; // mm from the paper's top-left corner
     // Text: the wrapped lines as laid out and the style; `clip` when the text
-    // does not fit its box and has to be cut at the edge.
+    // does not fit its box and has to be cut at the edge. Every object of the
+    // template prints in a style of its own (a cross-tab in one for its
+    // captions, one for its cells and one for its totals), so the items one
+    // object printed share it: the spreadsheet export tells a column's data
+    // from its captions by it.
     int style = -1;
     QStringList lines;
     bool clip = false;

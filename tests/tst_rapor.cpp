@@ -462,6 +462,26 @@ QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &baslikla
     return out;
 }
 
+// An exported sheet's rows as our own reader and as an office suite set to
+// Turkish read them, each under the reader's name; `hata` tells why the
+// office suite could not.
+QList<std::pair<QString, QList<QList<TabloHucresi>>>> tabloOkumalari(const QString &xlsx, QString *hata) {
+    QList<QList<TabloHucresi>> okunan;
+    const XlsxOku::Sayfa sayfa = XlsxOku::Oku(xlsx);
+    for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
+        QList<TabloHucresi> satir;
+        for (const QString &r : refler)
+            satir << TabloHucresi{sayfa.SayiMi(r) ? QStringLiteral("float") : QStringLiteral("string"),
+                                  sayfa.hucreler[r], sayfa.Gorunen(r)};
+        okunan << satir;
+    }
+    const QFileInfo dosya(xlsx);
+    *hata = libreOfficeIle({xlsx}, dosya.path(), QStringLiteral("fods"));
+    return {{QStringLiteral("XlsxOku"), okunan},
+            {QStringLiteral("LibreOffice"),
+             fodsSatirlari(dosya.dir().filePath(dosya.completeBaseName() + QStringLiteral(".fods")))}};
+}
+
 rapor::PreparedReport sayfalar(int n) {
     rapor::PreparedReport r;
     r.title = QStringLiteral("uzun");
@@ -928,15 +948,17 @@ class RaporTesti : public QObject {
         }
     }
 
-    // The debtors list in a spreadsheet: each balance and the total are
-    // numbers that add up, shown as the page shows them; member codes, the
-    // identity number and the phone numbers stay the page's text.
+    // The debtors list in a spreadsheet: each balance, the count and the
+    // total are numbers that add up, shown as the page shows them; member
+    // codes, the identity number and the phone numbers stay the page's text.
+    // The code column is text whole: "17" reads as an amount, but beside
+    // "1017" and "0012" it would sort and sum apart from them.
     void xlsxTutarlariSayidir() {
         TestOrtam ortam;
         const QList<QStringList> uyeler = {
             {"0012", "AYŞE YILMAZ", "12345678901", "02161234567", "", "05321234567", "KADIKÖY", "1.234,50"},
-            {"1013", "BURCU ŞEN", "", "", "5321234567", "", "", "250,00"},
-            {"2048", "CEREN AK", "", "", "", "05551112233", "", "12"},
+            {"17", "BURCU ŞEN", "", "", "5321234567", "", "", "250,00"},
+            {"1017", "CEREN AK", "", "", "", "05551112233", "", "12"},
             {"0500", "DENİZ ÖZ", "", "", "", "", "", "-3,5"},
             {"10001", "EMRE TAŞ", "", "", "", "", "ŞİŞLİ", "1.000.000,05"},
         };
@@ -947,27 +969,16 @@ class RaporTesti : public QObject {
         const QString xlsx = dizin.filePath(QStringLiteral("borclular.xlsx"));
         rapor::exportXlsx(HazirRapor(ortam), xlsx);
 
-        // Read by our own reader and by an office suite set to Turkish.
-        QList<QList<TabloHucresi>> okunan;
-        const XlsxOku::Sayfa sayfa = XlsxOku::Oku(xlsx);
-        for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
-            QList<TabloHucresi> satir;
-            for (const QString &r : refler)
-                satir << TabloHucresi{sayfa.SayiMi(r) ? QStringLiteral("float") : QStringLiteral("string"),
-                                      sayfa.hucreler[r], sayfa.Gorunen(r)};
-            okunan << satir;
-        }
-        const QString hata = libreOfficeIle({xlsx}, dizin.path(), QStringLiteral("fods"));
+        QString hata;
+        const auto okumalar = tabloOkumalari(xlsx, &hata);
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
-        const auto ofis = fodsSatirlari(dizin.filePath(QStringLiteral("borclular.fods")));
-
         QStringList kodlar;
         for (const QStringList &u : uyeler)
             kodlar << u.first();
-        for (const auto &[okuyan, satirlar] :
-             {std::pair{"XlsxOku", okunan}, std::pair{"LibreOffice", ofis}}) {
+        for (const auto &[okuyan, satirlar] : okumalar) {
             int bulunan = 0;
             qint64 bakiyeler = 0, toplamDegeri = -1;
+            QString sayi;
             for (const QList<TabloHucresi> &satir : satirlar) {
                 QStringList metinler;
                 for (const TabloHucresi &h : satir)
@@ -975,6 +986,8 @@ class RaporTesti : public QObject {
                 if (metinler == QStringList{QStringLiteral("Toplam Tutar:"), toplam} &&
                     satir[1].tur == QLatin1String("float"))
                     toplamDegeri = qRound64(satir[1].deger.toDouble() * 100);
+                if (metinler == QStringList{QStringLiteral("Borçlu Üye:"), QStringLiteral("5")})
+                    sayi = satir[1].tur;
                 const int i = satir.isEmpty() ? -1 : int(kodlar.indexOf(metinler.first()));
                 if (i < 0)
                     continue;
@@ -990,6 +1003,112 @@ class RaporTesti : public QObject {
             }
             QCOMPARE(bulunan, int(uyeler.size()));
             QCOMPARE(toplamDegeri, bakiyeler);
+            QCOMPARE(sayi, QStringLiteral("float"));
+        }
+    }
+
+    // Captions standing in number columns leave them numbers: in the
+    // amounts' column the title's date, the caption on every page and the
+    // page footer, in the quantities' column a total's label. Over two pages
+    // every quantity and amount is a number, every caption text as printed,
+    // and the total is the amounts' sum.
+    void xlsxBasliklariSayiSutununuBozmaz() {
+        TestOrtam ortam;
+        static const QStringList tutarlar{"1.234,50", "12", "-3,5", "250,00", "0,05"};
+        QList<QStringList> satirlar;
+        qint64 kurus = 0;
+        TabloOlustur(QStringLiteral("tablo_glr"), kSutunlar);
+        for (int i = 0; i < 60; ++i) {
+            satirlar << QStringList{QString::number(i % 3 + 1),
+                                    QStringLiteral("ÜRÜN %1").arg(i, 2, 10, QLatin1Char('0')),
+                                    tutarlar[i % tutarlar.size()]};
+            kurus += qRound64(rapor::amountOf(satirlar.last()[2])->value * 100);
+            for (int a = 0; a < 3; ++a)
+                AlanEkle(QStringLiteral("S%1").arg(a + 1), satirlar.last()[a], a == 0);
+            KayitEkle(QStringLiteral("tablo_glr"));
+        }
+        const QString toplam = tlBicimi(kurus);
+        RaporYukle(sablonYaz(ortam, QStringLiteral("satis_tutarlari.fr3"),
+                             QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Report Name="satis_tutarlari" Version="1">
+  <DataPage Name="Data">
+    <Database Name="Baglanti" DatabaseName="FRData.db"/>
+    <Query Name="tablo_glr" Database="Baglanti">Select * from TABLO_GLR</Query>
+  </DataPage>
+  <Page Name="Page1" Paper="A4" LeftMargin="15" TopMargin="12" RightMargin="15" BottomMargin="12">
+    <ReportTitle Name="ReportTitle1" Height="8">
+      <Memo Name="Memo10" Left="0" Top="0" Width="100" Height="6">SATIŞ TUTARLARI</Memo>
+      <Memo Name="Memo11" Left="100" Top="0" Width="30" Height="6"></Memo>
+    </ReportTitle>
+    <PageHeader Name="PageHeader1" Height="7">
+      <Memo Name="Memo4" Left="0" Top="0" Width="20" Height="7" Bold="true" HAlign="Right">Adet</Memo>
+      <Memo Name="Memo5" Left="20" Top="0" Width="80" Height="7" Bold="true">Ürün</Memo>
+      <Memo Name="Memo6" Left="100" Top="0" Width="30" Height="7" Bold="true" HAlign="Right">Tutar</Memo>
+    </PageHeader>
+    <MasterData Name="MasterData1" Height="6" DataSet="tablo_glr">
+      <Memo Name="Memo1" Left="0" Top="0" Width="20" Height="6" HAlign="Right">[TABLO_GLR."S1"]</Memo>
+      <Memo Name="Memo2" Left="20" Top="0" Width="80" Height="6">[TABLO_GLR."S2"]</Memo>
+      <Memo Name="Memo3" Left="100" Top="0" Width="30" Height="6" HAlign="Right">[TABLO_GLR."S3"]</Memo>
+    </MasterData>
+    <ReportSummary Name="ReportSummary1" Height="8">
+      <Memo Name="Memo7" Left="0" Top="1" Width="100" Height="6" Bold="true">Toplam:</Memo>
+      <Memo Name="Memo9" Left="100" Top="1" Width="30" Height="6" Bold="true" HAlign="Right"></Memo>
+    </ReportSummary>
+    <PageFooter Name="PageFooter1" Height="8">
+      <Memo Name="Memo8" Left="100" Top="1" Width="80" Height="6">Sayfa [Page#] / [TotalPages#]</Memo>
+    </PageFooter>
+  </Page>
+</Report>
+)")),
+                   QStringLiteral("Page1"));
+        BantBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+        MemoYaz(QStringLiteral("Memo11"), QStringLiteral("01.03.2024"));
+        MemoYaz(QStringLiteral("Memo9"), toplam);
+        RaporGoster();
+        QCOMPARE(mesajlar(), QStringList());
+        const auto hazir = HazirRapor(ortam);
+        QCOMPARE(hazir.pages.size(), size_t(2));
+        QTemporaryDir dizin;
+        const QString xlsx = dizin.filePath(QStringLiteral("satislar.xlsx"));
+        rapor::exportXlsx(hazir, xlsx);
+
+        QString hata;
+        const auto okumalar = tabloOkumalari(xlsx, &hata);
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        const QList<QStringList> basliklar = {
+            {QStringLiteral("SATIŞ TUTARLARI"), QStringLiteral("01.03.2024")},
+            {QStringLiteral("Adet"), QStringLiteral("Ürün"), QStringLiteral("Tutar")},
+            {QStringLiteral("Sayfa 1 / 2")},
+            {QStringLiteral("Adet"), QStringLiteral("Ürün"), QStringLiteral("Tutar")},
+            {QStringLiteral("Sayfa 2 / 2")}};
+        for (const auto &[okuyan, okunan] : okumalar) {
+            QList<QStringList> veri, yazilar;
+            qint64 tutarToplami = 0, toplamDegeri = -1;
+            for (const QList<TabloHucresi> &satir : okunan) {
+                QStringList metinler, turler;
+                for (const TabloHucresi &h : satir) {
+                    metinler << h.metin;
+                    turler << h.tur;
+                }
+                const QString bilgi = okuyan + QStringLiteral(": ") + metinler.join(QLatin1Char('|')) +
+                                      QLatin1Char(' ') + turler.join(QLatin1Char('|'));
+                if (metinler.size() == 3 && metinler[1].startsWith(QStringLiteral("ÜRÜN "))) {
+                    QVERIFY2(turler == QStringList({"float", "string", "float"}), qPrintable(bilgi));
+                    tutarToplami += qRound64(satir[2].deger.toDouble() * 100);
+                    veri << metinler;
+                } else if (metinler == QStringList{QStringLiteral("Toplam:"), toplam}) {
+                    QVERIFY2(turler == QStringList({"string", "float"}), qPrintable(bilgi));
+                    toplamDegeri = qRound64(satir[1].deger.toDouble() * 100);
+                } else {
+                    QVERIFY2(!turler.contains(QStringLiteral("float")), qPrintable(bilgi));
+                    if (!metinler.isEmpty()) // the office suite's rows past the last
+                        yazilar << metinler;
+                }
+            }
+            QCOMPARE(veri, satirlar);
+            QCOMPARE(yazilar, basliklar);
+            QCOMPARE(tutarToplami, kurus);
+            QCOMPARE(toplamDegeri, kurus);
         }
     }
 
