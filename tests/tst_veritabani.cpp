@@ -738,11 +738,10 @@ private slots:
         const QDir program(QStringLiteral(VELMIRA_PROGRAM_DIR));
         for (const QString &d : program.entryList({"*.db"}, QDir::Files, QDir::Name))
             QTest::addRow("%s", qPrintable(d)) << d << false;
-        const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
-        for (const QString &sema : eski.entryList({"*.sql"}, QDir::Files, QDir::Name))
-            if (sema != "uye_degisiklikleri.sql")
-                QTest::addRow("%s yenilenmiş", qPrintable(QFileInfo(sema).completeBaseName()))
-                    << QFileInfo(sema).completeBaseName() + ".db" << true;
+        for (const QString &d : program.entryList({"*.db"}, QDir::Files, QDir::Name)) {
+            const QString kok = QFileInfo(d).completeBaseName();
+            if (SevkSemasi(kok, "2") != SevkSemasi(kok)) QTest::addRow("%s yenilenmiş", qPrintable(kok)) << d << true;
+        }
     }
     void kabukYazarDenetlerSikistirir() {
         QFETCH(QString, dosya);

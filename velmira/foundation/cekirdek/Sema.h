@@ -64,8 +64,12 @@ struct YenilemeHatasi {
 QStringList VeritabanlariniYenile(const YenilemeIzleyici &izle = {}, QList<YenilemeHatasi> *hatalar = nullptr);
 
 // The text of the schema file a shipped database file is made from, by the
-// file's stem ("data" for data.db); empty when there is none.
-QByteArray SevkSemasi(const QString &kok);
+// file's stem ("data" for data.db); empty when there is none. With `surum`,
+// the text an earlier version (a folder of shipped/sema/onceki) made the file
+// from, today's where that version made it as today.
+QByteArray SevkSemasi(const QString &kok, const QString &surum = {});
+// The earlier versions whose schema texts are kept, oldest first.
+QStringList OncekiSurumler();
 
 // Checks a database file that is to replace one of the program folder's (a
 // restore) against the schema the program ships for it: every table of the
