@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
@@ -64,6 +65,26 @@ QStringList EskiSemaKur(const QString &klasor, const QString &surum) {
         dosyalar << dosya;
     }
     return dosyalar;
+}
+
+QStringList SemaListesi(const QString &yol) {
+    sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Oku);
+    QStringList kayitlar;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "select type, name, tbl_name, sql from sqlite_master where sql is not null", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList k;
+        for (int i = 0; i < 4; ++i)
+            k << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+        k[3].replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"([^\"]+)\"")),
+                     QStringLiteral("CREATE TABLE \\1"));
+        kayitlar << k.join(QStringLiteral(" | "));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    kayitlar.sort();
+    return kayitlar;
 }
 
 TestOrtam::TestOrtam()

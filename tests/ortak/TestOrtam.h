@@ -43,6 +43,11 @@ void ProgramlariKopyala(const QString &hedef);
 // functions. Returns the files' names, in order.
 QStringList EskiSemaKur(const QString &klasor, const QString &surum = QStringLiteral("2"));
 
+// A database file's tables, indexes and triggers as stored, one line each
+// ("type | name | table | statement"), sorted; a table's name as the
+// statement that made it wrote it, with or without quotes.
+QStringList SemaListesi(const QString &yol);
+
 // The header texts of a list that its columns cut: a section narrower than
 // its text with the header's margins on both sides. Hidden columns do not count.
 QStringList KesikBasliklar(const QTreeView *liste);

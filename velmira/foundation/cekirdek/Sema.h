@@ -44,11 +44,15 @@ struct YenilemeDurumu {
 using YenilemeIzleyici = std::function<void(const YenilemeDurumu &)>;
 
 // Brings a file written by an earlier version to today's schema in one
-// transaction, every row kept: tables with columns declared COLLATE TR are
-// made anew without it, and the indexes over the program's own functions are
-// replaced by today's (the date indexes) or dropped. A file that needs
-// nothing is only read (and `izle` is not called). Returns whether the file
-// was changed; a failure leaves the file as it was and throws VeriHatasi.
+// transaction, every row kept: a table as an earlier version made it
+// (SevkSemasi with the version) is made anew as today's, with its rows; an
+// earlier version's index on a table that is then today's, and an earlier
+// version's trigger, give way to today's; today's indexes such a table lacks
+// are made. Besides, any other table with columns declared COLLATE TR is made
+// anew without it, and any index over the program's own functions is
+// dropped. What the program does not know is left as it is. A file that
+// needs nothing is only read (and `izle` is not called). Returns whether the
+// file was changed; a failure leaves the file as it was and throws VeriHatasi.
 bool SemaYenile(Baglanti &baglanti, const YenilemeIzleyici &izle = {});
 
 // A file that could not be brought over, and why in words (with its name).
