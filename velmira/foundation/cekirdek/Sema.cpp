@@ -189,6 +189,8 @@ QString tanim(const QString &sql) {
     return l.join(QLatin1Char(' '));
 }
 
+bool sanalMi(const QString &tanim) { return tanim.startsWith(QLatin1String("CREATE VIRTUAL ")); }
+
 QString anahtar(const QString &tur, const QString &ad) { return tur + QLatin1Char(':') + ad.toLower(); }
 
 // What the program makes in a database file of its own.
@@ -479,13 +481,29 @@ QString SemaDenetle(sqlite3 *db, const QString &dosya) {
         return VeritabaniHatasiMetni(dosya, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
     QSet<QString> tablolar;
     QStringList yabancilar;
+    const auto yabanci = [&](const QString &ne, const QString &ad) {
+        yabancilar << QStringLiteral("%1: VERİTABANINDA PROGRAMIN YAPMADIĞI BİR %2 VAR: %3").arg(dosya, ne, ad);
+    };
     for (const SemaKaydi &k : std::as_const(sema)) {
-        if (k.tur == QLatin1String("table")) tablolar.insert(k.ad.toLower());
-        else if (k.tur == QLatin1String("view"))
-            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR GÖRÜNÜM VAR: ") + k.ad;
-        // A trigger runs with every change of its table: only the program's own, as today.
-        else if (k.tur == QLatin1String("trigger") && sevk.bugunTanimi.value(anahtar(k.tur, k.ad)) != tanim(k.sql))
-            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: ") + k.ad;
+        const QString t = tanim(k.sql);
+        // One of the program's objects, and whether as one of its versions made it.
+        const auto tanimlar = sevk.tanimlar.constFind(anahtar(k.tur, k.ad));
+        const bool programin = tanimlar != sevk.tanimlar.cend(), yaptigi = programin && tanimlar->contains(t);
+        if (k.tur == QLatin1String("table")) {
+            tablolar.insert(k.ad.toLower());
+            if (sanalMi(t)) yabanci(QStringLiteral("SANAL TABLO"), k.ad);
+            else if (programin && !yaptigi)
+                yabancilar << QStringLiteral("%1: %2 TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL").arg(dosya, k.ad);
+        } else if (k.tur == QLatin1String("view")) {
+            yabanci(QStringLiteral("GÖRÜNÜM"), k.ad);
+        } else if (k.tur == QLatin1String("index")) {
+            // An index of a table the program does not know may stay with it.
+            if (!yaptigi && (programin || sevk.tanimlar.contains(anahtar(QStringLiteral("table"), k.tablo))))
+                yabanci(QStringLiteral("DİZİN"), k.ad);
+        } else if (k.tur == QLatin1String("trigger") && !yaptigi) {
+            // A trigger runs with every change of its table: only the program's own.
+            yabanci(QStringLiteral("TETİKLEYİCİ"), k.ad);
+        }
     }
     QStringList eksik;
     for (const QString &t : sevk.tablolar)

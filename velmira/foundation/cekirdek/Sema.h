@@ -76,10 +76,13 @@ QByteArray SevkSemasi(const QString &kok, const QString &surum = {});
 QStringList OncekiSurumler();
 
 // Checks a database file that is to replace one of the program folder's (a
-// restore) against the schema the program ships for it: every table of the
-// shipped file is there, and there is no view and no trigger but those the
-// program makes itself, as it makes them. An earlier version's file (its
-// tables declared otherwise, its indexes on other expressions) passes: the
-// start-up brings it over. Returns the empty text, or what is wrong in words
-// with the file's name.
+// restore) against what this version and the earlier ones make in it: every
+// table of today's shipped file is there; every table, index and trigger of
+// the program's is as one of those versions made it (columns, types,
+// constraints; spaces, comments, quotes around names and the case of
+// keywords aside); no index on one of the program's tables and no trigger
+// but the program's own; no view and no virtual table. A table the program
+// does not know (with its indexes) may stay: the program never reads it.
+// Returns the empty text, or what is wrong in words with the file's name and
+// the object's.
 QString SemaDenetle(sqlite3 *db, const QString &dosya);
