@@ -72,26 +72,6 @@ class VeritabaniTesti : public QObject {
         return satirlar;
     }
 
-    // A file's tables, indexes and triggers as stored; a table's name as
-    // the statement that made it wrote it, with or without quotes.
-    static QStringList sema(const QString &yol) {
-        sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Oku);
-        QStringList kayitlar;
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "select type, name, tbl_name, sql from sqlite_master where sql is not null", -1,
-                           &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList k;
-            for (int i = 0; i < 4; ++i) k << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
-            k[3].replace(QRegularExpression("^CREATE TABLE \"([^\"]+)\""), "CREATE TABLE \\1");
-            kayitlar << k.join(" | ");
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        kayitlar.sort();
-        return kayitlar;
-    }
-
     // Runs the plain sqlcipher shell, with nothing of the program loaded, on
     // a file: with the key, a row into every table (a date in each date
     // column, so that every index takes an entry), the integrity check and
@@ -738,11 +718,10 @@ private slots:
         const QDir program(QStringLiteral(VELMIRA_PROGRAM_DIR));
         for (const QString &d : program.entryList({"*.db"}, QDir::Files, QDir::Name))
             QTest::addRow("%s", qPrintable(d)) << d << false;
-        const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
-        for (const QString &sema : eski.entryList({"*.sql"}, QDir::Files, QDir::Name))
-            if (sema != "uye_degisiklikleri.sql")
-                QTest::addRow("%s yenilenmiş", qPrintable(QFileInfo(sema).completeBaseName()))
-                    << QFileInfo(sema).completeBaseName() + ".db" << true;
+        for (const QString &d : program.entryList({"*.db"}, QDir::Files, QDir::Name)) {
+            const QString kok = QFileInfo(d).completeBaseName();
+            if (SevkSemasi(kok, "2") != SevkSemasi(kok)) QTest::addRow("%s yenilenmiş", qPrintable(kok)) << d << true;
+        }
     }
     void kabukYazarDenetlerSikistirir() {
         QFETCH(QString, dosya);
@@ -766,15 +745,27 @@ private slots:
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
     }
 
-    // Files of the previous schema are brought to today's at start-up, one
+    // Files an earlier version made are brought to today's at start-up, one
     // transaction each: every row stays with its key, AUTOINCREMENT never
     // hands out a deleted row's key again, the schema is the shipped one
-    // (so the statements find the same indexes), and a file already brought
-    // over is only read.
+    // (the statements find the same indexes, the member log's triggers are
+    // today's), and a file of today's schema, or one already brought over,
+    // is only read.
+    void eskiSemaYenilenir_data() {
+        QTest::addColumn<QString>("surum");
+        QTest::addColumn<QStringList>("dosyalar"); // the files that version made otherwise
+        QTest::newRow("üye kaydının ilk tetikleyicileri") << "1" << QStringList{"musteriler.db"};
+        QTest::newRow("önceki sürüm") << "2"
+                                      << QStringList{"data.db",     "gelirgider.db", "musteriler.db", "personel.db",
+                                                     "personeldata.db", "tanimlar.db", "urunler.db", "uye_notlar.db"};
+        QTest::newRow("ilk metin tarih dizinleri") << "3" << QStringList{"data.db", "gelirgider.db"};
+    }
     void eskiSemaYenilenir() {
+        QFETCH(QString, surum);
+        QFETCH(QStringList, dosyalar);
         TestOrtam ortam;
-        const QStringList eskiler = eskiDosyalariKur(ortam);
-        QCOMPARE(eskiler.size(), 8);
+        const QStringList eskiler = EskiSemaKur(ortam.Klasor(), surum);
+        QCOMPARE(eskiler, dosyalar);
         const QStringList tarihler{"02.01.2024 10:00:00", "01.01.2024", "tarih değil", "", "31.12.2023 23:59:59"};
         QHash<QString, QStringList> once;
         for (const QString &dosya : eskiler) {
@@ -799,21 +790,37 @@ private slots:
             once[dosya] = butunSatirlar(dosya);
         }
         Baglanti::HepsiniKapat();
+        const auto baytlar = [&] {
+            QMap<QString, QByteArray> m;
+            for (const QString &d : QDir(ortam.Klasor()).entryList({"*.db"}, QDir::Files)) {
+                QFile f(ortam.Dosya(d));
+                m.insert(d, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            }
+            return m;
+        };
+        auto bugunkuler = baytlar();
+        for (const QString &dosya : eskiler) bugunkuler.remove(dosya);
 
         QStringList yenilenen = VeritabanlariniYenile();
         yenilenen.sort();
         QCOMPARE(yenilenen, eskiler);
         for (const QString &dosya : eskiler) {
             QCOMPARE(butunSatirlar(dosya), once[dosya]);
-            QCOMPARE(sema(ortam.Dosya(dosya)), sema(QStringLiteral(VELMIRA_PROGRAM_DIR "/") + dosya));
+            QCOMPARE(SemaListesi(ortam.Dosya(dosya)), SemaListesi(QStringLiteral(VELMIRA_PROGRAM_DIR "/") + dosya));
         }
+        Baglanti::HepsiniKapat();
+        const auto sonra = baytlar();
+        for (auto it = bugunkuler.cbegin(); it != bugunkuler.cend(); ++it)
+            QVERIFY2(sonra.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(VeritabanlariniYenile(), QStringList());
+        Baglanti::HepsiniKapat();
+        QVERIFY(baytlar() == sonra);
+        if (!eskiler.contains("musteriler.db")) return;
         // A new row gets a key after every key given out before.
         Baglanti b("musteriler.db");
         const QString sonKod = once["musteriler.db"].filter(QRegularExpression("^sqlite_sequence: KAYITLAR")).value(0);
         b.Calistir("insert into KAYITLAR(adisoyadi) values('YENİ')");
         QCOMPARE(QString::number(b.SonEklenenKod()), QString::number(sonKod.section(QChar(0x1f), 1).toLongLong() + 1));
-        Baglanti::HepsiniKapat();
-        QCOMPARE(VeritabanlariniYenile(), QStringList());
     }
 
     // The start's upgrade shows a window that names the file being brought
@@ -896,7 +903,7 @@ private slots:
             });
         }
         Baglanti::HepsiniKapat();
-        const QStringList semaOnce = sema(kucuk.filePath("data.db"));
+        const QStringList semaOnce = SemaListesi(kucuk.filePath("data.db"));
         const QStringList satirlarOnce = butunSatirlar("data.db");
         Baglanti::HepsiniKapat();
 
@@ -908,10 +915,11 @@ private slots:
         QVERIFY2(m[0].metin.startsWith(QString::fromUtf8("VERİTABANI YENİ SÜRÜME UYARLANAMADI. PROGRAM DOSYAYI OLDUĞU "
                                                          "GİBİ KULLANACAK.\ndata.db: DİSKTE YETERLİ BOŞ YER YOK")),
                  qPrintable(m[0].metin));
-        QCOMPARE(sema(kucuk.filePath("data.db")), semaOnce);
+        QCOMPARE(SemaListesi(kucuk.filePath("data.db")), semaOnce);
         QCOMPARE(butunSatirlar("data.db"), satirlarOnce);
         Baglanti::HepsiniKapat();
-        QCOMPARE(sema(kucuk.filePath("musteriler.db")), sema(QStringLiteral(VELMIRA_PROGRAM_DIR "/musteriler.db")));
+        QCOMPARE(SemaListesi(kucuk.filePath("musteriler.db")),
+                 SemaListesi(QStringLiteral(VELMIRA_PROGRAM_DIR "/musteriler.db")));
     }
 
     // A file whose bringing over fails part-way is left exactly as it was
@@ -926,14 +934,14 @@ private slots:
             b.Calistir("create table KAYITLAR_sema_yeni (a)");
         }
         Baglanti::HepsiniKapat();
-        const QStringList semaOnce = sema(ortam.Dosya("musteriler.db"));
+        const QStringList semaOnce = SemaListesi(ortam.Dosya("musteriler.db"));
         const QStringList satirlarOnce = butunSatirlar("musteriler.db");
         Baglanti::HepsiniKapat();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^musteriler\\.db: "));
         const QStringList yenilenen = VeritabanlariniYenile();
         QVERIFY(!yenilenen.contains("musteriler.db"));
         QCOMPARE(yenilenen.size(), eskiler.size() - 1);
-        QCOMPARE(sema(ortam.Dosya("musteriler.db")), semaOnce);
+        QCOMPARE(SemaListesi(ortam.Dosya("musteriler.db")), semaOnce);
         QCOMPARE(butunSatirlar("musteriler.db"), satirlarOnce);
     }
 

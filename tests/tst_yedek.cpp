@@ -520,30 +520,77 @@ private slots:
     void gecersizArsivReddedilir_data() {
         QTest::addColumn<QString>("bozma");
         QTest::addColumn<QStringList>("beklenen"); // parts of the message
-        QTest::newRow("şifresiz data.db") << "sifresiz" << QStringList{"data.db", "ANAHTARIYLA AÇILAMADI"};
-        QTest::newRow("başı sıfırlanmış") << "sifirla" << QStringList{"data.db", "ANAHTARIYLA AÇILAMADI"};
-        QTest::newRow("metin dosyası") << "metin" << QStringList{"data.db", "ANAHTARIYLA AÇILAMADI"};
-        QTest::newRow("şifreli FRData.db") << "frdata" << QStringList{"FRData.db", "VERİTABANI DOSYASI DEĞİL"};
-        QTest::newRow("bozuk sayfa") << "sayfa" << QStringList{"musteriler.db", "BOZUK"};
-        QTest::newRow("boş parola.db") << "bos" << QStringList{"parola.db", "HİÇ TABLO YOK"};
-        QTest::newRow("aynı ad iki kez") << "ikikez" << QStringList{"AYNI ADLA İKİ KAYIT", "parola.db"};
-        QTest::newRow("eksik dosya") << "eksik" << QStringList{"urunler.db", "YEDEK DOSYASINDA BULUNAMADI"};
-        QTest::newRow("yalnız dizinde ad değişmiş") << "dizin" << QStringList{"QDX03022025140509.zip", "BOZUK"};
-        QTest::newRow("addaki satır sonu") << "satirsonu" << QStringList{"GEÇERSİZ BİR KAYIT ADI", "a\\x0ab.jpg"};
-        QTest::newRow("addaki sekme") << "sekme" << QStringList{"GEÇERSİZ BİR KAYIT ADI", "\\x09"};
-        QTest::newRow("boş yer yetmez") << "yer" << QStringList{"DİSKTE YETERLİ BOŞ YER YOK", "GEREKEN"};
+        // A schema not the program's: the file and the statements that change it.
+        QTest::addColumn<QByteArray>("dosya");
+        QTest::addColumn<QByteArray>("sql");
+        const auto bozuk = [](const char *ad, const char *bozma, const QStringList &beklenen) {
+            QTest::newRow(ad) << QString(bozma) << beklenen << QByteArray() << QByteArray();
+        };
+        const auto sema = [](const char *ad, const QByteArray &dosya, const QByteArray &sql, const QString &metin) {
+            const QStringList beklenen{QString::fromUtf8(dosya + ": "), metin};
+            QTest::newRow(ad) << QString("sema") << beklenen << dosya << sql;
+        };
+        bozuk("şifresiz data.db", "sifresiz", {"data.db", "ANAHTARIYLA AÇILAMADI"});
+        bozuk("başı sıfırlanmış", "sifirla", {"data.db", "ANAHTARIYLA AÇILAMADI"});
+        bozuk("metin dosyası", "metin", {"data.db", "ANAHTARIYLA AÇILAMADI"});
+        bozuk("şifreli FRData.db", "frdata", {"FRData.db", "VERİTABANI DOSYASI DEĞİL"});
+        bozuk("bozuk sayfa", "sayfa", {"musteriler.db", "BOZUK"});
+        bozuk("boş parola.db", "bos", {"parola.db", "HİÇ TABLO YOK"});
+        bozuk("aynı ad iki kez", "ikikez", {"AYNI ADLA İKİ KAYIT", "parola.db"});
+        bozuk("eksik dosya", "eksik", {"urunler.db", "YEDEK DOSYASINDA BULUNAMADI"});
+        bozuk("yalnız dizinde ad değişmiş", "dizin", {"QDX03022025140509.zip", "BOZUK"});
+        bozuk("addaki satır sonu", "satirsonu", {"GEÇERSİZ BİR KAYIT ADI", "a\\x0ab.jpg"});
+        bozuk("addaki sekme", "sekme", {"GEÇERSİZ BİR KAYIT ADI", "\\x09"});
+        bozuk("boş yer yetmez", "yer", {"DİSKTE YETERLİ BOŞ YER YOK", "GEREKEN"});
+        bozuk("şifreli kayıt", "sifreli", {"data.db", "KAYIT ŞİFRELİ"});
         // Files that open and are whole, but would break the salon's work.
-        QTest::newRow("eksik tablo") << "tablo" << QStringList{"data.db", "OLMASI GEREKEN TABLO YOK: CARIKART"};
-        QTest::newRow("yabancı tetikleyici")
-            << "tetik" << QStringList{"data.db", "PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: defteri_sil"};
-        QTest::newRow("programınki gibi adlanmış tetikleyici")
-            << "programinTetigi" << QStringList{"musteriler.db", "TETİKLEYİCİ VAR: UYE_EKLENDI"};
-        QTest::newRow("görünüm") << "gorunum" << QStringList{"data.db", "GÖRÜNÜM VAR: hepsi"};
-        QTest::newRow("şifreli kayıt") << "sifreli" << QStringList{"data.db", "KAYIT ŞİFRELİ"};
+        sema("eksik tablo", "data.db", "drop table CARIKART", "OLMASI GEREKEN TABLO YOK: CARIKART");
+        sema("yabancı tetikleyici", "data.db",
+             "create trigger defteri_sil after insert on RANDEVULAR begin delete from CARIKART; end",
+             "PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: defteri_sil");
+        sema("programınki gibi adlanmış tetikleyici", "musteriler.db",
+             "drop trigger UYE_EKLENDI; create trigger UYE_EKLENDI after insert on KAYITLAR begin delete from "
+             "KAYITLAR; end",
+             "TETİKLEYİCİ VAR: UYE_EKLENDI");
+        sema("görünüm", "data.db", "create view hepsi as select * from CARIKART", "GÖRÜNÜM VAR: hepsi");
+        // A shipped table the program reads otherwise than it stands: the
+        // sign-in, the member list or every insert would fail.
+        sema("KULLANICILAR eksik sütunlu", "parola.db",
+             "drop table KULLANICILAR; create table KULLANICILAR (kullanici_kodu INTEGER PRIMARY KEY "
+             "AUTOINCREMENT, kullanici_adi TEXT)",
+             "KULLANICILAR TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("KAYITLAR eksik sütunlu", "musteriler.db",
+             "drop table KAYITLAR; create table KAYITLAR (kodu INTEGER PRIMARY KEY AUTOINCREMENT, manuel_kod TEXT, "
+             "adisoyadi TEXT)",
+             "KAYITLAR TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("fazla sütun", "data.db", "alter table CARIKART add column notu TEXT",
+             "CARIKART TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("başka tür", "tanimlar.db",
+             "drop table GRUPLAR; create table GRUPLAR (otokod INTEGER PRIMARY KEY AUTOINCREMENT, grup_adi INTEGER)",
+             "GRUPLAR TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("CHECK(0)", "tanimlar.db",
+             "drop table UYGULAMALAR; create table UYGULAMALAR (otokod INTEGER PRIMARY KEY AUTOINCREMENT, "
+             "uygulama_adi TEXT, uygulama_fiyati TEXT, CHECK(0))",
+             "UYGULAMALAR TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("UNIQUE sütun", "tanimlar.db",
+             "drop table MESLEKLER; create table MESLEKLER (otokod INTEGER PRIMARY KEY AUTOINCREMENT, meslek_adi "
+             "TEXT UNIQUE)",
+             "MESLEKLER TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("üye adlarında UNIQUE dizin", "musteriler.db", "create unique index ad_tek on KAYITLAR (adisoyadi)",
+             "PROGRAMIN YAPMADIĞI BİR DİZİN VAR: ad_tek");
+        // The linked SQLCipher has full-text search as fts3/fts4 (no fts5) and r-trees.
+        sema("tam metin tablosu", "data.db",
+             "drop table RANDEVULAR; create virtual table RANDEVULAR using fts4(uye_adi, tarih)",
+             "PROGRAMIN YAPMADIĞI BİR SANAL TABLO VAR: RANDEVULAR");
+        sema("r-tree tablosu", "urunler.db",
+             "drop table URUNLER; create virtual table URUNLER using rtree(otokod, alt, ust)",
+             "PROGRAMIN YAPMADIĞI BİR SANAL TABLO VAR: URUNLER");
     }
     void gecersizArsivReddedilir() {
         QFETCH(QString, bozma);
         QFETCH(QStringList, beklenen);
+        QFETCH(QByteArray, dosya);
+        QFETCH(QByteArray, sql);
         TestOrtam ortam;
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
@@ -587,18 +634,8 @@ private slots:
             girdiler.emplaceBack("not\t.txt", "not");
         } else if (bozma == "yer") {
             BosAlanOlcer = [](const QString &) { return qint64(1024); };
-        } else if (bozma == "tablo") {
-            degistir("data.db", degismisVeritabani(ortam.Klasor(), "data.db", "drop table CARIKART"));
-        } else if (bozma == "tetik") {
-            degistir("data.db", degismisVeritabani(ortam.Klasor(), "data.db",
-                                                   "create trigger defteri_sil after insert on RANDEVULAR "
-                                                   "begin delete from CARIKART; end"));
-        } else if (bozma == "programinTetigi") {
-            degistir("musteriler.db", degismisVeritabani(ortam.Klasor(), "musteriler.db",
-                                                         "drop trigger UYE_EKLENDI; create trigger UYE_EKLENDI "
-                                                         "after insert on KAYITLAR begin delete from KAYITLAR; end"));
-        } else if (bozma == "gorunum") {
-            degistir("data.db", degismisVeritabani(ortam.Klasor(), "data.db", "create view hepsi as select * from CARIKART"));
+        } else if (bozma == "sema") {
+            degistir(dosya, degismisVeritabani(ortam.Klasor(), QString::fromUtf8(dosya), sql));
         }
         arsivYap(arsiv, girdiler);
         if (bozma == "sifreli") {
@@ -1117,30 +1154,53 @@ private slots:
         QCOMPARE(hazirlikKlasorleri(klasor), QStringList());
     }
 
-    // An archive an earlier version made (its tables declared otherwise, its
-    // indexes on other expressions) restores; the next start brings its
-    // files over to today's schema, every row kept.
+    // A backup of a folder whose files an earlier version made (its tables
+    // declared otherwise, its indexes and triggers as that version wrote
+    // them) restores; the next start brings those files over to today's
+    // schema, every row kept. A table the program does not know, with its
+    // index, restores and stays as it is.
+    void eskiSurumArsivi_data() {
+        QTest::addColumn<QString>("surum");
+        QTest::addColumn<QByteArray>("ek"); // run on data.db before the backup
+        QTest::newRow("üye kaydının ilk tetikleyicileri") << "1" << QByteArray();
+        QTest::newRow("önceki sürüm") << "2" << QByteArray();
+        QTest::newRow("ilk metin tarih dizinleri") << "3" << QByteArray();
+        QTest::newRow("programın bilmediği tablo")
+            << QString() << QByteArray("create table SALON_NOTLARI (notu TEXT COLLATE NOCASE UNIQUE); "
+                                       "create index SALON_NOTLARI_tarih on SALON_NOTLARI (substr(notu, 1, 10))");
+    }
     void eskiSurumArsivi() {
+        QFETCH(QString, surum);
+        QFETCH(QByteArray, ek);
         TestOrtam ortam;
-        QTemporaryDir eski;
+        QTemporaryDir eski, disari;
         ProgramKlasoruKopyala(eski.path());
-        const QStringList eskiler = EskiSemaKur(eski.path());
-        {
-            sqlite3 *db = Baglanti::DosyaAc(eski.filePath("musteriler.db"), Ayarlar::VeritabaniSifresi());
-            QCOMPARE(sqlite3_exec(db, "insert into KAYITLAR(adisoyadi) values('ESKİ ÜYE')", nullptr, nullptr, nullptr),
-                     SQLITE_OK);
+        const QStringList eskiler = surum.isEmpty() ? QStringList() : EskiSemaKur(eski.path(), surum);
+        QCOMPARE(eskiler.isEmpty(), surum.isEmpty());
+        for (const auto &[dosya, sql] : {std::pair<QString, QByteArray>{"musteriler.db", "insert into KAYITLAR(adisoyadi) "
+                                                                                         "values('ESKİ ÜYE')"},
+                                         {"data.db", ek}}) {
+            sqlite3 *db = Baglanti::DosyaAc(eski.filePath(dosya), Ayarlar::VeritabaniSifresi());
+            QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close_v2(db);
         }
-        const QString arsiv = eski.filePath("QDX03022025140509.zip");
-        QList<QPair<QByteArray, QByteArray>> girdiler;
-        for (const QString &ad : YedekVeritabanlari()) girdiler.emplaceBack(ad.toUtf8(), oku(eski.filePath(ad)));
-        arsivYap(arsiv, girdiler);
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(eski.path(), arsiv), QString());
+        const QStringList ekTablosu = ek.isEmpty() ? QStringList() : SemaListesi(eski.filePath("data.db"));
 
         QCOMPARE(YedekArsiviAc(arsiv, ortam.Klasor()), QString());
         QStringList yenilenen = VeritabanlariniYenile();
         yenilenen.sort();
         QCOMPARE(yenilenen, eskiler);
         QCOMPARE(Baglanti("musteriler.db").Deger("select adisoyadi from KAYITLAR"), QString::fromUtf8("ESKİ ÜYE"));
+        Baglanti::HepsiniKapat();
+        for (const QString &dosya : eskiler)
+            QCOMPARE(SemaListesi(ortam.Dosya(dosya)), SemaListesi(QStringLiteral(VELMIRA_PROGRAM_DIR "/") + dosya));
+        if (!ek.isEmpty()) QCOMPARE(SemaListesi(ortam.Dosya("data.db")), ekTablosu);
+        // The folder brought over (its tables made anew under their names) backs up and restores.
+        const QString yeni = disari.filePath("QDX04022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(ortam.Klasor(), yeni), QString());
+        QCOMPARE(YedekArsiviAc(yeni, ortam.Klasor()), QString());
     }
 
     void arsivAdi() {

@@ -5,6 +5,7 @@
 #include "Servis.h"
 #include "Turkish.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/Sema.h"
 #include "cekirdek/Veritabani.h"
 
 #include <QDir>
@@ -13,8 +14,10 @@
 #include <sqlite3.h>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTreeView>
+#include <algorithm>
 
 QString DosyaYaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
@@ -40,29 +43,48 @@ void ProgramlariKopyala(const QString &hedef) {
     }
 }
 
-QStringList EskiSemaKur(const QString &klasor) {
-    const QDir eski(QStringLiteral(VELMIRA_TEST_ORTAK_DIR "/eski_sema"));
-    auto oku = [](const QString &yol) {
-        QFile f(yol);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+QStringList EskiSemaKur(const QString &klasor, const QString &surum) {
     QStringList dosyalar;
-    for (const QString &sema : eski.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        const QString kok = QFileInfo(sema).completeBaseName();
-        if (kok == QLatin1String("uye_degisiklikleri")) continue;
-        QList<QByteArray> metinler{oku(eski.filePath(sema))};
-        if (kok == QLatin1String("musteriler")) metinler << oku(eski.filePath(QStringLiteral("uye_degisiklikleri.sql")));
-        const QString dosya = kok + QStringLiteral(".db"), yol = klasor + QLatin1Char('/') + dosya;
+    const QDir program(QStringLiteral(VELMIRA_PROGRAM_DIR));
+    for (const QString &dosya : program.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name)) {
+        const QString kok = QFileInfo(dosya).completeBaseName();
+        // musteriler.db also gets the member log.
+        QStringList kokler{kok};
+        if (kok == QLatin1String("musteriler")) kokler << QStringLiteral("uye_degisiklikleri");
+        if (std::all_of(kokler.cbegin(), kokler.cend(),
+                        [&](const QString &k) { return SevkSemasi(k, surum) == SevkSemasi(k); }))
+            continue;
+        const QString yol = klasor + QLatin1Char('/') + dosya;
         QFile::remove(yol);
         sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Olustur);
-        for (const QByteArray &m : metinler) {
-            const int r = sqlite3_exec(db, m.constData(), nullptr, nullptr, nullptr);
+        for (const QString &k : std::as_const(kokler)) {
+            const int r = sqlite3_exec(db, SevkSemasi(k, surum).constData(), nullptr, nullptr, nullptr);
             if (r != SQLITE_OK) qWarning("%s: %s", qPrintable(dosya), sqlite3_errmsg(db));
         }
         sqlite3_close(db);
         dosyalar << dosya;
     }
     return dosyalar;
+}
+
+QStringList SemaListesi(const QString &yol) {
+    sqlite3 *db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(yol), Baglanti::AcmaKipi::Oku);
+    QStringList kayitlar;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "select type, name, tbl_name, sql from sqlite_master where sql is not null", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList k;
+        for (int i = 0; i < 4; ++i)
+            k << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+        k[3].replace(QRegularExpression(QStringLiteral("^CREATE TABLE \"([^\"]+)\"")),
+                     QStringLiteral("CREATE TABLE \\1"));
+        kayitlar << k.join(QStringLiteral(" | "));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    kayitlar.sort();
+    return kayitlar;
 }
 
 TestOrtam::TestOrtam()

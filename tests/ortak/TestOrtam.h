@@ -34,11 +34,19 @@ void ProgramKlasoruKopyala(const QString &hedef);
 // Copies the built programs themselves (velmira, raporla, Ordelin) into `hedef`.
 void ProgramlariKopyala(const QString &hedef);
 
-// Replaces the database files of `klasor` whose schema changed by files made
-// from the schema the previous version shipped (tests/ortak/eski_sema), as
-// its build made them: with CDATE and the collation registered. Returns the
-// files' names.
-QStringList EskiSemaKur(const QString &klasor);
+// Replaces the database files of `klasor` that an earlier version made
+// otherwise than today by files made from that version's schema
+// (SevkSemasi(kok, surum)), as its build made them: with CDATE and the
+// collation registered. The versions (shipped/sema/onceki): "1" the member
+// log's first triggers, "2" the previous version (columns declared COLLATE
+// TR, indexes on CDATE/DATEVALUE), "3" the first date indexes in SQLite's own
+// functions. Returns the files' names, in order.
+QStringList EskiSemaKur(const QString &klasor, const QString &surum = QStringLiteral("2"));
+
+// A database file's tables, indexes and triggers as stored, one line each
+// ("type | name | table | statement"), sorted; a table's name as the
+// statement that made it wrote it, with or without quotes.
+QStringList SemaListesi(const QString &yol);
 
 // The header texts of a list that its columns cut: a section narrower than
 // its text with the header's margins on both sides. Hidden columns do not count.

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
 
 namespace TarihDizini {
 
@@ -60,63 +64,255 @@ const QRegularExpression &programIslevi() {
     return r;
 }
 
-bool programIster(const QString &sql) {
-    return trHarmanlamasi().match(sql).hasMatch() || programIslevi().match(sql).hasMatch();
-}
-
-// Indexes of earlier versions that today's schema replaces (with the
-// statement that makes today's) or no longer has (an empty statement).
-struct YeniIndeks {
-    QString tablo;
-    QString sql;
-};
-const QHash<QString, YeniIndeks> &degisenIndeksler() {
-    static const QHash<QString, YeniIndeks> h = [] {
-        const QString an = TarihDizini::Ifade();
-        return QHash<QString, YeniIndeks>{
-            {QStringLiteral("CARIKART_uye"),
-             {QStringLiteral("CARIKART"),
-              QStringLiteral("CREATE INDEX CARIKART_uye ON CARIKART (access_kodu, %1)").arg(an)}},
-            {QStringLiteral("CARIKART_tur"),
-             {QStringLiteral("CARIKART"),
-              QStringLiteral("CREATE INDEX CARIKART_tur ON CARIKART (islem_id, %1)").arg(an)}},
-            {QStringLiteral("CARIKART_gun"),
-             {QStringLiteral("CARIKART"),
-              QStringLiteral("CREATE INDEX CARIKART_gun ON CARIKART (%1, islem_id, tarih, fiyat)").arg(an)}},
-            {QStringLiteral("RANDEVULAR_an"),
-             {QStringLiteral("RANDEVULAR"), QStringLiteral("CREATE INDEX RANDEVULAR_an ON RANDEVULAR (%1)").arg(an)}},
-            {QStringLiteral("SATISLAR_gun"),
-             {QStringLiteral("SATISLAR"),
-              QStringLiteral("CREATE INDEX SATISLAR_gun ON SATISLAR (%1, islem_id, tarih, toplamtutar)").arg(an)}},
-            {QStringLiteral("DATA_an"),
-             {QStringLiteral("DATA"), QStringLiteral("CREATE INDEX DATA_an ON DATA (%1)").arg(an)}},
-            // The names' index gave the products' order under the collation;
-            // a statement's collation cannot use it.
-            {QStringLiteral("URUNLER_cinsi"), {QStringLiteral("URUNLER"), QString()}},
-        };
-    }();
-    return h;
-}
-
 struct SemaKaydi {
     QString tur, ad, tablo, sql;
 };
 
+// Every object of a file's schema; the engine's result code.
+int semaKayitlari(sqlite3 *db, QList<SemaKaydi> &kayitlar) {
+    sqlite3_stmt *st = nullptr;
+    int r = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL", -1,
+                               &st, nullptr);
+    if (r != SQLITE_OK) return r;
+    const auto metin = [st](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+    };
+    while ((r = sqlite3_step(st)) == SQLITE_ROW) kayitlar.append({metin(0), metin(1), metin(2), metin(3)});
+    sqlite3_finalize(st);
+    return r == SQLITE_DONE ? SQLITE_OK : r;
+}
+
 QList<SemaKaydi> semaOku(Baglanti &b) {
     QList<SemaKaydi> kayitlar;
-    b.Gez(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL"), {},
-          [&](const Satir &s) { kayitlar.append({s.deger(0), s.deger(1), s.deger(2), s.deger(3)}); });
+    if (const int r = semaKayitlari(b.tutamac(), kayitlar); r != SQLITE_OK)
+        throw VeriHatasi(sqlite3_extended_errcode(b.tutamac()), QString::fromUtf8(sqlite3_errmsg(b.tutamac())));
     return kayitlar;
 }
 
-bool eskiMi(const QList<SemaKaydi> &sema) {
-    return std::any_of(sema.cbegin(), sema.cend(), [](const SemaKaydi &k) {
-        return (k.tur == QLatin1String("table") || k.tur == QLatin1String("index")) && programIster(k.sql);
-    });
+// ---- what the program makes, and how it is compared --------------------
+
+// SQLite's keywords: bare, such a word is a keyword; in quotes, a name.
+const QSet<QString> &anahtarSozcukler() {
+    static const QSet<QString> s = [] {
+        const QStringList l = QStringLiteral(
+            "ABORT ACTION ADD AFTER ALL ALTER ALWAYS ANALYZE AND AS ASC ATTACH AUTOINCREMENT BEFORE BEGIN BETWEEN BY "
+            "CASCADE CASE CAST CHECK COLLATE COLUMN COMMIT CONFLICT CONSTRAINT CREATE CROSS CURRENT CURRENT_DATE "
+            "CURRENT_TIME CURRENT_TIMESTAMP DATABASE DEFAULT DEFERRABLE DEFERRED DELETE DESC DETACH DISTINCT DO DROP "
+            "EACH ELSE END ESCAPE EXCEPT EXCLUDE EXCLUSIVE EXISTS EXPLAIN FAIL FILTER FIRST FOLLOWING FOR FOREIGN FROM "
+            "FULL GENERATED GLOB GROUP GROUPS HAVING IF IGNORE IMMEDIATE IN INDEX INDEXED INITIALLY INNER INSERT "
+            "INSTEAD INTERSECT INTO IS ISNULL JOIN KEY LAST LEFT LIKE LIMIT MATCH MATERIALIZED NATURAL NO NOT NOTHING "
+            "NOTNULL NULL NULLS OF OFFSET ON OR ORDER OTHERS OUTER OVER PARTITION PLAN PRAGMA PRECEDING PRIMARY QUERY "
+            "RAISE RANGE RECURSIVE REFERENCES REGEXP REINDEX RELEASE RENAME REPLACE RESTRICT RETURNING RIGHT ROLLBACK "
+            "ROW ROWS SAVEPOINT SELECT SET TABLE TEMP TEMPORARY THEN TIES TO TRANSACTION TRIGGER UNBOUNDED UNION UNIQUE "
+            "UPDATE USING VACUUM VALUES VIEW VIRTUAL WHEN WHERE WINDOW WITH WITHOUT")
+                                  .split(QLatin1Char(' '));
+        return QSet<QString>(l.cbegin(), l.cend());
+    }();
+    return s;
 }
+
+// SQLite reads names in ASCII without regard to case.
+QString buyukHarfle(QString s) {
+    for (QChar &c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return s;
+}
+
+bool adHarfi(QChar c) {
+    return c.unicode() >= 0x80 || c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// A name as a word of a definition: without its quotes where SQLite reads it
+// so without them too.
+QString adSozcugu(const QString &ad) {
+    const QString b = buyukHarfle(ad);
+    const bool yalin = !b.isEmpty() && !b.front().isDigit() && b.front() != QLatin1Char('$') &&
+                       std::all_of(b.cbegin(), b.cend(), adHarfi) && !anahtarSozcukler().contains(b);
+    return yalin ? b : QLatin1Char('"') + QString(b).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// A statement as the words and signs SQLite reads: without the spaces and
+// comments between them, keywords and names in upper case and names without
+// their quotes (adSozcugu), texts in quotes as written; every sign a word.
+QStringList sozcukler(const QString &sql) {
+    QStringList l;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (QStringView(sql).mid(i, 2) == QLatin1String("--")) {
+            i = sql.indexOf(QLatin1Char('\n'), i);
+            if (i < 0) i = n;
+        } else if (QStringView(sql).mid(i, 2) == QLatin1String("/*")) {
+            i = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = i < 0 ? n : i + 2;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            // A quoted text or name; a doubled quote stands for one.
+            const QChar son = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            QString icerik;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (sql[j] != son) icerik += sql[j];
+                else if (son != QLatin1Char(']') && j + 1 < n && sql[j + 1] == son) icerik += sql[++j];
+                else break;
+            }
+            i = j + 1;
+            l << (c == QLatin1Char('\'') ? QLatin1Char('\'') + icerik.replace(QLatin1Char('\''), QLatin1String("''")) +
+                                               QLatin1Char('\'')
+                                         : adSozcugu(icerik));
+        } else if (adHarfi(c)) {
+            qsizetype j = i;
+            while (j < n && adHarfi(sql[j])) ++j;
+            l << buyukHarfle(sql.mid(i, j - i));
+            i = j;
+        } else {
+            l << QString(c);
+            ++i;
+        }
+    }
+    return l;
+}
+
+// The definition of a table, index, trigger or view as two statements that
+// SQLite reads alike share it (sozcukler), without the object's own name:
+// a table made anew is renamed to it, and an object is looked up by it.
+QString tanim(const QString &sql) {
+    QStringList l = sozcukler(sql);
+    for (qsizetype i = 0; i + 1 < l.size(); ++i)
+        if (QStringList{QStringLiteral("TABLE"), QStringLiteral("INDEX"), QStringLiteral("TRIGGER"),
+                        QStringLiteral("VIEW")}
+                .contains(l[i])) {
+            l.removeAt(i + 1);
+            break;
+        }
+    return l.join(QLatin1Char(' '));
+}
+
+bool sanalMi(const QString &tanim) { return tanim.startsWith(QLatin1String("CREATE VIRTUAL ")); }
+
+QString anahtar(const QString &tur, const QString &ad) { return tur + QLatin1Char(':') + ad.toLower(); }
+
+// What the program makes in a database file of its own.
+struct SevkEdilen {
+    // Today's tables of the file's own schema: a restored file has them all.
+    QStringList tablolar;
+    // Today's tables, indexes and triggers, in the order they are made, with
+    // their definitions by kind and name (anahtar).
+    QList<SemaKaydi> bugun;
+    QHash<QString, QString> bugunTanimi;
+    // Every definition this version and the earlier ones gave each object.
+    QHash<QString, QSet<QString>> tanimlar;
+};
+
+// Runs schema texts one after another on a database in memory and reads back
+// what they made, SQLite's own tables left out.
+QList<SemaKaydi> bellekteKur(const QList<QByteArray> &metinler) {
+    QList<SemaKaydi> sema;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
+        // An earlier version declared the program's collation and indexed its
+        // functions; the shipped users' passwords go through a function of the build.
+        Baglanti::FonksiyonlariKaydet(db);
+        sqlite3_create_function(
+            db, "parola_ozet", 1, SQLITE_UTF8, nullptr,
+            [](sqlite3_context *c, int, sqlite3_value **v) { sqlite3_result_value(c, v[0]); }, nullptr, nullptr);
+        for (const QByteArray &m : metinler)
+            if (sqlite3_exec(db, m.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                qWarning("shipped schema: %s", sqlite3_errmsg(db));
+        semaKayitlari(db, sema);
+    }
+    sqlite3_close(db);
+    sema.removeIf([](const SemaKaydi &k) {
+        return k.tur == QLatin1String("table") && k.ad.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+    });
+    return sema;
+}
+
+// What the program makes in the file of a stem, made once in memory from the
+// shipped schema and the earlier versions'.
+const SevkEdilen &sevkEdilen(const QString &kok) {
+    static QMutex kilit;
+    static std::map<QString, SevkEdilen> onbellek;
+    const QMutexLocker kilitli(&kilit);
+    if (const auto it = onbellek.find(kok); it != onbellek.end()) return it->second;
+    SevkEdilen &s = onbellek[kok];
+    // The log of changed members: the member list makes it (with its
+    // triggers) on a file without it, so a file may lack it.
+    const QString ek = kok == QLatin1String("musteriler") ? QStringLiteral("uye_degisiklikleri") : QString();
+    for (const SemaKaydi &k : bellekteKur({SevkSemasi(kok)}))
+        if (k.tur == QLatin1String("table")) s.tablolar << k.ad;
+    s.bugun = bellekteKur({SevkSemasi(kok), SevkSemasi(ek)});
+    for (const SemaKaydi &k : std::as_const(s.bugun)) s.bugunTanimi.insert(anahtar(k.tur, k.ad), tanim(k.sql));
+    for (const QString &surum : QStringList{QString()} + OncekiSurumler())
+        for (const SemaKaydi &k : bellekteKur({SevkSemasi(kok, surum), SevkSemasi(ek, surum)}))
+            s.tanimlar[anahtar(k.tur, k.ad)].insert(tanim(k.sql));
+    return s;
+}
+
+// ---- bringing a file over ------------------------------------------------
 
 QString tirnakla(const QString &ad) {
     return QLatin1Char('"') + QString(ad).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// What bringing a file over takes: the indexes and triggers dropped, the
+// tables made anew (each with the statement that makes it), then today's
+// indexes and triggers made.
+struct Yenileme {
+    QList<SemaKaydi> dusenler;
+    QList<QPair<QString, QString>> tablolar;
+    QList<SemaKaydi> yeniler;
+    bool bos() const { return dusenler.isEmpty() && tablolar.isEmpty() && yeniler.isEmpty(); }
+};
+
+Yenileme yenileme(const SevkEdilen &sevk, const QList<SemaKaydi> &sema) {
+    Yenileme y;
+    // Today's object as an earlier version made it.
+    const auto eski = [&](const QString &a, const QString &t) {
+        return sevk.bugunTanimi.value(a) != t && sevk.tanimlar.value(a).contains(t);
+    };
+    // The tables that are today's once brought over: a table as an earlier
+    // version made it is made anew as today; any other table declaring the
+    // collation is made anew without it.
+    QSet<QString> bugunkuTablolar;
+    for (const SemaKaydi &k : sema) {
+        if (k.tur != QLatin1String("table")) continue;
+        const QString a = anahtar(k.tur, k.ad), t = tanim(k.sql);
+        const auto bugun = std::find_if(sevk.bugun.cbegin(), sevk.bugun.cend(),
+                                        [&](const SemaKaydi &b) { return anahtar(b.tur, b.ad) == a; });
+        const bool onceki = bugun != sevk.bugun.cend() && eski(a, t);
+        if (onceki || sevk.bugunTanimi.value(a) == t) bugunkuTablolar << a;
+        if (onceki) y.tablolar.append({k.ad, bugun->sql});
+        else if (!bugunkuTablolar.contains(a) && trHarmanlamasi().match(k.sql).hasMatch())
+            y.tablolar.append({k.ad, QString(k.sql).remove(trHarmanlamasi())});
+    }
+    // An earlier version's index of a table that becomes today's, and an
+    // earlier version's trigger, go; so does any index over the program's
+    // functions. The rest stay, by kind and name.
+    QSet<QString> kalanlar, dusenler;
+    for (const SemaKaydi &k : sema) {
+        const QString a = anahtar(k.tur, k.ad), t = tanim(k.sql);
+        const bool dizin = k.tur == QLatin1String("index");
+        if (!dizin && k.tur != QLatin1String("trigger")) continue;
+        if ((eski(a, t) && (!dizin || bugunkuTablolar.contains(anahtar(QStringLiteral("table"), k.tablo)))) ||
+            (dizin && programIslevi().match(k.sql).hasMatch())) {
+            y.dusenler << k;
+            dusenler << a;
+        } else {
+            kalanlar << a;
+        }
+    }
+    // Today's indexes on today's tables, and the triggers dropped, are made
+    // as today; a trigger the file lacks the member list makes.
+    for (const SemaKaydi &k : sevk.bugun) {
+        const QString a = anahtar(k.tur, k.ad);
+        if (k.tur == QLatin1String("index") ? !kalanlar.contains(a) &&
+                                                  bugunkuTablolar.contains(anahtar(QStringLiteral("table"), k.tablo))
+                                            : dusenler.contains(a))
+            y.yeniler << k;
+    }
+    return y;
 }
 
 // The work of one file being brought over, and its report.
@@ -144,36 +340,34 @@ int indeksSayisi(Baglanti &b, const QString &tablo) {
         .toInt();
 }
 
-// A table made anew without the collation (SQLite changes no column's
-// declaration in place): a new table with today's columns, the rows copied
+// A table made anew with the statement `sql` (SQLite changes no column's
+// declaration in place): a new table with the same columns, the rows copied
 // with their keys, the old table dropped and the new one renamed, then its
 // indexes and triggers made again. The number AUTOINCREMENT hands out next
 // stays where it was, so no deleted row's key comes back.
-void tabloYenile(Baglanti &b, const SemaKaydi &tablo, Ilerleme &ilerleme) {
+void tabloYenile(Baglanti &b, const QString &ad, QString sql, Ilerleme &ilerleme) {
     static const QRegularExpression bas(
         QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\"(?:[^\"]|\"\")*\"|\\[[^\\]]*\\]|`[^`]*`|[^\\s(]+)\\s*\\("),
         QRegularExpression::CaseInsensitiveOption);
-    const QString yeniAd = tablo.ad + QStringLiteral("_sema_yeni");
-    QString sql = tablo.sql;
-    sql.remove(trHarmanlamasi());
+    const QString yeniAd = ad + QStringLiteral("_sema_yeni");
     const QRegularExpressionMatch m = bas.match(sql);
     if (!m.hasMatch())
-        throw VeriHatasi(1, QStringLiteral("%1: tablo tanımı okunamadı").arg(tablo.ad));
+        throw VeriHatasi(1, QStringLiteral("%1: tablo tanımı okunamadı").arg(ad));
     sql.replace(m.capturedStart(1), m.capturedLength(1), tirnakla(yeniAd));
 
     QList<QPair<bool, QString>> ekler; // (index?, statement)
     b.Gez(QStringLiteral("SELECT type = 'index', sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
                          "AND tbl_name = ? AND sql IS NOT NULL ORDER BY type, name"),
-          {tablo.ad}, [&](const Satir &s) { ekler.append({s.deger(0) == QLatin1String("1"), s.deger(1)}); });
+          {ad}, [&](const Satir &s) { ekler.append({s.deger(0) == QLatin1String("1"), s.deger(1)}); });
     const QString sira = b.TabloVarMi(QStringLiteral("sqlite_sequence"))
-                             ? b.Deger(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {tablo.ad})
+                             ? b.Deger(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {ad})
                              : QString();
 
     b.Calistir(sql);
     // The rows go over in parts, in their order, so that how far the copy
     // has come can be shown.
     constexpr int kParca = 20000;
-    const QString kaynak = tirnakla(tablo.ad), hedef = tirnakla(yeniAd);
+    const QString kaynak = tirnakla(ad), hedef = tirnakla(yeniAd);
     QString alt;
     qint64 satir = 0;
     for (;;) {
@@ -190,13 +384,13 @@ void tabloYenile(Baglanti &b, const SemaKaydi &tablo, Ilerleme &ilerleme) {
         ilerleme.ekle(n);
         alt = ust;
     }
-    b.Calistir(QStringLiteral("DROP TABLE %1").arg(tirnakla(tablo.ad)));
-    b.Calistir(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tirnakla(yeniAd), tirnakla(tablo.ad)));
+    b.Calistir(QStringLiteral("DROP TABLE %1").arg(tirnakla(ad)));
+    b.Calistir(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tirnakla(yeniAd), tirnakla(ad)));
     if (!sira.isNull() &&
         b.Calistir(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, CAST(?1 AS INTEGER)) WHERE name = ?2"),
-                   {sira, tablo.ad}) == 0)
+                   {sira, ad}) == 0)
         b.Calistir(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?2, CAST(?1 AS INTEGER))"),
-                   {sira, tablo.ad});
+                   {sira, ad});
     for (const auto &[indeks, ek] : std::as_const(ekler)) {
         b.Calistir(ek);
         if (indeks) ilerleme.ekle(satir);
@@ -206,8 +400,9 @@ void tabloYenile(Baglanti &b, const SemaKaydi &tablo, Ilerleme &ilerleme) {
 } // namespace
 
 bool SemaYenile(Baglanti &b, const YenilemeIzleyici &izle) {
+    const SevkEdilen &sevk = sevkEdilen(QFileInfo(b.DosyaYolu()).completeBaseName());
     // The check a file of today's schema passes: its schema read once.
-    if (!eskiMi(semaOku(b)))
+    if (yenileme(sevk, semaOku(b)).bos())
         return false;
     bool degisti = false;
     Ilerleme ilerleme{izle, {QFileInfo(b.DosyaYolu()).fileName(), 0, 0}};
@@ -228,48 +423,33 @@ bool SemaYenile(Baglanti &b, const YenilemeIzleyici &izle) {
     b.Islem([&] {
         // Read again inside the transaction: another workstation may have
         // brought the file to today's schema in the meantime.
-        const QList<SemaKaydi> sema = semaOku(b);
-        if (!eskiMi(sema))
+        const Yenileme y = yenileme(sevk, semaOku(b));
+        if (y.bos())
             return;
-        // The indexes go first, so that a table made anew gets back only
-        // the ones that stay.
-        QList<YeniIndeks> yeniIndeksler;
-        for (const SemaKaydi &k : sema) {
-            if (k.tur != QLatin1String("index"))
-                continue;
-            const auto yeni = degisenIndeksler().constFind(k.ad);
-            const bool degisen = yeni != degisenIndeksler().cend() && k.tablo.compare(yeni->tablo, Qt::CaseInsensitive) == 0;
-            if (!degisen && !programIster(k.sql))
-                continue;
-            b.Calistir(QStringLiteral("DROP INDEX %1").arg(tirnakla(k.ad)));
-            if (degisen && !yeni->sql.isEmpty())
-                yeniIndeksler << *yeni;
-        }
+        // The indexes and triggers go first, so that a table made anew gets
+        // back only the ones that stay.
+        for (const SemaKaydi &k : y.dusenler)
+            b.Calistir(QStringLiteral("DROP %1 %2").arg(k.tur.toUpper(), tirnakla(k.ad)));
         // The whole work, known before it starts: the rows of each table made
         // anew, once for the copy and once for each index made again over
         // them, and the rows under each new index.
-        QList<SemaKaydi> yenilenecekler;
         QHash<QString, qint64> satirlar;
         auto satirlari = [&](const QString &tablo) {
             auto it = satirlar.find(tablo.toLower());
             if (it == satirlar.end()) it = satirlar.insert(tablo.toLower(), satirSayisi(b, tablo));
             return *it;
         };
-        for (const SemaKaydi &k : sema) {
-            if (k.tur != QLatin1String("table") || !trHarmanlamasi().match(k.sql).hasMatch())
-                continue;
-            yenilenecekler << k;
-            ilerleme.durum.toplam += satirlari(k.ad) * (1 + indeksSayisi(b, k.ad));
-        }
-        for (const YeniIndeks &y : std::as_const(yeniIndeksler))
-            ilerleme.durum.toplam += satirlari(y.tablo);
+        for (const auto &[ad, sql] : y.tablolar)
+            ilerleme.durum.toplam += satirlari(ad) * (1 + indeksSayisi(b, ad));
+        for (const SemaKaydi &k : y.yeniler)
+            if (k.tur == QLatin1String("index")) ilerleme.durum.toplam += satirlari(k.tablo);
         ilerleme.bildir();
 
-        for (const SemaKaydi &k : std::as_const(yenilenecekler))
-            tabloYenile(b, k, ilerleme);
-        for (const YeniIndeks &y : std::as_const(yeniIndeksler)) {
-            b.Calistir(y.sql);
-            ilerleme.ekle(satirlari(y.tablo));
+        for (const auto &[ad, sql] : y.tablolar)
+            tabloYenile(b, ad, sql, ilerleme);
+        for (const SemaKaydi &k : y.yeniler) {
+            b.Calistir(k.sql);
+            if (k.tur == QLatin1String("index")) ilerleme.ekle(satirlari(k.tablo));
         }
         degisti = true;
     });
@@ -294,64 +474,6 @@ QStringList VeritabanlariniYenile(const YenilemeIzleyici &izle, QList<YenilemeHa
     return degisenler;
 }
 
-namespace {
-
-// What the program makes in a database file of its own: the tables of the
-// file's schema, and the triggers with their statements.
-struct SevkEdilen {
-    QStringList tablolar;
-    QHash<QString, QString> tetikleyiciler; // name in lower case -> statement
-};
-
-// A statement as the engine keeps it, without regard to the spaces between words.
-QString sade(const QString &sql) { return sql.simplified(); }
-
-// Every object of the schema of a file open on a bare handle (a restore's
-// file, the shipped schema in memory); the engine's result code.
-int semaKayitlari(sqlite3 *db, QList<SemaKaydi> &kayitlar) {
-    sqlite3_stmt *st = nullptr;
-    int r = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL", -1,
-                               &st, nullptr);
-    if (r != SQLITE_OK) return r;
-    const auto metin = [st](int i) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
-    };
-    while ((r = sqlite3_step(st)) == SQLITE_ROW) kayitlar.append({metin(0), metin(1), metin(2), metin(3)});
-    sqlite3_finalize(st);
-    return r == SQLITE_DONE ? SQLITE_OK : r;
-}
-
-// Runs the shipped schema on a database in memory and reads back what it made.
-const SevkEdilen &sevkEdilen(const QString &kok) {
-    static QHash<QString, SevkEdilen> onbellek;
-    if (const auto it = onbellek.constFind(kok); it != onbellek.cend()) return *it;
-    SevkEdilen s;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
-        // The shipped users' passwords go through a function of the build.
-        sqlite3_create_function(
-            db, "parola_ozet", 1, SQLITE_UTF8, nullptr,
-            [](sqlite3_context *c, int, sqlite3_value **v) { sqlite3_result_value(c, v[0]); }, nullptr, nullptr);
-        sqlite3_exec(db, SevkSemasi(kok).constData(), nullptr, nullptr, nullptr);
-        QList<SemaKaydi> sema;
-        semaKayitlari(db, sema);
-        for (const SemaKaydi &k : std::as_const(sema))
-            if (k.tur == QLatin1String("table") && !k.ad.startsWith(QLatin1String("sqlite_"))) s.tablolar << k.ad;
-        // The log of changed members: the member list makes it (with its
-        // triggers) on a file without it, so a file may lack it.
-        if (kok == QLatin1String("musteriler"))
-            sqlite3_exec(db, SevkSemasi(QStringLiteral("uye_degisiklikleri")).constData(), nullptr, nullptr, nullptr);
-        sema.clear();
-        semaKayitlari(db, sema);
-        for (const SemaKaydi &k : std::as_const(sema))
-            if (k.tur == QLatin1String("trigger")) s.tetikleyiciler.insert(k.ad.toLower(), sade(k.sql));
-    }
-    sqlite3_close(db);
-    return *onbellek.insert(kok, s);
-}
-
-} // namespace
-
 QString SemaDenetle(sqlite3 *db, const QString &dosya) {
     const SevkEdilen &sevk = sevkEdilen(QFileInfo(dosya).completeBaseName());
     QList<SemaKaydi> sema;
@@ -359,13 +481,29 @@ QString SemaDenetle(sqlite3 *db, const QString &dosya) {
         return VeritabaniHatasiMetni(dosya, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
     QSet<QString> tablolar;
     QStringList yabancilar;
+    const auto yabanci = [&](const QString &ne, const QString &ad) {
+        yabancilar << QStringLiteral("%1: VERİTABANINDA PROGRAMIN YAPMADIĞI BİR %2 VAR: %3").arg(dosya, ne, ad);
+    };
     for (const SemaKaydi &k : std::as_const(sema)) {
-        if (k.tur == QLatin1String("table")) tablolar.insert(k.ad.toLower());
-        else if (k.tur == QLatin1String("view"))
-            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR GÖRÜNÜM VAR: ") + k.ad;
-        // A trigger runs with every change of its table: only the program's own, word for word.
-        else if (k.tur == QLatin1String("trigger") && sevk.tetikleyiciler.value(k.ad.toLower()) != sade(k.sql))
-            yabancilar << dosya + QStringLiteral(": VERİTABANINDA PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: ") + k.ad;
+        const QString t = tanim(k.sql);
+        // One of the program's objects, and whether as one of its versions made it.
+        const auto tanimlar = sevk.tanimlar.constFind(anahtar(k.tur, k.ad));
+        const bool programin = tanimlar != sevk.tanimlar.cend(), yaptigi = programin && tanimlar->contains(t);
+        if (k.tur == QLatin1String("table")) {
+            tablolar.insert(k.ad.toLower());
+            if (sanalMi(t)) yabanci(QStringLiteral("SANAL TABLO"), k.ad);
+            else if (programin && !yaptigi)
+                yabancilar << QStringLiteral("%1: %2 TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL").arg(dosya, k.ad);
+        } else if (k.tur == QLatin1String("view")) {
+            yabanci(QStringLiteral("GÖRÜNÜM"), k.ad);
+        } else if (k.tur == QLatin1String("index")) {
+            // An index of a table the program does not know may stay with it.
+            if (!yaptigi && (programin || sevk.tanimlar.contains(anahtar(QStringLiteral("table"), k.tablo))))
+                yabanci(QStringLiteral("DİZİN"), k.ad);
+        } else if (k.tur == QLatin1String("trigger") && !yaptigi) {
+            // A trigger runs with every change of its table: only the program's own.
+            yabanci(QStringLiteral("TETİKLEYİCİ"), k.ad);
+        }
     }
     QStringList eksik;
     for (const QString &t : sevk.tablolar)

@@ -44,11 +44,15 @@ struct YenilemeDurumu {
 using YenilemeIzleyici = std::function<void(const YenilemeDurumu &)>;
 
 // Brings a file written by an earlier version to today's schema in one
-// transaction, every row kept: tables with columns declared COLLATE TR are
-// made anew without it, and the indexes over the program's own functions are
-// replaced by today's (the date indexes) or dropped. A file that needs
-// nothing is only read (and `izle` is not called). Returns whether the file
-// was changed; a failure leaves the file as it was and throws VeriHatasi.
+// transaction, every row kept: a table as an earlier version made it
+// (SevkSemasi with the version) is made anew as today's, with its rows; an
+// earlier version's index on a table that is then today's, and an earlier
+// version's trigger, give way to today's; today's indexes such a table lacks
+// are made. Besides, any other table with columns declared COLLATE TR is made
+// anew without it, and any index over the program's own functions is
+// dropped. What the program does not know is left as it is. A file that
+// needs nothing is only read (and `izle` is not called). Returns whether the
+// file was changed; a failure leaves the file as it was and throws VeriHatasi.
 bool SemaYenile(Baglanti &baglanti, const YenilemeIzleyici &izle = {});
 
 // A file that could not be brought over, and why in words (with its name).
@@ -64,14 +68,21 @@ struct YenilemeHatasi {
 QStringList VeritabanlariniYenile(const YenilemeIzleyici &izle = {}, QList<YenilemeHatasi> *hatalar = nullptr);
 
 // The text of the schema file a shipped database file is made from, by the
-// file's stem ("data" for data.db); empty when there is none.
-QByteArray SevkSemasi(const QString &kok);
+// file's stem ("data" for data.db); empty when there is none. With `surum`,
+// the text an earlier version (a folder of shipped/sema/onceki) made the file
+// from, today's where that version made it as today.
+QByteArray SevkSemasi(const QString &kok, const QString &surum = {});
+// The earlier versions whose schema texts are kept, oldest first.
+QStringList OncekiSurumler();
 
 // Checks a database file that is to replace one of the program folder's (a
-// restore) against the schema the program ships for it: every table of the
-// shipped file is there, and there is no view and no trigger but those the
-// program makes itself, as it makes them. An earlier version's file (its
-// tables declared otherwise, its indexes on other expressions) passes: the
-// start-up brings it over. Returns the empty text, or what is wrong in words
-// with the file's name.
+// restore) against what this version and the earlier ones make in it: every
+// table of today's shipped file is there; every table, index and trigger of
+// the program's is as one of those versions made it (columns, types,
+// constraints; spaces, comments, quotes around names and the case of
+// keywords aside); no index on one of the program's tables and no trigger
+// but the program's own; no view and no virtual table. A table the program
+// does not know (with its indexes) may stay: the program never reads it.
+// Returns the empty text, or what is wrong in words with the file's name and
+// the object's.
 QString SemaDenetle(sqlite3 *db, const QString &dosya);

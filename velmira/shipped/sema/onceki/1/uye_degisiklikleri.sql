@@ -9,10 +9,9 @@
 -- sira numbers the entries, newest last; damga is a random number of each
 -- entry, so that an entry number met again (a file replaced by an older copy
 -- of itself, a log made anew) is told from the one remembered. Only the
--- newest 1024 entries are kept: older ones are removed by number, a cheap
--- range (inside a trigger last_insert_rowid() is the entry just written).
--- The first entry, without a member, is written with the table, so the log
--- is never empty.
+-- newest 1024 entries are kept (older ones are removed by number, a cheap
+-- range). The first entry, without a member, is written with the table, so
+-- the log is never empty.
 CREATE TABLE IF NOT EXISTS UYE_DEGISIKLIKLERI (
     sira   INTEGER PRIMARY KEY,
     kodu   INTEGER,
@@ -23,17 +22,17 @@ INSERT INTO UYE_DEGISIKLIKLERI (kodu, damga)
 
 CREATE TRIGGER IF NOT EXISTS UYE_EKLENDI AFTER INSERT ON KAYITLAR BEGIN
     INSERT INTO UYE_DEGISIKLIKLERI (kodu, damga) VALUES (new.kodu, random());
-    DELETE FROM UYE_DEGISIKLIKLERI WHERE sira <= last_insert_rowid() - 1024;
+    DELETE FROM UYE_DEGISIKLIKLERI WHERE sira <= (SELECT max(sira) FROM UYE_DEGISIKLIKLERI) - 1024;
 END;
 
 -- A changed key logs the member under both keys.
 CREATE TRIGGER IF NOT EXISTS UYE_DEGISTI AFTER UPDATE ON KAYITLAR BEGIN
     INSERT INTO UYE_DEGISIKLIKLERI (kodu, damga) VALUES (old.kodu, random());
     INSERT INTO UYE_DEGISIKLIKLERI (kodu, damga) SELECT new.kodu, random() WHERE new.kodu IS NOT old.kodu;
-    DELETE FROM UYE_DEGISIKLIKLERI WHERE sira <= last_insert_rowid() - 1024;
+    DELETE FROM UYE_DEGISIKLIKLERI WHERE sira <= (SELECT max(sira) FROM UYE_DEGISIKLIKLERI) - 1024;
 END;
 
 CREATE TRIGGER IF NOT EXISTS UYE_SILINDI AFTER DELETE ON KAYITLAR BEGIN
     INSERT INTO UYE_DEGISIKLIKLERI (kodu, damga) VALUES (old.kodu, random());
-    DELETE FROM UYE_DEGISIKLIKLERI WHERE sira <= last_insert_rowid() - 1024;
+    DELETE FROM UYE_DEGISIKLIKLERI WHERE sira <= (SELECT max(sira) FROM UYE_DEGISIKLIKLERI) - 1024;
 END;

@@ -1,0 +1,122 @@
+-- data.db: member ledgers, appointments, laser charts, product sales and the
+-- ledger list's column widths.
+
+-- Member ledger: one row per treatment, payment or added debt of a member;
+-- islem_id/islem_adi give the kind, fiyat the signed amount as text.
+CREATE TABLE CARIKART (
+    otokod           INTEGER PRIMARY KEY AUTOINCREMENT,
+    access_kodu      TEXT,
+    islem_adi        TEXT,
+    uygulama_adi     TEXT,
+    bolge_adi        TEXT,
+    seans_adi        TEXT,
+    estetisyen_adi   TEXT,
+    islemiyapan_adi  TEXT,
+    fiyat            TEXT,
+    tarih            TEXT,
+    uye_kodu         TEXT,
+    uye_adi          TEXT,
+    islem_id         TEXT
+);
+-- The moment of a row as a text in its order ("yyyymmddhh:mm:ss", a date
+-- without a time at 00:00:00), read from the stored "dd.mm.yyyy[ hh:mm:ss]"
+-- with SQLite's own functions only, so that the plain sqlcipher shell can
+-- write and check the file; a text that is no such date gives NULL. The
+-- statements that use these indexes ask for the same expression
+-- (TarihDizini::Ifade).
+-- A member's rows in the order the card lists them (the day and time, then
+-- the order of entry), so that a long ledger needs no sort.
+CREATE INDEX CARIKART_uye ON CARIKART (access_kodu, CASE WHEN tarih GLOB '[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]*' THEN substr(tarih,7,4)||substr(tarih,4,2)||substr(tarih,1,2)||substr(tarih||' 00:00:00',12,8) END);
+-- One kind's rows over a range of days in the same order (the treatments,
+-- collections and debts lists).
+CREATE INDEX CARIKART_tur ON CARIKART (islem_id, CASE WHEN tarih GLOB '[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]*' THEN substr(tarih,7,4)||substr(tarih,4,2)||substr(tarih,1,2)||substr(tarih||' 00:00:00',12,8) END);
+-- The rows of a date range, for the sums and charts: the kind, date and
+-- amount ride along, so they read the index alone.
+CREATE INDEX CARIKART_gun ON CARIKART (CASE WHEN tarih GLOB '[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]*' THEN substr(tarih,7,4)||substr(tarih,4,2)||substr(tarih,1,2)||substr(tarih||' 00:00:00',12,8) END, islem_id, tarih, fiyat);
+
+-- Appointments: one booked treatment of a member with its begin and end
+-- date-time, price and status name.
+CREATE TABLE RANDEVULAR (
+    otokod           INTEGER PRIMARY KEY AUTOINCREMENT,
+    access_kodu      TEXT,
+    islem_adi        TEXT,
+    uygulama_adi     TEXT,
+    bolge_adi        TEXT,
+    seans_adi        TEXT,
+    estetisyen_adi   TEXT,
+    islemiyapan_adi  TEXT,
+    fiyat            TEXT,
+    tarih            TEXT,
+    uye_kodu         TEXT,
+    uye_adi          TEXT,
+    islem_id         TEXT,
+    randevu_durumu   TEXT,
+    randbitistarihi  TEXT,
+    ceptelefonu      TEXT
+);
+CREATE INDEX RANDEVULAR_access_kodu ON RANDEVULAR (access_kodu);
+-- The begin of an appointment as a moment (as CARIKART's): the lists read a
+-- date range's rows alone and in date order.
+CREATE INDEX RANDEVULAR_an ON RANDEVULAR (CASE WHEN tarih GLOB '[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]*' THEN substr(tarih,7,4)||substr(tarih,4,2)||substr(tarih,1,2)||substr(tarih||' 00:00:00',12,8) END);
+
+-- Laser-epilation charts: one row per session of a member's chart.
+CREATE TABLE LAZERCETVEL (
+    otokod        INTEGER PRIMARY KEY AUTOINCREMENT,
+    access_kodu   TEXT,
+    dosyano       TEXT,
+    adisoyadi     TEXT,
+    cinsiyet      TEXT,
+    adres         TEXT,
+    uygbolgesi    TEXT,
+    uygadi        TEXT,
+    deritipi      TEXT,
+    uygdalgaboyu  TEXT,
+    uygyapkod     TEXT,
+    tarih         TEXT,
+    tededalan     TEXT,
+    tedavituru    TEXT,
+    atisgns       TEXT,
+    spotgns       TEXT,
+    jcm2          TEXT,
+    atisno        TEXT,
+    eknotlar      TEXT
+);
+CREATE INDEX LAZERCETVEL_access_kodu ON LAZERCETVEL (access_kodu);
+
+-- Product sales: one sold product line of a member with quantity, unit,
+-- unit price and line total.
+CREATE TABLE SATISLAR (
+    otokod       INTEGER PRIMARY KEY AUTOINCREMENT,
+    accesskodu   TEXT,
+    uyeadi       TEXT,
+    islem_turu   TEXT,
+    aciklama     TEXT,
+    miktar       TEXT,
+    birim        TEXT,
+    fiyat        TEXT,
+    toplamtutar  TEXT,
+    tarih        TEXT,
+    urunkodu     TEXT,
+    islem_id     TEXT
+);
+CREATE INDEX SATISLAR_accesskodu ON SATISLAR (accesskodu);
+-- A date range's sales (as CARIKART_gun).
+CREATE INDEX SATISLAR_gun ON SATISLAR (CASE WHEN tarih GLOB '[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]*' THEN substr(tarih,7,4)||substr(tarih,4,2)||substr(tarih,1,2)||substr(tarih||' 00:00:00',12,8) END, islem_id, tarih, toplamtutar);
+
+-- Widths of the member card's ledger list columns, in twips, shared by every
+-- card. Exactly one row, only ever updated; empty texts mean the design widths.
+CREATE TABLE KARTSTUNBASLIK (
+    islem        TEXT,
+    uygulamaadi  TEXT,
+    bolge        TEXT,
+    seans        TEXT,
+    estetisyen   TEXT,
+    islemiyapan  TEXT,
+    tutar        TEXT,
+    tarih        TEXT,
+    sonbakiye    TEXT,
+    ba           TEXT
+);
+INSERT INTO KARTSTUNBASLIK (islem, uygulamaadi, bolge, seans, estetisyen,
+                            islemiyapan, tutar, tarih, sonbakiye, ba)
+VALUES ('', '', '', '', '', '', '', '', '', '');
