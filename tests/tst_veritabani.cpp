@@ -754,7 +754,7 @@ private slots:
     void eskiSemaYenilenir_data() {
         QTest::addColumn<QString>("surum");
         QTest::addColumn<QStringList>("dosyalar"); // the files that version made otherwise
-        QTest::newRow("üye kaydının ilk tetikleyicileri") << "1" << QStringList{"musteriler.db"};
+        QTest::newRow("üye kaydının ilk tetikleyicileri") << "1" << QStringList{"data.db", "musteriler.db"};
         QTest::newRow("önceki sürüm") << "2"
                                       << QStringList{"data.db",     "gelirgider.db", "musteriler.db", "personel.db",
                                                      "personeldata.db", "tanimlar.db", "urunler.db", "uye_notlar.db"};
