@@ -107,6 +107,18 @@ int hepsiniYaz(int fd, const char *veri, qint64 boyut) {
     return 0;
 }
 
+// Reads `fd` to its end, handing each part to `islev`, which returns 0 to go
+// on or an errno to stop with; 0 or the errno.
+template <class Islev> int parcaParcaOku(int fd, Islev islev) {
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : 0;
+        if (const int e = islev(tampon, n); e != 0) return e;
+    }
+}
+
 // The entries of an open folder, but "." and "..", in name order; errno set
 // and nothing when it cannot be listed.
 QList<QByteArray> girdilerOku(int dizin, bool *tamam = nullptr) {
@@ -268,15 +280,12 @@ QString gunlukOku(const Hazirlik &h, QList<Girdi> &girdiler) {
     if (!fd.gecerli()) return tur.isEmpty() ? DiskHatasi(yol, errno) : tur;
     const QString bozuk = yol + QStringLiteral(": GERİ YÜKLEME GÜNLÜĞÜ BOZUK");
     QByteArray metin;
-    char tampon[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return DiskHatasi(yol, errno);
-        if (n == 0) break;
-        metin.append(tampon, n);
-        if (metin.size() > (16 << 20)) return bozuk;
-    }
+    const int e = parcaParcaOku(fd.get(), [&](const char *parca, ssize_t n) {
+        metin.append(parca, n);
+        return metin.size() > (16 << 20) ? EFBIG : 0;
+    });
+    if (e == EFBIG) return bozuk;
+    if (e != 0) return DiskHatasi(yol, e);
     const QList<QByteArray> satirlar = metin.split('\n');
     if (satirlar.value(0) != kGunlukBasi) return bozuk;
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
@@ -594,14 +603,9 @@ QString dosyaKopyala(int kaynak, int hedef, const QByteArray &ad, const QString 
     if (!k.gecerli()) return tur.isEmpty() ? DiskHatasi(yol, errno) : tur;
     const Fd h(GuvenliDosya::DosyaAc(hedef, ad, O_WRONLY | O_CREAT, 0600));
     if (!h.gecerli()) return DiskHatasi(yol, errno);
-    char tampon[65536];
-    for (;;) {
-        const ssize_t n = ::read(k.get(), tampon, sizeof tampon);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return DiskHatasi(yol, errno);
-        if (n == 0) break;
-        if (const int e = hepsiniYaz(h.get(), tampon, n); e != 0) return DiskHatasi(yol, e);
-    }
+    if (const int e = parcaParcaOku(k.get(), [&](const char *parca, ssize_t n) { return hepsiniYaz(h.get(), parca, n); });
+        e != 0)
+        return DiskHatasi(yol, e);
     struct stat durum;
     if (::fstat(k.get(), &durum) == 0) ::fchmod(h.get(), durum.st_mode & 0777);
     return {};
