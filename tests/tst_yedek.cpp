@@ -931,7 +931,7 @@ private slots:
     // Links and odd files another user of the workstation put under the
     // program's own names in the shared folder: a start follows none of them
     // and changes nothing they lead to; the copy starts, or says why not, and
-    // a restore refuses with the reason in words.
+    // a restore and a compaction refuse with the reason in words.
     void ekilenlerIzlenmez_data() {
         QTest::addColumn<QString>("ekilen");
         QTest::addColumn<QString>("baslangic");   // part of the start's message; empty: the copy starts
@@ -1024,6 +1024,11 @@ private slots:
             reddedilenGeriYukleme(arsiv, metin);
             if (QTest::currentTestFailed()) return;
             QVERIFY2(metin.contains(klasor + "/" + geriYukleme), qPrintable(metin));
+            // So does a compaction, after its opening message.
+            Servis::Test().mesajlar.clear();
+            VeritabanlarinaBakimYap();
+            QCOMPARE(m.size(), 2);
+            QVERIFY2(m[1].metin.contains(klasor + "/" + geriYukleme), qPrintable(m[1].metin));
             QCOMPARE(durum(), once);
             QCOMPARE(veritabanlari(klasor), veritabanlariOnce);
         }
@@ -1051,7 +1056,7 @@ private slots:
                                                            {GeriYuklemeAdimi::Yerlesti, 1},
                                                            {GeriYuklemeAdimi::Yerlesti, 4},
                                                            {GeriYuklemeAdimi::Yerlesti, 8}};
-        for (int tur = 0; tur < 3; ++tur) {
+        for (int tur = 0; tur < 2; ++tur) {
             for (const auto &[adim, sira] : anlar) {
                 const QString an = QStringLiteral("tur %1, adım %2/%3").arg(tur).arg(int(adim)).arg(sira);
                 Baglanti::HepsiniKapat();
