@@ -25,13 +25,14 @@ namespace {
 
 constexpr int kKlasorBayraklari = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// A folder below `dizin`, never through a link. A folder that may be
-// searched but not listed is opened for use as a path only.
-// A link where a folder should be gives ELOOP (the kernel says ENOTDIR).
-int klasorAc(int dizin, const char *ad) {
-    const int fd = ::openat(dizin, ad, kKlasorBayraklari);
+// A folder below `dizin`, never through a link (`bag`: O_NOFOLLOW, or 0 for
+// a path the user set). A folder that may be searched but not listed is
+// opened for use as a path only. A link where a folder should be gives ELOOP
+// (the kernel says ENOTDIR).
+int klasorAc(int dizin, const char *ad, int bag = O_NOFOLLOW) {
+    const int fd = ::openat(dizin, ad, (kKlasorBayraklari & ~O_NOFOLLOW) | bag);
     if (fd >= 0) return fd;
-    if (errno == EACCES) return ::openat(dizin, ad, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (errno == EACCES) return ::openat(dizin, ad, O_PATH | O_DIRECTORY | O_CLOEXEC | bag);
     struct stat s;
     if (errno == ENOTDIR && ::fstatat(dizin, ad, &s, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(s.st_mode)) errno = ELOOP;
     return -1;
@@ -39,7 +40,7 @@ int klasorAc(int dizin, const char *ad) {
 
 } // namespace
 
-Fd KlasorAc(const QString &yol) { return Fd(klasorAc(AT_FDCWD, QFile::encodeName(yol).constData())); }
+Fd KlasorAc(const QString &yol) { return Fd(klasorAc(AT_FDCWD, QFile::encodeName(yol).constData(), 0)); }
 
 Fd AltKlasor(int kok, const QString &goreli, bool olustur, QStringList *olusanlar) {
     Fd dizin(::fcntl(kok, F_DUPFD_CLOEXEC, 0));

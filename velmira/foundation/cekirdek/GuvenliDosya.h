@@ -29,8 +29,8 @@ private:
     int fd_ = -1;
 };
 
-// Opens the folder at `yol` itself (the program folder, a path the user
-// set) as a folder.
+// Opens the folder at `yol` itself as a folder: the program folder, a path
+// the user set, which may itself be reached through a link.
 Fd KlasorAc(const QString &yol);
 
 // Opens the folder `goreli` (parts joined by "/") below the open folder

@@ -243,8 +243,12 @@ const SevkEdilen &sevkEdilen(const QString &kok) {
     for (const SemaKaydi &k : bellekteKur({SevkSemasi(kok)}))
         if (k.tur == QLatin1String("table")) s.tablolar << k.ad;
     s.bugun = bellekteKur({SevkSemasi(kok), SevkSemasi(ek)});
-    for (const SemaKaydi &k : std::as_const(s.bugun)) s.bugunTanimi.insert(anahtar(k.tur, k.ad), tanim(k.sql));
-    for (const QString &surum : QStringList{QString()} + OncekiSurumler())
+    for (const SemaKaydi &k : std::as_const(s.bugun)) {
+        const QString a = anahtar(k.tur, k.ad), t = tanim(k.sql);
+        s.bugunTanimi.insert(a, t);
+        s.tanimlar[a].insert(t);
+    }
+    for (const QString &surum : OncekiSurumler())
         for (const SemaKaydi &k : bellekteKur({SevkSemasi(kok, surum), SevkSemasi(ek, surum)}))
             s.tanimlar[anahtar(k.tur, k.ad)].insert(tanim(k.sql));
     return s;

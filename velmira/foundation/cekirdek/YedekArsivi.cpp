@@ -192,11 +192,25 @@ struct Girdi {
     bool sil = false;  // a file the restore takes away (a replaced database file's journal)
 };
 
+// The program folder, open, with its mode and group.
+struct ProgramKlasoru {
+    QString yol;
+    Fd fd;
+    struct stat durum {};
+    // 0, or why the folder cannot be opened.
+    int ac(const QString &klasor) {
+        yol = klasor;
+        fd = GuvenliDosya::KlasorAc(klasor);
+        return fd.gecerli() && ::fstat(fd.get(), &durum) == 0 ? 0 : errno;
+    }
+};
+
 // The program folder and one staging folder in it, both open.
 struct Hazirlik {
+    explicit Hazirlik(const ProgramKlasoru &p) : klasor(p.yol), kok(p.fd.get()), kokDurumu(p.durum) {}
     QString klasor;        // the program folder
-    int kok = -1;          // the program folder, open
-    struct stat kokDurumu {};
+    int kok;               // the program folder, open
+    struct stat kokDurumu;
     QByteArray ad;         // the staging folder's name in it
     Fd haz;                // the staging folder, open
 
@@ -625,8 +639,7 @@ QString yedekTopla(const Hazirlik &h, int kaynak, int hedef, const QString &gore
     for (const QByteArray &ad : adlar) {
         const QString a = QFile::decodeName(ad);
         const QString yol = (goreli.isEmpty() ? QString() : goreli + QLatin1Char('/')) + a;
-        if (goreli.isEmpty() && (GeriYuklemeKlasoruMu(a) || a == ProgramKilidi::kDosyaAdi || veritabaniEkiMi(a)))
-            continue;
+        if (goreli.isEmpty() && (ayrilmisYol(a) || veritabaniEkiMi(a))) continue;
         struct stat durum;
         if (const int r = GuvenliDosya::Durum(kaynak, ad, durum); r != 0) {
             if (r == ENOENT) continue; // removed meanwhile
@@ -777,13 +790,10 @@ Kalinti kalintiBul(int kok, QList<QByteArray> &adlar, QByteArray &yarim, int &ha
 // and the folder goes; a folder that cannot be removed but holds no journal
 // stays without a word. Returns the empty text, or why a restore cut short
 // cannot be completed (everything is then left as it stands).
-QString hazirligiBitir(int kok, const QString &klasor, const struct stat &kokDurumu, const QByteArray &ad,
-                       QString &uyari) {
-    Hazirlik h;
-    h.klasor = klasor;
-    h.kok = kok;
-    h.kokDurumu = kokDurumu;
+QString hazirligiBitir(const ProgramKlasoru &p, const QByteArray &ad, QString &uyari) {
+    Hazirlik h(p);
     h.ad = ad;
+    const int kok = h.kok;
     struct stat s;
     const int r = GuvenliDosya::Durum(kok, ad, s);
     if (r == ENOENT) return {};
@@ -935,11 +945,9 @@ QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
     // the engine. The shared lock keeps a restore or a compaction out.
     ProgramKilidi::Ortak kilit(klasor);
     if (!kilit.alindi()) return kilit.hata();
-    const Fd kok = GuvenliDosya::KlasorAc(klasor);
-    if (!kok.gecerli()) return DiskHatasi(klasor, errno);
-    Hazirlik h;
-    h.klasor = klasor;
-    h.kok = kok.get();
+    ProgramKlasoru p;
+    if (const int e = p.ac(klasor); e != 0) return DiskHatasi(klasor, e);
+    Hazirlik h(p);
     // The staging folder lies beside the files, so that a file is taken by a
     // second name instead of a copy. It is its maker's alone and holds
     // nothing a start needs: the next start removes one left behind.
@@ -1026,11 +1034,9 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
         return klasor + QStringLiteral(": DİSKTE YETERLİ BOŞ YER YOK (GEREKEN ") + boyutMetni(qint64(toplam)) +
                QStringLiteral(", BOŞ ") + boyutMetni(bos) + QLatin1Char(')');
 
-    const Fd kok = GuvenliDosya::KlasorAc(klasor);
-    Hazirlik h;
-    h.klasor = klasor;
-    h.kok = kok.get();
-    if (!kok.gecerli() || ::fstat(h.kok, &h.kokDurumu) != 0) return DiskHatasi(klasor, errno);
+    ProgramKlasoru p;
+    if (const int e = p.ac(klasor); e != 0) return DiskHatasi(klasor, e);
+    Hazirlik h(p);
     QString hata = hazirlikYap(h, kHazirlikOneki);
     if (!hata.isEmpty()) return hata;
     // Every other user may see whether a journal is there (a start must know),
@@ -1134,14 +1140,14 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
 
 AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
     for (int deneme = 0; deneme < 3; ++deneme) {
-        const Fd kok = GuvenliDosya::KlasorAc(klasor);
-        struct stat kokDurumu;
-        if (!kok.gecerli() || ::fstat(kok.get(), &kokDurumu) != 0)
-            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ AÇILAMADI!\n") + DiskHatasi(klasor, errno)};
+        ProgramKlasoru p;
+        if (const int e = p.ac(klasor); e != 0)
+            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ AÇILAMADI!\n") + DiskHatasi(klasor, e)};
+        const int kok = p.fd.get();
         QList<QByteArray> adlar;
         QByteArray yarim;
         int hataNo = 0;
-        const Kalinti kalinti = kalintiBul(kok.get(), adlar, yarim, hataNo);
+        const Kalinti kalinti = kalintiBul(kok, adlar, yarim, hataNo);
         if (hataNo != 0)
             return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ OKUNAMADI!\n") + DiskHatasi(klasor, hataNo)};
         QString uyari;
@@ -1153,14 +1159,14 @@ AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
             if (kilit.baskaKopyaVar()) return {AcilisDurumu::Bekle, kTamamlanacakMesaji};
             if (!kilit.alindi()) {
                 struct stat s {};
-                GuvenliDosya::Durum(kok.get(), yarim, s);
+                GuvenliDosya::Durum(kok, yarim, s);
                 return {AcilisDurumu::Hata,
                         yarimMesaji(klasor + QLatin1Char('/') + QFile::decodeName(yarim), s.st_uid,
                                     QStringLiteral("PROGRAM KLASÖRÜ KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.\n") +
                                         kilit.hata())};
             }
             for (const QByteArray &ad : std::as_const(adlar)) {
-                const QString hata = hazirligiBitir(kok.get(), klasor, kokDurumu, ad, uyari);
+                const QString hata = hazirligiBitir(p, ad, uyari);
                 if (!hata.isEmpty()) return {AcilisDurumu::Hata, hata};
             }
         } else if (kalinti == Kalinti::Artik) {
@@ -1168,7 +1174,7 @@ AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
             // works in one of them. Otherwise they stay, without a word.
             const ProgramKilidi::Ozel kilit(klasor);
             if (kilit.alindi())
-                for (const QByteArray &ad : std::as_const(adlar)) hazirligiBitir(kok.get(), klasor, kokDurumu, ad, uyari);
+                for (const QByteArray &ad : std::as_const(adlar)) hazirligiBitir(p, ad, uyari);
         }
         QString neden;
         const ProgramKilidi::Sonuc sonuc = ProgramKilidi::Paylas(klasor, &neden);
@@ -1180,7 +1186,7 @@ AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
         // restore cut short since the look above. It is completed first.
         adlar.clear();
         yarim.clear();
-        if (kalintiBul(kok.get(), adlar, yarim, hataNo) != Kalinti::Yarim) return {AcilisDurumu::Hazir, uyari};
+        if (kalintiBul(kok, adlar, yarim, hataNo) != Kalinti::Yarim) return {AcilisDurumu::Hazir, uyari};
         ProgramKilidi::Birak(klasor);
     }
     return {AcilisDurumu::Bekle, kTamamlanacakMesaji};
