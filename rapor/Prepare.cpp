@@ -1,4 +1,5 @@
 #include "Prepared.h"
+#include "SafeFile.h"
 #include "TextMeasure.h"
 
 #include <QDir>
@@ -52,10 +53,13 @@ int readOnlyAuthorizer(void *, int action, const char *, const char *, const cha
 class Connection {
   public:
     explicit Connection(const QString &path) {
+        SafeFile::guardDatabaseEngine();
+        SafeFile::takeDatabaseRefusal();
         const int rc =
             sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
-            const QString why = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+            QString why = SafeFile::takeDatabaseRefusal();
+            if (why.isEmpty()) why = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
             sqlite3_close(db_);
             db_ = nullptr;
             throw Error(QStringLiteral("%1 açılamadı: %2").arg(path, why));

@@ -1,7 +1,6 @@
 #include "ProgramKilidi.h"
 
-#include "GuvenliDosya.h"
-#include "YedekArsivi.h"
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,16 +92,10 @@ bool yerindeMi(int fd, const QByteArray &yol) {
 
 // Every user who may write the folder may lock the lock file exclusively
 // (which needs it open for writing), whatever the umask of the copy that
-// made it; its group is the folder's when the group may write there. Only
-// the starting user's own file is changed, and only the one opened and
-// checked to be a regular file of one name.
+// made it; its group is the folder's when the group may write there.
 void kipVer(int fd, const QString &klasor) {
-    struct stat k, d;
-    if (::stat(QFile::encodeName(klasor).constData(), &k) != 0 || ::fstat(fd, &d) != 0) return;
-    if (d.st_uid != ::geteuid() || !S_ISREG(d.st_mode) || d.st_nlink != 1) return;
-    if ((k.st_mode & S_IWGRP) && d.st_gid != k.st_gid) (void)::fchown(fd, uid_t(-1), k.st_gid);
-    const mode_t istenen = 0444 | (k.st_mode & 0222);
-    if ((d.st_mode & istenen) != istenen) ::fchmod(fd, (d.st_mode & 0777) | istenen);
+    struct stat k;
+    if (::stat(QFile::encodeName(klasor).constData(), &k) == 0) SafeFile::giveSharedMode(fd, k, false);
 }
 
 // Opens the file of `c`: read-write when the user may, for reading otherwise
@@ -117,7 +110,7 @@ int ac(const Kilit &k, Capa &c) {
     c.hataNo = 0;
     c.tur.clear();
     auto dosyaAc = [&](int bayraklar) {
-        return GuvenliDosya::DosyaAc(AT_FDCWD, yol, bayraklar, 0600, Kilit::tekAd(c), &c.tur, yolMetni);
+        return SafeFile::openFile(AT_FDCWD, yol, bayraklar, 0600, Kilit::tekAd(c), &c.tur, yolMetni);
     };
     for (int deneme = 0; deneme < 3; ++deneme) {
         if (c.olustur) {
@@ -164,7 +157,7 @@ int ac(const Kilit &k, Capa &c) {
 
 // Why the file of `c` cannot hold the lock, in words with its path.
 QString capaHatasi(const Kilit &k, const Capa &c, int hataNo) {
-    if (c.tur.isEmpty()) return DiskHatasi(k.yol(c), hataNo);
+    if (c.tur.isEmpty()) return SafeFile::diskError(k.yol(c), hataNo);
     if (!c.olustur) return c.tur;
     return c.tur + QStringLiteral(". BU AD PROGRAMIN KİLİT DOSYASINA AYRILMIŞTIR; SİLİNMESİ GEREKİR.");
 }

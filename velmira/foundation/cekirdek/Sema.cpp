@@ -2,7 +2,6 @@
 
 #include "Ayarlar.h"
 #include "Veritabani.h"
-#include "YedekArsivi.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "Ayarlar.h"
 #include "Bicim.h"
 #include "TurkceMetin.h"
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -179,6 +180,8 @@ int trKarsilastir(void *, int n1, const void *p1, int n2, const void *p2) {
 }
 
 [[noreturn]] void hataAt(sqlite3 *db, int kod) {
+    if (QString red = SafeFile::takeDatabaseRefusal(); !red.isEmpty())
+        throw VeriHatasi(VeriHatasi::kDosyaReddedildi, red);
     const QString aciklama = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(kod));
     throw VeriHatasi(db ? sqlite3_extended_errcode(db) : kod, aciklama);
 }
@@ -189,6 +192,8 @@ struct Deyim {
 };
 
 sqlite3_stmt *derle(sqlite3 *db, const QString &sql) {
+    // A refusal said before belongs to an earlier failure.
+    SafeFile::takeDatabaseRefusal();
     sqlite3_stmt *st = nullptr;
     const int r = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &st, nullptr);
     if (r != SQLITE_OK) {
@@ -259,6 +264,8 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
                        : kip == AcmaKipi::Olustur ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                   : SQLITE_OPEN_READWRITE;
     sqlite3 *db = nullptr;
+    SafeFile::guardDatabaseEngine();
+    SafeFile::takeDatabaseRefusal();
     // The program's handles are only ever used from the interface thread, so
     // a handle needs no lock of its own around every call (which costs a list
     // of tens of thousands of rows a quarter of its read).
@@ -273,6 +280,10 @@ sqlite3 *Baglanti::DosyaAc(const QString &yol, const QString &anahtar, AcmaKipi 
     // A wrong or missing key shows only at the first read.
     if (r == SQLITE_OK) r = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (r != SQLITE_OK) {
+        if (QString red = SafeFile::takeDatabaseRefusal(); !red.isEmpty()) {
+            sqlite3_close_v2(db);
+            throw VeriHatasi(VeriHatasi::kDosyaReddedildi, red);
+        }
         const QString aciklama =
             QStringLiteral("%1: %2").arg(yol, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(r)));
         const int numara = db ? sqlite3_extended_errcode(db) : r;
@@ -492,4 +503,27 @@ bool Baglanti::TabloVarMi(const QString &tablo) {
     return Deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
                  {tablo})
                .toInt() > 0;
+}
+
+QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama) {
+    if (kod == VeriHatasi::kDosyaReddedildi) return aciklama;
+    QString neden;
+    switch (kod & 0xff) {
+    case SQLITE_FULL: neden = QStringLiteral("DİSKTE YETERLİ BOŞ YER YOK"); break;
+    case SQLITE_READONLY: neden = QStringLiteral("DİSK YALNIZCA OKUNABİLİR, YAZILAMIYOR"); break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: neden = QStringLiteral("BU DOSYAYA ERİŞİM İZNİNİZ YOK"); break;
+    case SQLITE_CANTOPEN: neden = QStringLiteral("DOSYA AÇILAMADI"); break;
+    case SQLITE_IOERR: neden = QStringLiteral("DİSK OKUNURKEN YA DA YAZILIRKEN HATA OLDU"); break;
+    case SQLITE_NOTADB:
+        neden = Baglanti::AnahtarFor(dosya).isEmpty() ? QStringLiteral("VERİTABANI DOSYASI DEĞİL")
+                                                      : QStringLiteral("VERİTABANI PROGRAMIN ANAHTARIYLA AÇILAMADI");
+        break;
+    case SQLITE_CORRUPT: neden = QStringLiteral("VERİTABANI BOZUK"); break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: neden = QStringLiteral("DOSYA BAŞKA BİR PROGRAMCA KULLANILIYOR"); break;
+    default: neden = QStringLiteral("VERİTABANI HATASI"); break;
+    }
+    return dosya + QStringLiteral(": ") + neden + QStringLiteral(" (") +
+           (aciklama.isEmpty() ? QString::fromUtf8(sqlite3_errstr(kod)) : aciklama) + QLatin1Char(')');
 }

@@ -17,6 +17,10 @@ struct sqlite3_stmt;
 // A failed open or statement: the engine's error number and its description.
 class VeriHatasi : public std::runtime_error {
 public:
+    // The engine was refused a file of the database (a link, a pipe ... at
+    // its name): the description says which and why, in words.
+    static constexpr int kDosyaReddedildi = 14 | (200 << 8);
+
     VeriHatasi(int numara, const QString &aciklama)
         : std::runtime_error(aciklama.toStdString()), numara_(numara), aciklama_(aciklama) {}
     int numara() const { return numara_; }
@@ -71,6 +75,11 @@ struct Sorgu {
     QString sql;
     QVariantList parametreler;
 };
+
+// A database engine's failure on `dosya` (its result code and, when given,
+// its description) in words, with the file's name. A file the engine was
+// refused (a link, a pipe ... at its name) is said as it was refused.
+QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama = {});
 
 // A connection to one database file of the program folder ("parola.db") or to
 // a file named by an absolute path. Every file but FRData.db is opened with the

@@ -1,6 +1,6 @@
 #include "YedekArsivi.h"
 
-#include "GuvenliDosya.h"
+#include "SafeFile.h"
 #include "ProgramKilidi.h"
 #include "Sema.h"
 #include "Veritabani.h"
@@ -36,11 +36,11 @@
 // Every user of the workstation may write the program folder, and may have
 // put a link or anything else under any name in it: every path below it is
 // walked from the open folder, part by part, never through a link
-// (GuvenliDosya), and a staging folder is used through the descriptor it was
+// (SafeFile), and a staging folder is used through the descriptor it was
 // opened as, whatever is renamed meanwhile.
 
-using GuvenliDosya::Fd;
-using GuvenliDosya::Yer;
+using SafeFile::Fd;
+using Yer = SafeFile::Place;
 
 namespace {
 
@@ -82,7 +82,7 @@ QByteArray yerel(const QString &yol) { return QFile::encodeName(yol); }
 // A libzip failure in words, with the file's or the entry's name.
 QString zipHatasi(const QString &yol, zip_error_t *e, const QString &varsayilan) {
     if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
-        return DiskHatasi(yol, zip_error_code_system(e));
+        return SafeFile::diskError(yol, zip_error_code_system(e));
     return yol + QStringLiteral(": ") + zipNedeni(zip_error_code_zip(e), varsayilan);
 }
 
@@ -117,29 +117,6 @@ template <class Islev> int parcaParcaOku(int fd, Islev islev) {
         if (n <= 0) return n < 0 ? errno : 0;
         if (const int e = islev(tampon, n); e != 0) return e;
     }
-}
-
-// The entries of an open folder, but "." and "..", in name order; errno set
-// and nothing when it cannot be listed.
-QList<QByteArray> girdilerOku(int dizin, bool *tamam = nullptr) {
-    QList<QByteArray> adlar;
-    const int fd = ::openat(dizin, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *d = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!d) {
-        const int e = errno;
-        if (fd >= 0) ::close(fd);
-        errno = e;
-        if (tamam) *tamam = false;
-        return adlar;
-    }
-    while (const dirent *g = ::readdir(d)) {
-        const QByteArray a(g->d_name);
-        if (a != "." && a != "..") adlar.append(a);
-    }
-    ::closedir(d);
-    std::sort(adlar.begin(), adlar.end());
-    if (tamam) *tamam = true;
-    return adlar;
 }
 
 // The entry's path inside the target folder, or the empty text when the path
@@ -200,8 +177,8 @@ struct ProgramKlasoru {
     // 0, or why the folder cannot be opened.
     int ac(const QString &klasor) {
         yol = klasor;
-        fd = GuvenliDosya::KlasorAc(klasor);
-        return fd.gecerli() && ::fstat(fd.get(), &durum) == 0 ? 0 : errno;
+        fd = SafeFile::openFolder(klasor);
+        return fd.valid() && ::fstat(fd.get(), &durum) == 0 ? 0 : errno;
     }
 };
 
@@ -226,20 +203,20 @@ struct Hazirlik {
 // What stands at `goreli` below the open folder `kok`: 0 (and `s`), ENOENT,
 // or why it cannot be told.
 int durum(int kok, const QString &goreli, struct stat &s) {
-    return GuvenliDosya::Durum(GuvenliDosya::YerBul(kok, goreli), s);
+    return SafeFile::status(SafeFile::locate(kok, goreli), s);
 }
 
 // Makes a new staging folder named `onek` and six random characters in the
 // program folder, its maker's alone, open in `h`.
 QString hazirlikYap(Hazirlik &h, const QString &onek) {
     QByteArray sablon = QFile::encodeName(h.klasor + QLatin1Char('/') + onek) + "XXXXXX";
-    if (!::mkdtemp(sablon.data())) return DiskHatasi(h.klasor, errno);
+    if (!::mkdtemp(sablon.data())) return SafeFile::diskError(h.klasor, errno);
     h.ad = sablon.mid(sablon.lastIndexOf('/') + 1);
-    h.haz = GuvenliDosya::AltKlasor(h.kok, QFile::decodeName(h.ad));
+    h.haz = SafeFile::openSubfolder(h.kok, QFile::decodeName(h.ad));
     struct stat s;
-    if (!h.haz.gecerli()) return DiskHatasi(h.hazirlik(), errno);
+    if (!h.haz.valid()) return SafeFile::diskError(h.hazirlik(), errno);
     // Renamed away and replaced by another user's folder in the meantime.
-    if (::fstat(h.hazFd(), &s) != 0 || s.st_uid != ::geteuid()) return DiskHatasi(h.hazirlik(), EPERM);
+    if (::fstat(h.hazFd(), &s) != 0 || s.st_uid != ::geteuid()) return SafeFile::diskError(h.hazirlik(), EPERM);
     return {};
 }
 
@@ -247,10 +224,10 @@ QString hazirlikYap(Hazirlik &h, const QString &onek) {
 // folder; the folders made there are shared as the staging folder is.
 Yer hazirlikYeri(const Hazirlik &h, const QString &goreli) {
     QStringList olusanlar;
-    Yer y = GuvenliDosya::YerBul(h.hazFd(), goreli, true, &olusanlar);
+    Yer y = SafeFile::locate(h.hazFd(), goreli, true, &olusanlar);
     for (const QString &k : std::as_const(olusanlar))
-        if (const Fd fd = GuvenliDosya::AltKlasor(h.hazFd(), k); fd.gecerli())
-            GuvenliDosya::PaylasimKipiVer(fd.get(), h.kokDurumu, true);
+        if (const Fd fd = SafeFile::openSubfolder(h.hazFd(), k); fd.valid())
+            SafeFile::giveSharedMode(fd.get(), h.kokDurumu, true);
     return y;
 }
 
@@ -258,9 +235,9 @@ Yer hazirlikYeri(const Hazirlik &h, const QString &goreli) {
 // own mode and group.
 void programKlasoruKipi(const Hazirlik &h, const QStringList &olusanlar) {
     for (const QString &k : olusanlar) {
-        const Fd fd = GuvenliDosya::AltKlasor(h.kok, k);
+        const Fd fd = SafeFile::openSubfolder(h.kok, k);
         struct stat s;
-        if (!fd.gecerli() || ::fstat(fd.get(), &s) != 0 || s.st_uid != ::geteuid()) continue;
+        if (!fd.valid() || ::fstat(fd.get(), &s) != 0 || s.st_uid != ::geteuid()) continue;
         if (s.st_gid != h.kokDurumu.st_gid) (void)::fchown(fd.get(), uid_t(-1), h.kokDurumu.st_gid);
         ::fchmod(fd.get(), h.kokDurumu.st_mode & 0777);
     }
@@ -274,13 +251,13 @@ QString gunlukYaz(const Hazirlik &h, const QList<Girdi> &girdiler) {
     QByteArray metin = kGunlukBasi + '\n';
     for (const Girdi &g : girdiler) metin += (g.sil ? "2 " : g.eskisiVar ? "1 " : "0 ") + g.yol.toUtf8() + '\n';
     const QByteArray gecici = kGunlukAdi + ".yeni";
-    const Fd fd(GuvenliDosya::DosyaAc(h.hazFd(), gecici, O_WRONLY | O_CREAT, 0600));
-    if (!fd.gecerli()) return DiskHatasi(h.klasor, errno);
-    GuvenliDosya::PaylasimKipiVer(fd.get(), h.kokDurumu, false);
-    if (const int e = hepsiniYaz(fd.get(), metin.constData(), metin.size()); e != 0) return DiskHatasi(h.klasor, e);
-    if (::fsync(fd.get()) != 0) return DiskHatasi(h.klasor, errno);
+    const Fd fd(SafeFile::openFile(h.hazFd(), gecici, O_WRONLY | O_CREAT, 0600));
+    if (!fd.valid()) return SafeFile::diskError(h.klasor, errno);
+    SafeFile::giveSharedMode(fd.get(), h.kokDurumu, false);
+    if (const int e = hepsiniYaz(fd.get(), metin.constData(), metin.size()); e != 0) return SafeFile::diskError(h.klasor, e);
+    if (::fsync(fd.get()) != 0) return SafeFile::diskError(h.klasor, errno);
     if (::renameat(h.hazFd(), gecici.constData(), h.hazFd(), kGunlukAdi.constData()) != 0)
-        return DiskHatasi(h.klasor, errno);
+        return SafeFile::diskError(h.klasor, errno);
     ::fsync(h.hazFd());
     return {};
 }
@@ -290,8 +267,8 @@ QString gunlukYaz(const Hazirlik &h, const QList<Girdi> &girdiler) {
 QString gunlukOku(const Hazirlik &h, QList<Girdi> &girdiler) {
     const QString yol = h.icinde(kGunluk);
     QString tur;
-    const Fd fd(GuvenliDosya::DosyaAc(h.hazFd(), kGunlukAdi, O_RDONLY, 0, false, &tur, yol));
-    if (!fd.gecerli()) return tur.isEmpty() ? DiskHatasi(yol, errno) : tur;
+    const Fd fd(SafeFile::openFile(h.hazFd(), kGunlukAdi, O_RDONLY, 0, false, &tur, yol));
+    if (!fd.valid()) return tur.isEmpty() ? SafeFile::diskError(yol, errno) : tur;
     const QString bozuk = yol + QStringLiteral(": GERİ YÜKLEME GÜNLÜĞÜ BOZUK");
     QByteArray metin;
     const int e = parcaParcaOku(fd.get(), [&](const char *parca, ssize_t n) {
@@ -299,7 +276,7 @@ QString gunlukOku(const Hazirlik &h, QList<Girdi> &girdiler) {
         return metin.size() > (16 << 20) ? EFBIG : 0;
     });
     if (e == EFBIG) return bozuk;
-    if (e != 0) return DiskHatasi(yol, e);
+    if (e != 0) return SafeFile::diskError(yol, e);
     const QList<QByteArray> satirlar = metin.split('\n');
     if (satirlar.value(0) != kGunlukBasi) return bozuk;
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
@@ -326,24 +303,24 @@ QString gunlukDenetle(const Hazirlik &h, const QList<Girdi> &girdiler) {
         if (!g.sil) {
             const int r = durum(h.hazFd(), Hazirlik::yeni(g), s);
             if (r == 0) {
-                if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::yeni(g)), s); !t.isEmpty()) return t;
+                if (const QString t = SafeFile::kindError(h.icinde(Hazirlik::yeni(g)), s); !t.isEmpty()) return t;
             } else if (r != ENOENT) {
-                return DiskHatasi(h.icinde(Hazirlik::yeni(g)), r);
+                return SafeFile::diskError(h.icinde(Hazirlik::yeni(g)), r);
             } else {
                 // Put in place already: it stands there.
                 const int y = durum(h.kok, g.yol, s);
                 if (y == ENOENT)
                     return h.yol(g.yol) + QStringLiteral(": GERİ YÜKLEME GÜNLÜĞÜNDE ADI GEÇEN DOSYA YERİNDE DEĞİL");
-                if (y != 0) return DiskHatasi(h.yol(g.yol), y);
-                if (const QString t = GuvenliDosya::TurHatasi(h.yol(g.yol), s, false); !t.isEmpty()) return t;
+                if (y != 0) return SafeFile::diskError(h.yol(g.yol), y);
+                if (const QString t = SafeFile::kindError(h.yol(g.yol), s, false); !t.isEmpty()) return t;
             }
         }
         const int r = durum(h.hazFd(), Hazirlik::eski(g), s);
         if (r == 0) {
-            if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::eski(g)), s, false); !t.isEmpty())
+            if (const QString t = SafeFile::kindError(h.icinde(Hazirlik::eski(g)), s, false); !t.isEmpty())
                 return t;
         } else if (r != ENOENT) {
-            return DiskHatasi(h.icinde(Hazirlik::eski(g)), r);
+            return SafeFile::diskError(h.icinde(Hazirlik::eski(g)), r);
         }
     }
     return {};
@@ -357,43 +334,43 @@ QString yerlestir(const Hazirlik &h, const Girdi &g, QStringList &olusanlar) {
     auto eskisiniSakla = [&](const Yer &hedef, bool tasi) -> QString {
         const int r = durum(h.hazFd(), Hazirlik::eski(g), s);
         if (r == 0) return {};
-        if (r != ENOENT) return DiskHatasi(h.icinde(Hazirlik::eski(g)), r);
+        if (r != ENOENT) return SafeFile::diskError(h.icinde(Hazirlik::eski(g)), r);
         const Yer eski = hazirlikYeri(h, Hazirlik::eski(g));
-        if (!eski.acik()) return DiskHatasi(h.icinde(Hazirlik::eski(g)), eski.hataNo);
+        if (!eski.isOpen()) return SafeFile::diskError(h.icinde(Hazirlik::eski(g)), eski.error);
         // A second name keeps the old file in place until the new one replaces
         // it; where the file system has no links, it is moved aside.
-        if (!tasi && ::linkat(hedef.fd(), hedef.ad.constData(), eski.fd(), eski.ad.constData(), 0) == 0) return {};
-        if (::renameat(hedef.fd(), hedef.ad.constData(), eski.fd(), eski.ad.constData()) != 0)
-            return DiskHatasi(hedefYolu, errno);
+        if (!tasi && ::linkat(hedef.fd(), hedef.name.constData(), eski.fd(), eski.name.constData(), 0) == 0) return {};
+        if (::renameat(hedef.fd(), hedef.name.constData(), eski.fd(), eski.name.constData()) != 0)
+            return SafeFile::diskError(hedefYolu, errno);
         return {};
     };
     if (g.sil) {
         // Moved aside, so that a failure can put it back.
-        const Yer hedef = GuvenliDosya::YerBul(h.kok, g.yol);
-        const int r = GuvenliDosya::Durum(hedef, s);
+        const Yer hedef = SafeFile::locate(h.kok, g.yol);
+        const int r = SafeFile::status(hedef, s);
         if (r == ENOENT) return {};
-        if (r != 0) return DiskHatasi(hedefYolu, r);
+        if (r != 0) return SafeFile::diskError(hedefYolu, r);
         return eskisiniSakla(hedef, true);
     }
-    const Yer yeni = GuvenliDosya::YerBul(h.hazFd(), Hazirlik::yeni(g));
-    int r = GuvenliDosya::Durum(yeni, s);
+    const Yer yeni = SafeFile::locate(h.hazFd(), Hazirlik::yeni(g));
+    int r = SafeFile::status(yeni, s);
     if (r == ENOENT) return {};
-    if (r != 0) return DiskHatasi(h.icinde(Hazirlik::yeni(g)), r);
-    if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::yeni(g)), s); !t.isEmpty()) return t;
+    if (r != 0) return SafeFile::diskError(h.icinde(Hazirlik::yeni(g)), r);
+    if (const QString t = SafeFile::kindError(h.icinde(Hazirlik::yeni(g)), s); !t.isEmpty()) return t;
     const qsizetype once = olusanlar.size();
-    const Yer hedef = GuvenliDosya::YerBul(h.kok, g.yol, true, &olusanlar);
+    const Yer hedef = SafeFile::locate(h.kok, g.yol, true, &olusanlar);
     programKlasoruKipi(h, olusanlar.mid(once));
-    if (!hedef.acik()) return DiskHatasi(hedefYolu, hedef.hataNo);
-    r = GuvenliDosya::Durum(hedef, s);
-    if (r != 0 && r != ENOENT) return DiskHatasi(hedefYolu, r);
+    if (!hedef.isOpen()) return SafeFile::diskError(hedefYolu, hedef.error);
+    r = SafeFile::status(hedef, s);
+    if (r != 0 && r != ENOENT) return SafeFile::diskError(hedefYolu, r);
     // A folder is never replaced by a file (its contents would go with it).
     if (r == 0 && S_ISDIR(s.st_mode)) return hedefYolu + QStringLiteral(": bir klasörün yerine dosya yazılamaz");
     if (r == 0) {
         const QString hata = eskisiniSakla(hedef, false);
         if (!hata.isEmpty()) return hata;
     }
-    if (::renameat(yeni.fd(), yeni.ad.constData(), hedef.fd(), hedef.ad.constData()) != 0)
-        return DiskHatasi(hedefYolu, errno);
+    if (::renameat(yeni.fd(), yeni.name.constData(), hedef.fd(), hedef.name.constData()) != 0)
+        return SafeFile::diskError(hedefYolu, errno);
     return {};
 }
 
@@ -401,30 +378,30 @@ QString yerlestir(const Hazirlik &h, const Girdi &g, QStringList &olusanlar) {
 // never put in the program folder.
 QString geriKoy(const Hazirlik &h, const Girdi &g) {
     struct stat s;
-    const Yer hedef = GuvenliDosya::YerBul(h.kok, g.yol), eski = GuvenliDosya::YerBul(h.hazFd(), Hazirlik::eski(g));
-    const int eskiDurumu = GuvenliDosya::Durum(eski, s);
+    const Yer hedef = SafeFile::locate(h.kok, g.yol), eski = SafeFile::locate(h.hazFd(), Hazirlik::eski(g));
+    const int eskiDurumu = SafeFile::status(eski, s);
     if (eskiDurumu == 0) {
-        if (const QString t = GuvenliDosya::TurHatasi(h.icinde(Hazirlik::eski(g)), s, false); !t.isEmpty()) return t;
+        if (const QString t = SafeFile::kindError(h.icinde(Hazirlik::eski(g)), s, false); !t.isEmpty()) return t;
     } else if (eskiDurumu != ENOENT) {
-        return DiskHatasi(h.icinde(Hazirlik::eski(g)), eskiDurumu);
+        return SafeFile::diskError(h.icinde(Hazirlik::eski(g)), eskiDurumu);
     }
     auto eskisiniKoy = [&]() -> QString {
-        if (!hedef.acik()) return DiskHatasi(h.yol(g.yol), hedef.hataNo);
-        if (::renameat(eski.fd(), eski.ad.constData(), hedef.fd(), hedef.ad.constData()) != 0)
-            return DiskHatasi(h.yol(g.yol), errno);
+        if (!hedef.isOpen()) return SafeFile::diskError(h.yol(g.yol), hedef.error);
+        if (::renameat(eski.fd(), eski.name.constData(), hedef.fd(), hedef.name.constData()) != 0)
+            return SafeFile::diskError(h.yol(g.yol), errno);
         return {};
     };
     const int yeniDurumu = g.sil ? ENOENT : durum(h.hazFd(), Hazirlik::yeni(g), s);
-    const int hedefDurumu = GuvenliDosya::Durum(hedef, s);
+    const int hedefDurumu = SafeFile::status(hedef, s);
     if (yeniDurumu == 0) {
         // Not replaced yet; the old file may have been moved aside.
         if (hedefDurumu == ENOENT && eskiDurumu == 0) return eskisiniKoy();
         return {};
     }
-    if (yeniDurumu != ENOENT) return DiskHatasi(h.icinde(Hazirlik::yeni(g)), yeniDurumu);
+    if (yeniDurumu != ENOENT) return SafeFile::diskError(h.icinde(Hazirlik::yeni(g)), yeniDurumu);
     if (eskiDurumu == 0) return eskisiniKoy();
-    if (!g.eskisiVar && hedefDurumu == 0 && ::unlinkat(hedef.fd(), hedef.ad.constData(), 0) != 0)
-        return DiskHatasi(h.yol(g.yol), errno);
+    if (!g.eskisiVar && hedefDurumu == 0 && ::unlinkat(hedef.fd(), hedef.name.constData(), 0) != 0)
+        return SafeFile::diskError(h.yol(g.yol), errno);
     return {};
 }
 
@@ -433,7 +410,7 @@ void klasorleriEsitle(const Hazirlik &h, const QList<Girdi> &girdiler) {
     QSet<QString> klasorler{QString()};
     for (const Girdi &g : girdiler) klasorler.insert(g.yol.section(QLatin1Char('/'), 0, -2));
     for (const QString &k : std::as_const(klasorler))
-        if (const Fd fd = GuvenliDosya::AltKlasor(h.kok, k); fd.gecerli()) ::fsync(fd.get());
+        if (const Fd fd = SafeFile::openSubfolder(h.kok, k); fd.valid()) ::fsync(fd.get());
 }
 
 // Puts every file of a restore whose journal was written in its place, after
@@ -447,7 +424,7 @@ QString tamamla(const Hazirlik &h, const QList<Girdi> &girdiler, const QStringLi
     QString hata;
     for (const QString &k : klasorler) {
         const qsizetype once = olusanlar.size();
-        if (!GuvenliDosya::AltKlasor(h.kok, k, true, &olusanlar).gecerli()) hata = DiskHatasi(h.yol(k), errno);
+        if (!SafeFile::openSubfolder(h.kok, k, true, &olusanlar).valid()) hata = SafeFile::diskError(h.yol(k), errno);
         programKlasoruKipi(h, olusanlar.mid(once));
         if (!hata.isEmpty()) break;
     }
@@ -467,8 +444,8 @@ QString tamamla(const Hazirlik &h, const QList<Girdi> &girdiler, const QStringLi
         }
     }
     for (qsizetype i = olusanlar.size() - 1; i >= 0; --i) {
-        const Yer y = GuvenliDosya::YerBul(h.kok, olusanlar.at(i));
-        if (y.acik()) ::unlinkat(y.fd(), y.ad.constData(), AT_REMOVEDIR);
+        const Yer y = SafeFile::locate(h.kok, olusanlar.at(i));
+        if (y.isOpen()) ::unlinkat(y.fd(), y.name.constData(), AT_REMOVEDIR);
     }
     klasorleriEsitle(h, girdiler);
     return hata;
@@ -552,17 +529,17 @@ QString anlikKopya(const QString &kaynak, const QString &hedef, const QString &a
 // the staging folder `kok`) to the archive, with paths relative to it.
 QString paketeEkle(zip_t *z, int kok, int dizin, const QString &goreli, const QString &arsiv) {
     bool tamam = false;
-    const QList<QByteArray> adlar = girdilerOku(dizin, &tamam);
-    if (!tamam) return DiskHatasi(goreli.isEmpty() ? arsiv : goreli, errno);
+    const QList<QByteArray> adlar = SafeFile::entries(dizin, &tamam);
+    if (!tamam) return SafeFile::diskError(goreli.isEmpty() ? arsiv : goreli, errno);
     for (const QByteArray &a : adlar) {
         const QString yol = (goreli.isEmpty() ? QString() : goreli + QLatin1Char('/')) + QFile::decodeName(a);
         struct stat durum;
-        if (const int r = GuvenliDosya::Durum(dizin, a, durum); r != 0) return DiskHatasi(yol, r);
+        if (const int r = SafeFile::status(dizin, a, durum); r != 0) return SafeFile::diskError(yol, r);
         const QByteArray ad = yol.toUtf8();
         if (S_ISDIR(durum.st_mode)) {
             if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0) return zipHatasi(arsiv, zip_get_error(z), kYazilamadi);
-            const Fd alt = GuvenliDosya::AltKlasor(dizin, QFile::decodeName(a));
-            if (!alt.gecerli()) return DiskHatasi(yol, errno);
+            const Fd alt = SafeFile::openSubfolder(dizin, QFile::decodeName(a));
+            if (!alt.valid()) return SafeFile::diskError(yol, errno);
             const QString hata = paketeEkle(z, kok, alt.get(), yol, arsiv);
             if (!hata.isEmpty()) return hata;
             continue;
@@ -597,7 +574,7 @@ QString paketle(int kaynak, const QString &arsiv) {
         zip_error_init_with_code(&e, kod);
         const bool sistemin = zip_error_system_type(&e) == ZIP_ET_SYS;
         zip_error_fini(&e);
-        if (sistemin && hataNo != 0) return DiskHatasi(arsiv, hataNo);
+        if (sistemin && hataNo != 0) return SafeFile::diskError(arsiv, hataNo);
         return arsiv + QStringLiteral(": ") + zipNedeni(kod, kYazilamadi);
     }
     ZipKapat kapat{z};
@@ -613,13 +590,13 @@ QString paketle(int kaynak, const QString &arsiv) {
 // same name in `hedef`, with its mode; a failure names the file (`yol`).
 QString dosyaKopyala(int kaynak, int hedef, const QByteArray &ad, const QString &yol) {
     QString tur;
-    const Fd k(GuvenliDosya::DosyaAc(kaynak, ad, O_RDONLY, 0, false, &tur, yol));
-    if (!k.gecerli()) return tur.isEmpty() ? DiskHatasi(yol, errno) : tur;
-    const Fd h(GuvenliDosya::DosyaAc(hedef, ad, O_WRONLY | O_CREAT, 0600));
-    if (!h.gecerli()) return DiskHatasi(yol, errno);
+    const Fd k(SafeFile::openFile(kaynak, ad, O_RDONLY, 0, false, &tur, yol));
+    if (!k.valid()) return tur.isEmpty() ? SafeFile::diskError(yol, errno) : tur;
+    const Fd h(SafeFile::openFile(hedef, ad, O_WRONLY | O_CREAT, 0600));
+    if (!h.valid()) return SafeFile::diskError(yol, errno);
     if (const int e = parcaParcaOku(k.get(), [&](const char *parca, ssize_t n) { return hepsiniYaz(h.get(), parca, n); });
         e != 0)
-        return DiskHatasi(yol, e);
+        return SafeFile::diskError(yol, e);
     struct stat durum;
     if (::fstat(k.get(), &durum) == 0) ::fchmod(h.get(), durum.st_mode & 0777);
     return {};
@@ -633,32 +610,32 @@ QString dosyaKopyala(int kaynak, int hedef, const QByteArray &ad, const QString 
 // an earlier archive are not packed.
 QString yedekTopla(const Hazirlik &h, int kaynak, int hedef, const QString &goreli) {
     bool tamam = false;
-    const QList<QByteArray> adlar = girdilerOku(kaynak, &tamam);
-    if (!tamam) return DiskHatasi(h.yol(goreli), errno);
+    const QList<QByteArray> adlar = SafeFile::entries(kaynak, &tamam);
+    if (!tamam) return SafeFile::diskError(h.yol(goreli), errno);
     const QStringList veritabanlari = YedekVeritabanlari();
     for (const QByteArray &ad : adlar) {
         const QString a = QFile::decodeName(ad);
         const QString yol = (goreli.isEmpty() ? QString() : goreli + QLatin1Char('/')) + a;
         if (goreli.isEmpty() && (ayrilmisYol(a) || veritabaniEkiMi(a))) continue;
         struct stat durum;
-        if (const int r = GuvenliDosya::Durum(kaynak, ad, durum); r != 0) {
+        if (const int r = SafeFile::status(kaynak, ad, durum); r != 0) {
             if (r == ENOENT) continue; // removed meanwhile
-            return DiskHatasi(h.yol(yol), r);
+            return SafeFile::diskError(h.yol(yol), r);
         }
         const bool veritabani = goreli.isEmpty() && veritabanlari.contains(a);
         if (S_ISDIR(durum.st_mode) && !veritabani) {
-            if (::mkdirat(hedef, ad.constData(), 0700) != 0) return DiskHatasi(h.yol(yol), errno);
-            const Fd k = GuvenliDosya::AltKlasor(kaynak, a);
-            if (!k.gecerli()) return DiskHatasi(h.yol(yol), errno);
-            const Fd alt = GuvenliDosya::AltKlasor(hedef, a);
-            if (!alt.gecerli()) return DiskHatasi(h.yol(yol), errno);
+            if (::mkdirat(hedef, ad.constData(), 0700) != 0) return SafeFile::diskError(h.yol(yol), errno);
+            const Fd k = SafeFile::openSubfolder(kaynak, a);
+            if (!k.valid()) return SafeFile::diskError(h.yol(yol), errno);
+            const Fd alt = SafeFile::openSubfolder(hedef, a);
+            if (!alt.valid()) return SafeFile::diskError(h.yol(yol), errno);
             const QString hata = yedekTopla(h, k.get(), alt.get(), yol);
             if (!hata.isEmpty()) return hata;
             continue;
         }
         // A database file the backup would leave out is a failure, not a smaller archive.
         if (veritabani) {
-            if (const QString t = GuvenliDosya::TurHatasi(h.yol(a), durum, false); !t.isEmpty()) return t;
+            if (const QString t = SafeFile::kindError(h.yol(a), durum, false); !t.isEmpty()) return t;
             const QString hata = anlikKopya(h.yol(a), fdYolu(hedef, a), a);
             if (!hata.isEmpty()) return hata;
             continue;
@@ -710,12 +687,12 @@ QString girdiYaz(zip_t *z, zip_uint64_t sira, quint64 boyut, const QString &ad, 
             hata = ad + QStringLiteral(": YEDEK DOSYASI BOZUK (KAYDIN BOYUTU TUTMUYOR)");
             break;
         }
-        if (const int e = hepsiniYaz(fd, tampon, okunan); e != 0) hata = DiskHatasi(ad, e);
+        if (const int e = hepsiniYaz(fd, tampon, okunan); e != 0) hata = SafeFile::diskError(ad, e);
     }
     if (hata.isEmpty() && okunan < 0)
         hata = zipHatasi(ad, zip_file_get_error(girdi), kOkunamadi);
     zip_fclose(girdi);
-    if (hata.isEmpty() && ::fsync(fd) != 0) hata = DiskHatasi(ad, errno);
+    if (hata.isEmpty() && ::fsync(fd) != 0) hata = SafeFile::diskError(ad, errno);
     if (!hata.isEmpty()) return hata;
     zip_uint8_t sistem = 0;
     zip_uint32_t nitelik = 0;
@@ -761,7 +738,7 @@ enum class Kalinti {
 // never "absent". `hataNo`: why the folder itself cannot be listed.
 Kalinti kalintiBul(int kok, QList<QByteArray> &adlar, QByteArray &yarim, int &hataNo) {
     bool tamam = false;
-    const QList<QByteArray> hepsi = girdilerOku(kok, &tamam);
+    const QList<QByteArray> hepsi = SafeFile::entries(kok, &tamam);
     hataNo = tamam ? 0 : errno;
     Kalinti k = Kalinti::Yok;
     for (const QByteArray &ad : hepsi) {
@@ -771,11 +748,11 @@ Kalinti kalintiBul(int kok, QList<QByteArray> &adlar, QByteArray &yarim, int &ha
         if (k == Kalinti::Yok) k = Kalinti::Artik;
         if (!a.startsWith(kHazirlikOneki)) continue;
         struct stat s;
-        int r = GuvenliDosya::Durum(kok, ad, s);
+        int r = SafeFile::status(kok, ad, s);
         if (r == 0 && !S_ISDIR(s.st_mode)) continue; // not a folder: it holds no journal
         if (r == 0) {
-            const Fd haz = GuvenliDosya::AltKlasor(kok, a);
-            r = haz.gecerli() ? GuvenliDosya::Durum(haz.get(), kGunlukAdi, s) : errno;
+            const Fd haz = SafeFile::openSubfolder(kok, a);
+            r = haz.valid() ? SafeFile::status(haz.get(), kGunlukAdi, s) : errno;
         }
         if (r != ENOENT && yarim.isEmpty()) {
             k = Kalinti::Yarim;
@@ -795,22 +772,22 @@ QString hazirligiBitir(const ProgramKlasoru &p, const QByteArray &ad, QString &u
     h.ad = ad;
     const int kok = h.kok;
     struct stat s;
-    const int r = GuvenliDosya::Durum(kok, ad, s);
+    const int r = SafeFile::status(kok, ad, s);
     if (r == ENOENT) return {};
-    if (r != 0) return yarimMesaji(h.hazirlik(), ::geteuid(), DiskHatasi(h.hazirlik(), r));
+    if (r != 0) return yarimMesaji(h.hazirlik(), ::geteuid(), SafeFile::diskError(h.hazirlik(), r));
     // A backup's staging folder, and anything under the names that is no
     // folder (a link goes itself, never what it points to), hold nothing a
     // start needs.
     if (!S_ISDIR(s.st_mode) || !QFile::decodeName(ad).startsWith(kHazirlikOneki)) {
-        GuvenliDosya::AgacSil(kok, ad);
+        SafeFile::removeTree(kok, ad);
         return {};
     }
-    h.haz = GuvenliDosya::AltKlasor(kok, QFile::decodeName(ad));
-    if (!h.haz.gecerli()) return yarimMesaji(h.hazirlik(), s.st_uid, DiskHatasi(h.hazirlik(), errno));
+    h.haz = SafeFile::openSubfolder(kok, QFile::decodeName(ad));
+    if (!h.haz.valid()) return yarimMesaji(h.hazirlik(), s.st_uid, SafeFile::diskError(h.hazirlik(), errno));
     struct stat g;
-    const int gunluk = GuvenliDosya::Durum(h.hazFd(), kGunlukAdi, g);
+    const int gunluk = SafeFile::status(h.hazFd(), kGunlukAdi, g);
     if (gunluk != 0 && gunluk != ENOENT)
-        return yarimMesaji(h.hazirlik(), s.st_uid, DiskHatasi(h.icinde(kGunluk), gunluk));
+        return yarimMesaji(h.hazirlik(), s.st_uid, SafeFile::diskError(h.icinde(kGunluk), gunluk));
     if (gunluk == 0) {
         QList<Girdi> girdiler;
         QString hata = gunlukOku(h, girdiler);
@@ -824,12 +801,12 @@ QString hazirligiBitir(const ProgramKlasoru &p, const QByteArray &ad, QString &u
                                    "DÖNDÜRÜLDÜ.\n") +
                     hata;
         if (::unlinkat(h.hazFd(), kGunlukAdi.constData(), 0) != 0 && errno != ENOENT)
-            return yarimMesaji(h.hazirlik(), s.st_uid, DiskHatasi(h.icinde(kGunluk), errno));
+            return yarimMesaji(h.hazirlik(), s.st_uid, SafeFile::diskError(h.icinde(kGunluk), errno));
         ::fsync(h.hazFd());
     }
     // Without its journal, the folder is what is left of a restore that
     // replaced nothing or has ended: it goes as it stands.
-    GuvenliDosya::AgacSil(kok, ad);
+    SafeFile::removeTree(kok, ad);
     return {};
 }
 
@@ -862,47 +839,6 @@ QString geriYuklenenVeritabani(const QString &yol, const QString &ad) {
 } // namespace
 
 std::function<qint64(const QString &klasor)> BosAlanOlcer;
-
-QString DiskHatasi(const QString &yol, int hataNo) {
-    QString neden;
-    switch (hataNo) {
-    case ENOSPC:
-    case EDQUOT: neden = QStringLiteral("DİSKTE YETERLİ BOŞ YER YOK"); break;
-    case EROFS: neden = QStringLiteral("DİSK YALNIZCA OKUNABİLİR, YAZILAMIYOR"); break;
-    case EACCES:
-    case EPERM: neden = QStringLiteral("BU DOSYAYA ERİŞİM İZNİNİZ YOK"); break;
-    case ENOENT: neden = QStringLiteral("DOSYA YA DA KLASÖR BULUNAMADI"); break;
-    case ENOTDIR: neden = QStringLiteral("YOLUN BİR PARÇASI KLASÖR DEĞİL"); break;
-    case ELOOP: neden = QStringLiteral("YOLDA BİR BAĞLANTI VAR; PROGRAM BAĞLANTILARI İZLEMEZ"); break;
-    case EISDIR: neden = QStringLiteral("BU BİR KLASÖR, DOSYA DEĞİL"); break;
-    case EIO: neden = QStringLiteral("DİSK OKUNURKEN YA DA YAZILIRKEN HATA OLDU"); break;
-    default: neden = QStringLiteral("DİSK HATASI"); break;
-    }
-    return yol + QStringLiteral(": ") + neden + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(hataNo)) +
-           QLatin1Char(')');
-}
-
-QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama) {
-    QString neden;
-    switch (kod & 0xff) {
-    case SQLITE_FULL: neden = QStringLiteral("DİSKTE YETERLİ BOŞ YER YOK"); break;
-    case SQLITE_READONLY: neden = QStringLiteral("DİSK YALNIZCA OKUNABİLİR, YAZILAMIYOR"); break;
-    case SQLITE_PERM:
-    case SQLITE_AUTH: neden = QStringLiteral("BU DOSYAYA ERİŞİM İZNİNİZ YOK"); break;
-    case SQLITE_CANTOPEN: neden = QStringLiteral("DOSYA AÇILAMADI"); break;
-    case SQLITE_IOERR: neden = QStringLiteral("DİSK OKUNURKEN YA DA YAZILIRKEN HATA OLDU"); break;
-    case SQLITE_NOTADB:
-        neden = Baglanti::AnahtarFor(dosya).isEmpty() ? QStringLiteral("VERİTABANI DOSYASI DEĞİL")
-                                                      : QStringLiteral("VERİTABANI PROGRAMIN ANAHTARIYLA AÇILAMADI");
-        break;
-    case SQLITE_CORRUPT: neden = QStringLiteral("VERİTABANI BOZUK"); break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: neden = QStringLiteral("DOSYA BAŞKA BİR PROGRAMCA KULLANILIYOR"); break;
-    default: neden = QStringLiteral("VERİTABANI HATASI"); break;
-    }
-    return dosya + QStringLiteral(": ") + neden + QStringLiteral(" (") +
-           (aciklama.isEmpty() ? QString::fromUtf8(sqlite3_errstr(kod)) : aciklama) + QLatin1Char(')');
-}
 
 QString YedekKlasoru() {
     return Baglanti(QStringLiteral("parola.db")).Deger(QStringLiteral("select YedekYolu from Yedek_Adresi"));
@@ -946,7 +882,7 @@ QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
     ProgramKilidi::Ortak kilit(klasor);
     if (!kilit.alindi()) return kilit.hata();
     ProgramKlasoru p;
-    if (const int e = p.ac(klasor); e != 0) return DiskHatasi(klasor, e);
+    if (const int e = p.ac(klasor); e != 0) return SafeFile::diskError(klasor, e);
     Hazirlik h(p);
     // The staging folder lies beside the files, so that a file is taken by a
     // second name instead of a copy. It is its maker's alone and holds
@@ -955,7 +891,7 @@ QString YedekArsiviYaz(const QString &klasor, const QString &arsiv) {
     if (!hata.isEmpty()) return hata;
     struct Sil {
         const Hazirlik &h;
-        ~Sil() { GuvenliDosya::AgacSil(h.kok, h.ad); }
+        ~Sil() { SafeFile::removeTree(h.kok, h.ad); }
     } sil{h};
     hata = yedekTopla(h, h.kok, h.hazFd(), {});
     if (!hata.isEmpty()) return hata;
@@ -967,7 +903,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
     if (!kilit.alindi()) return kilit.hata();
     {
         const int fd = ::open(yerel(arsiv).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return DiskHatasi(arsiv, errno);
+        if (fd < 0) return SafeFile::diskError(arsiv, errno);
         ::close(fd);
     }
     int kod = 0;
@@ -1035,19 +971,19 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
                QStringLiteral(", BOŞ ") + boyutMetni(bos) + QLatin1Char(')');
 
     ProgramKlasoru p;
-    if (const int e = p.ac(klasor); e != 0) return DiskHatasi(klasor, e);
+    if (const int e = p.ac(klasor); e != 0) return SafeFile::diskError(klasor, e);
     Hazirlik h(p);
     QString hata = hazirlikYap(h, kHazirlikOneki);
     if (!hata.isEmpty()) return hata;
     // Every other user may see whether a journal is there (a start must know),
     // none may change anything until it is.
-    GuvenliDosya::PaylasimKipiVer(h.hazFd(), h.kokDurumu, true, false);
+    SafeFile::giveSharedMode(h.hazFd(), h.kokDurumu, true, false);
     bool kalsin = false;
     struct Sil {
         const Hazirlik &h;
         const bool &kalsin;
         ~Sil() {
-            if (!kalsin) GuvenliDosya::AgacSil(h.kok, h.ad);
+            if (!kalsin) SafeFile::removeTree(h.kok, h.ad);
         }
     } sil{h, kalsin};
 
@@ -1062,15 +998,15 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
             continue;
         }
         const Girdi g{k.yol, false};
-        const Yer y = GuvenliDosya::YerBul(h.hazFd(), Hazirlik::yeni(g), true, &hazirlikKlasorleri);
-        if (!y.acik()) return DiskHatasi(k.yol, y.hataNo);
-        const Fd fd(GuvenliDosya::DosyaAc(y.fd(), y.ad, O_WRONLY | O_CREAT, 0600));
-        if (!fd.gecerli()) return DiskHatasi(k.yol, errno);
+        const Yer y = SafeFile::locate(h.hazFd(), Hazirlik::yeni(g), true, &hazirlikKlasorleri);
+        if (!y.isOpen()) return SafeFile::diskError(k.yol, y.error);
+        const Fd fd(SafeFile::openFile(y.fd(), y.name, O_WRONLY | O_CREAT, 0600));
+        if (!fd.valid()) return SafeFile::diskError(k.yol, errno);
         // A file that replaces one keeps its mode and group: a restore by one
         // user of the workstation leaves the files writable for the others.
         struct stat eskisi;
         const int r = durum(h.kok, k.yol, eskisi);
-        if (r != 0 && r != ENOENT) return DiskHatasi(h.yol(k.yol), r);
+        if (r != 0 && r != ENOENT) return SafeFile::diskError(h.yol(k.yol), r);
         const bool yerine = r == 0 && S_ISREG(eskisi.st_mode);
         hata = girdiYaz(z, k.sira, k.boyut, k.yol, fd.get(),
                         yerine ? Kip{mode_t(eskisi.st_mode & 0777), eskisi.st_gid} : eklenen, !yerine);
@@ -1095,7 +1031,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
             struct stat s;
             const int r = durum(h.kok, yol, s);
             if (r == 0) girdiler.append({yol, true, true});
-            else if (r != ENOENT) return DiskHatasi(h.yol(yol), r);
+            else if (r != ENOENT) return SafeFile::diskError(h.yol(yol), r);
         }
     }
     // parola.db goes in last: the lock of the running copies is held on it,
@@ -1108,15 +1044,15 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
     for (Girdi &g : girdiler) {
         struct stat s;
         const int r = durum(h.kok, g.yol, s);
-        if (r != 0 && r != ENOENT) return DiskHatasi(h.yol(g.yol), r);
+        if (r != 0 && r != ENOENT) return SafeFile::diskError(h.yol(g.yol), r);
         g.eskisiVar = r == 0;
     }
     // From the journal on, any user who may write the program folder may
     // complete the restore: the staging folder and its folders become theirs too.
     hazirlikKlasorleri.prepend(QString());
     for (const QString &k : std::as_const(hazirlikKlasorleri))
-        if (const Fd fd = GuvenliDosya::AltKlasor(h.hazFd(), k); fd.gecerli())
-            GuvenliDosya::PaylasimKipiVer(fd.get(), h.kokDurumu, true);
+        if (const Fd fd = SafeFile::openSubfolder(h.hazFd(), k); fd.valid())
+            SafeFile::giveSharedMode(fd.get(), h.kokDurumu, true);
     hata = gunlukYaz(h, girdiler);
     if (!hata.isEmpty()) return hata;
     if (izle) izle(GeriYuklemeAdimi::GunlukYazildi, {});
@@ -1132,7 +1068,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
     }
     if (::unlinkat(h.hazFd(), kGunlukAdi.constData(), 0) != 0 && errno != ENOENT) {
         kalsin = true;
-        if (hata.isEmpty()) hata = DiskHatasi(h.icinde(kGunluk), errno);
+        if (hata.isEmpty()) hata = SafeFile::diskError(h.icinde(kGunluk), errno);
     }
     ::fsync(h.hazFd());
     return hata;
@@ -1142,14 +1078,14 @@ AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
     for (int deneme = 0; deneme < 3; ++deneme) {
         ProgramKlasoru p;
         if (const int e = p.ac(klasor); e != 0)
-            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ AÇILAMADI!\n") + DiskHatasi(klasor, e)};
+            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ AÇILAMADI!\n") + SafeFile::diskError(klasor, e)};
         const int kok = p.fd.get();
         QList<QByteArray> adlar;
         QByteArray yarim;
         int hataNo = 0;
         const Kalinti kalinti = kalintiBul(kok, adlar, yarim, hataNo);
         if (hataNo != 0)
-            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ OKUNAMADI!\n") + DiskHatasi(klasor, hataNo)};
+            return {AcilisDurumu::Hata, QStringLiteral("PROGRAM KLASÖRÜ OKUNAMADI!\n") + SafeFile::diskError(klasor, hataNo)};
         QString uyari;
         if (kalinti == Kalinti::Yarim) {
             // Completed while no other copy has the folder open; a copy that
@@ -1159,7 +1095,7 @@ AcilisDurumu ProgramKlasorunuHazirla(const QString &klasor) {
             if (kilit.baskaKopyaVar()) return {AcilisDurumu::Bekle, kTamamlanacakMesaji};
             if (!kilit.alindi()) {
                 struct stat s {};
-                GuvenliDosya::Durum(kok, yarim, s);
+                SafeFile::status(kok, yarim, s);
                 return {AcilisDurumu::Hata,
                         yarimMesaji(klasor + QLatin1Char('/') + QFile::decodeName(yarim), s.st_uid,
                                     QStringLiteral("PROGRAM KLASÖRÜ KİLİTLENEMEDİĞİ İÇİN DOSYALARA DOKUNULMADI.\n") +

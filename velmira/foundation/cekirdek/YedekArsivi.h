@@ -16,13 +16,6 @@ bool YedekArsiviMi(const QString &dosyaAdi);
 // packs one, a restore never writes one, and the next start removes them.
 bool GeriYuklemeKlasoruMu(const QString &ad);
 
-// A disk error in words, with the file's name: "<yol>: <what happened>".
-QString DiskHatasi(const QString &yol, int hataNo);
-
-// A database engine's failure on `dosya` (its result code and, when given,
-// its description) in words, with the file's name.
-QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama = {});
-
 // The database files of the program folder: a backup takes each through the
 // database engine, a restore opens and checks each one the archive holds.
 QStringList YedekVeritabanlari();
