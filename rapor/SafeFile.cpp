@@ -49,6 +49,38 @@ QString diskError(const QString &path, int error) {
            QLatin1Char(')');
 }
 
+int writeAll(int fd, const char *data, qint64 size) {
+    for (qint64 done = 0; done < size;) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
+int readAll(int fd, QByteArray &data, qint64 limit) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        if (data.size() + n > limit) return EFBIG;
+        data.append(buffer, n);
+    }
+}
+
+int copyAll(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : 0;
+        if (const int e = writeAll(to, buffer, n); e != 0) return e;
+    }
+}
+
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -171,7 +203,7 @@ int openFile(int folder, const QByteArray &name, int flags, mode_t mode, bool si
         errno = e;
         return -1;
     }
-    if (!(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A regular file: O_NONBLOCK changes nothing for it, and stays.
     return fd;
 }
 
@@ -314,16 +346,6 @@ Place placeOf(const QString &folder, const QString &relative) {
     return locate(root.get(), relative);
 }
 
-int writeAll(int fd, const char *data, qint64 size) {
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = ::write(fd, data + done, size_t(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : ENOSPC;
-        done += n;
-    }
-    return 0;
-}
-
 } // namespace
 
 std::optional<QByteArray> readFile(const QString &folder, const QString &relative, QString *error, bool *missing,
@@ -344,20 +366,9 @@ std::optional<QByteArray> readFile(const QString &folder, const QString &relativ
         return std::nullopt;
     }
     QByteArray data;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            setError(error, diskError(path, errno));
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        if (data.size() + n > limit) {
-            setError(error, diskError(path, EFBIG));
-            return std::nullopt;
-        }
-        data.append(buffer, n);
+    if (const int e = readAll(fd.get(), data, limit); e != 0) {
+        setError(error, diskError(path, e));
+        return std::nullopt;
     }
     return data;
 }

@@ -39,6 +39,13 @@ private:
 // A disk error in words, with the file's name: "<path>: <what happened>".
 QString diskError(const QString &path, int error);
 
+// Writes all of `data` to `fd`; 0 or the errno.
+int writeAll(int fd, const char *data, qint64 size);
+// Reads `fd` to its end into `data`; 0, EFBIG past `limit` bytes, or the errno.
+int readAll(int fd, QByteArray &data, qint64 limit = qint64(1) << 30);
+// Copies `from` to its end into `to`; 0 or the errno.
+int copyAll(int from, int to);
+
 // Opens the folder at `path` itself as a folder (following a link there: the
 // program folder, a folder the user set). Invalid, with errno set, when it
 // cannot be.

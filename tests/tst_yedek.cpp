@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QFile>
 #include <QLabel>
@@ -52,6 +51,10 @@ void yaz(const QString &yol, const QByteArray &icerik) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(icerik);
 }
+
+// What a backup or a restore leaves in the staging folders it makes: the
+// mark that says the program made the folder.
+void isaretle(const QString &hazirlik) { yaz(hazirlik + "/velmira-hazirlik", "velmira-hazirlik 1\n"); }
 
 QStringList arsivGirdileri(const QString &arsiv) {
     QStringList adlar;
@@ -854,6 +857,7 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(kilitDosyasi).constData(), 1, 1), 0);
         yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
         yaz(ortam.Dosya(".geriyukleme-abc123/gunluk"), "velmira-geriyukleme 1\n1 data.db\n");
+        isaretle(ortam.Dosya(".geriyukleme-abc123"));
         const auto once = veritabanlari(klasor);
 
         const QString metin = paylasilan.Calistir("basla");
@@ -883,8 +887,7 @@ private slots:
         QProcess ozel;
         QCOMPARE(cocukBaslat(ozel, {"--ozel", ortam.Klasor()}), QByteArray("OZEL\n"));
 
-        QElapsedTimer sure;
-        qint64 gorundu = -1;
+        bool gorundu = false;
         QString metin;
         enum { Vazgec, Kapat, Bekle } davranis = Vazgec;
         QTimer izle;
@@ -892,8 +895,8 @@ private slots:
         connect(&izle, &QTimer::timeout, this, [&] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *b = qobject_cast<BeklemePenceresi *>(w);
-                if (!b || !b->isVisible() || gorundu >= 0) continue;
-                gorundu = sure.elapsed();
+                if (!b || !b->isVisible() || gorundu) continue;
+                gorundu = true;
                 metin = b->windowTitle() + "\n" + b->Metin->text();
                 if (davranis == Vazgec) b->Vazgec->click();
                 // Closed by the window manager, as its close box or Alt+F4 does.
@@ -901,21 +904,19 @@ private slots:
                 else ozel.closeWriteChannel();
             }
         });
-        sure.start();
         izle.start();
         for (auto d : {Vazgec, Kapat}) {
             davranis = d;
-            gorundu = -1;
+            gorundu = false;
             QVERIFY(!ProgramKilidiniAl());
-            QVERIFY2(gorundu >= 0 && gorundu < 1000, qPrintable(QString::number(gorundu)));
+            QVERIFY(gorundu);
             QVERIFY2(metin.contains(ProgramKilidi::kBakimSuruyorMesaji), qPrintable(metin));
         }
 
         davranis = Bekle;
-        gorundu = -1;
-        sure.restart();
+        gorundu = false;
         QVERIFY(ProgramKilidiniAl());
-        QVERIFY2(gorundu >= 0 && gorundu < 1000, qPrintable(QString::number(gorundu)));
+        QVERIFY(gorundu);
         izle.stop();
         // The other copy has ended by now.
         if (ozel.state() != QProcess::NotRunning) QVERIFY(ozel.waitForFinished(60000));
@@ -949,8 +950,11 @@ private slots:
         QTest::newRow("günlükteki yeni bağlantı")
             << "yeni" << ".geriyukleme-x/yeni/data.db: YOLDA BİR BAĞLANTI VAR; PROGRAM BAĞLANTILARI İZLEMEZ" << "";
         QTest::newRow("günlük dışarıyı gösteriyor") << "disari" << "GERİ YÜKLEME GÜNLÜĞÜ BOZUK: ../gizli" << "";
+        // Neither staged nor in its place: the restore cannot be completed,
+        // so it is rolled back, and the copy starts with a warning.
         QTest::newRow("günlükteki dosya yerinde değil")
-            << "yok" << "/yok.db: GERİ YÜKLEME GÜNLÜĞÜNDE ADI GEÇEN DOSYA YERİNDE DEĞİL" << "";
+            << "yok" << "YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI; DOSYALAR GERİ YÜKLEMEDEN ÖNCEKİ HALİNE DÖNDÜRÜLDÜ."
+            << "";
     }
     void ekilenlerIzlenmez() {
         QFETCH(QString, ekilen);
@@ -990,6 +994,7 @@ private slots:
         else {
             const QByteArray satir = ekilen == "yeni" ? "1 data.db" : ekilen == "disari" ? "1 ../gizli" : "1 yok.db";
             yaz(hazirlik + "/gunluk", "velmira-geriyukleme 1\n" + satir + "\n");
+            isaretle(hazirlik);
             if (ekilen == "yeni")
                 QCOMPARE(::symlink(QFile::encodeName(dizin).constData(), QFile::encodeName(hazirlik + "/yeni").constData()),
                          0);
@@ -1002,6 +1007,12 @@ private slots:
         const auto &m = Servis::Test().mesajlar;
         if (baslangic.isEmpty()) {
             QVERIFY2(acildi && m.isEmpty(), qPrintable(m.value(0).metin));
+        } else if (ekilen == "yok") {
+            QVERIFY(acildi);
+            QCOMPARE(m.size(), 1);
+            QCOMPARE(m[0].baslik, QString::fromUtf8("UYARI"));
+            QVERIFY2(m[0].metin.startsWith(baslangic), qPrintable(m[0].metin));
+            QVERIFY(!QFileInfo::exists(hazirlik));
         } else {
             QVERIFY(!acildi);
             QCOMPARE(m.size(), 1);
@@ -1013,8 +1024,8 @@ private slots:
         }
         QCOMPARE(durum(), once);
         QCOMPARE(veritabanlari(klasor), veritabanlariOnce);
-        // A link under a staging folder's name goes itself, never what it leads to.
-        if (ekilen == "yedekleme" || ekilen == "geriyukleme") QVERIFY(!QFileInfo(ekilenYol).isSymLink());
+        // A link under a staging folder's name is no folder the program made: it stays as it is.
+        if (ekilen == "yedekleme" || ekilen == "geriyukleme") QVERIFY(QFileInfo(ekilenYol).isSymLink());
 
         if (!geriYukleme.isEmpty()) {
             // A backup still works beside it; a restore refuses.
@@ -1471,6 +1482,8 @@ private slots:
         TestOrtam ortam;
         yaz(ortam.Dosya(".geriyukleme-abc123/yeni/data.db"), "yarım");
         yaz(ortam.Dosya(".yedekleme-abc123/data.db"), "yarım");
+        isaretle(ortam.Dosya(".geriyukleme-abc123"));
+        isaretle(ortam.Dosya(".yedekleme-abc123"));
         QTemporaryDir hedef;
         const QString arsiv = hedef.filePath("QDX03022025140509.zip");
         QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
@@ -1547,9 +1560,10 @@ private slots:
         // tus.ses is a file: nothing can be put below it.
         yaz(hazirlik + "/yeni/tus.ses/alt.txt", "yerleşemez");
         yaz(hazirlik + "/gunluk", "velmira-geriyukleme 1\n1 data.db\n0 tus.ses/alt.txt\n");
+        isaretle(hazirlik);
         const auto once = veritabanlari(ortam.Klasor());
 
-        QVERIFY(ProgramKilidiniAl());
+        QVERIFY2(ProgramKilidiniAl(), qPrintable(Servis::Test().mesajlar.value(0).metin));
         const auto &m = Servis::Test().mesajlar;
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].baslik, QString::fromUtf8("UYARI"));

@@ -1,6 +1,7 @@
 #include "Sema.h"
 
 #include "Ayarlar.h"
+#include "SafeFile.h"
 #include "Veritabani.h"
 
 #include <QDir>
@@ -138,7 +139,10 @@ QStringList sozcukler(const QString &sql) {
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql[i];
-        if (c.isSpace()) {
+        // SQLite separates words by these alone: any other character (a
+        // no-break space among them) is part of a name.
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\f')) {
             ++i;
         } else if (QStringView(sql).mid(i, 2) == QLatin1String("--")) {
             i = sql.indexOf(QLatin1Char('\n'), i);
@@ -461,8 +465,14 @@ bool SemaYenile(Baglanti &b, const YenilemeIzleyici &izle) {
 
 QStringList VeritabanlariniYenile(const YenilemeIzleyici &izle, QList<YenilemeHatasi> *hatalar) {
     QStringList degisenler;
-    const QDir klasor(Ayarlar::ProgramKlasoru());
-    const QStringList dosyalar = klasor.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+    // Regular files only: a link under a database's name is nobody's database.
+    QStringList dosyalar;
+    const SafeFile::Fd klasor = SafeFile::openFolder(Ayarlar::ProgramKlasoru());
+    for (const QByteArray &ad : klasor.valid() ? SafeFile::entries(klasor.get()) : QList<QByteArray>()) {
+        struct stat s;
+        if (ad.endsWith(".db") && SafeFile::status(klasor.get(), ad, s) == 0 && S_ISREG(s.st_mode))
+            dosyalar << QFile::decodeName(ad);
+    }
     for (const QString &dosya : dosyalar) {
         try {
             Baglanti b(dosya);

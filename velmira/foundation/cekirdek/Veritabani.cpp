@@ -527,3 +527,24 @@ QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &acik
     return dosya + QStringLiteral(": ") + neden + QStringLiteral(" (") +
            (aciklama.isEmpty() ? QString::fromUtf8(sqlite3_errstr(kod)) : aciklama) + QLatin1Char(')');
 }
+
+QString VeritabaniButunlugu(sqlite3 *db, const QString &ad) {
+    sqlite3_stmt *st = nullptr;
+    int r = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    QString sonuc;
+    if (r == SQLITE_OK) r = sqlite3_step(st);
+    if (r == SQLITE_ROW) sonuc = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    const QString ayrinti = QString::fromUtf8(sqlite3_errmsg(db));
+    const int kod = sqlite3_extended_errcode(db);
+    sqlite3_finalize(st);
+    if (r != SQLITE_ROW) {
+        // A page that cannot be read or decrypted is damage, whatever the engine calls it.
+        const int temel = kod & 0xff;
+        if (temel == SQLITE_CORRUPT || temel == SQLITE_NOTADB || temel == SQLITE_ERROR)
+            return ad + QStringLiteral(": VERİTABANI BOZUK (") + ayrinti + QLatin1Char(')');
+        return VeritabaniHatasiMetni(ad, kod, ayrinti);
+    }
+    if (sonuc != QLatin1String("ok"))
+        return ad + QStringLiteral(": VERİTABANI BOZUK (") + sonuc.section(QLatin1Char('\n'), 0, 0) + QLatin1Char(')');
+    return {};
+}

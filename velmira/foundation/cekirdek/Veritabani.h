@@ -81,6 +81,10 @@ struct Sorgu {
 // refused (a link, a pipe ... at its name) is said as it was refused.
 QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama = {});
 
+// Whether the open database `db` (the file `dosya`) passes the engine's
+// integrity check: the empty text, or why not in words with the file's name.
+QString VeritabaniButunlugu(sqlite3 *db, const QString &dosya);
+
 // A connection to one database file of the program folder ("parola.db") or to
 // a file named by an absolute path. Every file but FRData.db is opened with the
 // database password as its key. Opening a file again reuses the process's open

@@ -49,6 +49,8 @@ enum class GeriYuklemeAdimi {
     Hazirlandi,    // one entry unpacked into the staging folder (its path)
     GunlukYazildi, // every entry staged and the journal written: the restore will be completed
     Yerlesti,      // one file put in its place (its path)
+    GeriAlmaBasladi, // the journal says the restore is being rolled back
+    GeriKondu,     // one file put back as it was before the restore (its path)
 };
 using GeriYuklemeIzleyici = std::function<void(GeriYuklemeAdimi adim, const QString &yol)>;
 
