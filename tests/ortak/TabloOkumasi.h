@@ -219,4 +219,57 @@ inline QList<TabloHucresi> satirBul(const QList<QList<TabloHucresi>> &satirlar, 
     return {};
 }
 
+// A list window's export read back against the list (a ListView): the
+// header row as text, each filled cell in its place below it, those of the
+// columns `sayiSutunlari` numbers shown as listed, every other one text
+// exactly as listed; and LibreOffice reading the same, its reading with the
+// columns' sums put in `okuma`. The first difference found; empty when none.
+template <class Liste>
+QString listeDokumunuDenetle(const QString &yol, const Liste *liste, const QList<int> &sayiSutunlari,
+                             LibreOfficeOkumasi *okuma) {
+    const XlsxOku::Sayfa s = XlsxOku::Oku(yol);
+    if (s.formulVar)
+        return QStringLiteral("formül yazılmış");
+    QString hata;
+    *okuma = libreOfficeOkumasi(yol, &hata);
+    if (!hata.isEmpty())
+        return hata;
+    for (int c = 0; c < liste->SutunSayisi(); ++c) {
+        const QString ref = QChar(u'A' + c) + QStringLiteral("1");
+        if (s.SayiMi(ref) || s.hucreler.value(ref) != liste->Baslik(c))
+            return QStringLiteral("%1: \"%2\", başlık \"%3\"")
+                .arg(ref, s.hucreler.value(ref), liste->Baslik(c));
+    }
+    for (int r = 0; r < liste->SatirSayisi(); ++r) {
+        QStringList metinler, turler; // the row's filled cells, as LibreOffice lists them
+        for (int c = 0; c < liste->SutunSayisi(); ++c) {
+            const QString metin = liste->Metin(r, c);
+            const QString ref = QChar(u'A' + c) + QString::number(r + 2);
+            const bool sayi = sayiSutunlari.contains(c);
+            if (s.hucreler.contains(ref) != !metin.isEmpty())
+                return QStringLiteral("%1: \"%2\" yazılmış, listede \"%3\"")
+                    .arg(ref, s.hucreler.value(ref), metin);
+            if (metin.isEmpty())
+                continue;
+            const QString okunan = sayi ? s.Gorunen(ref) : s.hucreler.value(ref);
+            if (s.SayiMi(ref) != sayi || okunan != metin)
+                return QStringLiteral("%1: \"%2\" %3, listede \"%4\"")
+                    .arg(ref, okunan, QLatin1String(s.SayiMi(ref) ? "sayı" : "yazı"), metin);
+            metinler << metin;
+            turler << QLatin1String(sayi ? "float" : "string");
+        }
+        QStringList okunanMetinler, okunanTurler;
+        for (const TabloHucresi &h : okuma->satirlar.value(r + 1)) {
+            okunanMetinler << h.metin;
+            okunanTurler << h.tur;
+        }
+        if (okunanMetinler != metinler || okunanTurler != turler)
+            return QStringLiteral("LibreOffice %1. satırı %2 (%3) okudu, listede %4 (%5)")
+                .arg(QString::number(r + 2), okunanMetinler.join(QLatin1Char('|')),
+                     okunanTurler.join(QLatin1Char('|')), metinler.join(QLatin1Char('|')),
+                     turler.join(QLatin1Char('|')));
+    }
+    return {};
+}
+
 } // namespace TabloOkumasi
