@@ -741,21 +741,18 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     if (!report.pages.empty() && report.pages.front().size.width() > report.pages.front().size.height())
         worksheet_set_landscape(ws);
 
-    // One format per text style, wrapping and, for numbers, count of decimals
-    // (-1 for text).
-    std::map<std::tuple<int, bool, int>, lxw_format *> formats;
+    // One format per text style, wrapping and, for numbers, number format
+    // (empty for text).
+    std::map<std::tuple<int, bool, QByteArray>, lxw_format *> formats;
     std::vector<QByteArray> familyNames;
-    auto format = [&](int style, bool wrap, int decimals) {
-        lxw_format *&f = formats[{style, wrap, decimals}];
+    auto format = [&](int style, bool wrap, const QByteArray &numbers) {
+        lxw_format *&f = formats[{style, wrap, numbers}];
         if (f)
             return f;
         const TextStyle &s = report.styles[style];
         f = workbook_add_format(wb);
-        // The codes of the file's own (English) form: a spreadsheet in a
-        // Turkish locale shows 1234.5 under "#,##0.00" as "1.234,50".
-        if (decimals >= 0)
-            format_set_num_format(
-                f, ("#,##0" + (decimals > 0 ? "." + QByteArray(decimals, '0') : QByteArray())).constData());
+        if (!numbers.isEmpty())
+            format_set_num_format(f, numbers.constData());
         familyNames.push_back(s.font.family.toUtf8());
         format_set_font_name(f, familyNames.back().constData());
         format_set_font_size(f, s.font.size);
@@ -822,23 +819,21 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     // its data by what printed it: every object of the template prints in a
     // style of its own, and the header is what the objects that print no
     // amount in the column put there. The data are what the others print: a
-    // field's values, a count, a total. The column's amounts become numbers
-    // only when every text of its data is an amount: one "0012" among a
-    // field's "17" and "1017" keeps the whole column text, while a "Tutar"
-    // caption or a "Toplam:" label beside its amounts does not.
-    // (column, style) -> (an amount printed there, another text printed there)
-    std::map<std::pair<int, int>, std::pair<bool, bool>> printed;
+    // field's values, a count, a total. So a "Tutar" caption or a "Toplam:"
+    // label beside the amounts leaves them numbers, while one "0012" among a
+    // field's "17" and "1017" keeps the whole column text.
+    std::set<std::pair<int, int>> printsAmounts; // (column, style)
     for (const auto &rows : pageRows)
         for (const auto &cells : rows)
             for (const Cell &cell : cells)
-                if (cell.text()) {
-                    auto &[amounts, texts] = printed[{cell.col, cell.item->style}];
-                    (cell.amount ? amounts : texts) = true;
-                }
-    std::vector<bool> textColumn(edges.size(), false);
-    for (const auto &[at, kinds] : printed)
-        if (kinds.first && kinds.second)
-            textColumn[size_t(at.first)] = true;
+                if (cell.amount)
+                    printsAmounts.insert({cell.col, cell.item->style});
+    std::vector<NumberColumn> columns(edges.size());
+    for (const auto &rows : pageRows)
+        for (const auto &cells : rows)
+            for (const Cell &cell : cells)
+                if (cell.text() && printsAmounts.count({cell.col, cell.item->style}))
+                    columns[size_t(cell.col)].add(cell.item->text());
 
     std::vector<QByteArray> images; // kept until the workbook is written
     std::vector<lxw_row_t> breaks;
@@ -869,8 +864,9 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
                     continue;
                 }
                 const bool wrap = it->lines.size() > 1;
-                const std::optional<Amount> amount = textColumn[size_t(col)] ? std::nullopt : cell.amount;
-                lxw_format *f = format(it->style, wrap, amount ? amount->decimals : -1);
+                const std::optional<Amount> amount =
+                    columns[size_t(col)].numbers() ? cell.amount : std::nullopt;
+                lxw_format *f = format(it->style, wrap, amount ? numberFormat(*amount) : QByteArray());
                 if (cell.last > col)
                     worksheet_merge_range(ws, row, lxw_col_t(col), row, lxw_col_t(cell.last), "", f);
                 else
@@ -919,22 +915,6 @@ void exportXlsx(const PreparedReport &report, const QString &path, const Progres
     if (err != LXW_NO_ERROR)
         throw Error(QStringLiteral("%1 yazılamadı: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
     putInPlace(temporary, path);
-}
-
-std::optional<Amount> amountOf(const QString &text) {
-    static const QRegularExpression form(QRegularExpression::anchoredPattern(
-        QStringLiteral("-?(?:0|[1-9][0-9]{0,2}(?:\\.[0-9]{3})*)(?:,([0-9]+))?")));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return {};
-    QString plain = text;
-    plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    if (plain.size() - int(plain.startsWith(QLatin1Char('-'))) - int(plain.contains(QLatin1Char('.'))) > 15)
-        return {};
-    const double value = plain.toDouble();
-    if (value == 0 && plain.startsWith(QLatin1Char('-')))
-        return {};
-    return Amount{value, int(match.capturedLength(1))};
 }
 
 // ---- dispatch ---------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include "Prepared.h"
+#include "SheetNumbers.h"
 
 #include <QStringList>
 #include <functional>
@@ -26,13 +27,12 @@ void exportPdf(const PreparedReport &report, const QString &path, const Progress
 void exportHtml(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One sheet; the objects of each page go into a grid of rows and columns,
 // with a page break between pages; a text that spans columns belongs to its
-// first. Each column is either numbers or text. Its header (the title, the
-// column's caption on every page, a total's label, the page footer) is what
-// the template's objects that print no amount in the column put there, and
-// stays text. The rest is its data, whose amounts (amountOf) go in as
-// numbers, shown with as many decimals as the page shows, only when every
-// text of its data is one: a code column with "0012" beside "17" is text
-// whole. Every cell shows as printed.
+// first. Each column is either numbers or text (NumberColumn). Its header
+// (the title, the column's caption on every page, a total's label, the page
+// footer) is what the template's objects that print no amount in the column
+// put there, and stays text. The rest is its data, whose amounts go in as
+// numbers only when every text of its data is one: a code column with "0012"
+// beside "17" is text whole. Every cell shows as printed.
 void exportXlsx(const PreparedReport &report, const QString &path, const Progress &progress = {});
 void exportRtf(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // One image per page: `path` for the first, "name.2.jpg" and so on for the
@@ -42,18 +42,6 @@ QStringList exportJpeg(const PreparedReport &report, const QString &path, double
 void exportTxt(const PreparedReport &report, const QString &path, const Progress &progress = {});
 // The plain-text form of the pages, as the TXT export writes it.
 QString toText(const PreparedReport &report);
-
-// A text written exactly in the program's amount form: an optional "-",
-// digits grouped by "." in threes without a leading zero (a lone "0" aside),
-// and optionally "," and decimals: "1.234,50", "12", "-3,5". Its value and how
-// many decimals it shows; nothing for any other text ("0012", "1234",
-// "18.12.2026", "12,50 TL"), for a negative zero, and for more than 15 digits,
-// which a spreadsheet's number no longer shows as written.
-struct Amount {
-    double value = 0;
-    int decimals = 0;
-};
-std::optional<Amount> amountOf(const QString &text);
 
 QStringList exportTo(ExportFormat format, const PreparedReport &report, const QString &path,
                      const Progress &progress = {});

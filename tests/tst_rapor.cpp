@@ -6,6 +6,7 @@
 #include "HazirRapor.h"
 #include "Servis.h"
 #include "TestOrtam.h"
+#include "TabloOkumasi.h"
 #include "XlsxOku.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
@@ -31,6 +32,7 @@
 #include <sys/stat.h>
 
 using namespace Fr_raport_module;
+using namespace TabloOkumasi;
 
 namespace {
 
@@ -164,70 +166,6 @@ QHash<QString, QString> xlsxHucreleri(const QString &yol) {
                                       : d.captured(1);
     }
     return hucreler;
-}
-
-// Opens files with LibreOffice, as a salon's office suite would, set to
-// Turkish, and saves them in `bicim` in `klasor` ("rapor.rtf" becomes
-// "rapor.pdf"). A profile of its own keeps parallel runs apart.
-QString libreOfficeIle(const QStringList &dosyalar, const QString &klasor,
-                       const QString &bicim = QStringLiteral("pdf")) {
-    QTemporaryDir profil;
-    QDir().mkpath(profil.filePath(QStringLiteral("user")));
-    QFile ayar(profil.filePath(QStringLiteral("user/registrymodifications.xcu")));
-    if (!ayar.open(QIODevice::WriteOnly) ||
-        ayar.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\">"
-                   "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" "
-                   "oor:op=\"fuse\"><value>tr-TR</value></prop></item></oor:items>\n") < 0)
-        return QStringLiteral("LibreOffice ayarı yazılamadı");
-    ayar.close();
-    QProcess p;
-    p.start(
-        QStringLiteral("soffice"),
-        QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                    QStringLiteral("--convert-to"), bicim, QStringLiteral("--outdir"), klasor} +
-            dosyalar);
-    if (!p.waitForFinished(180000) || p.exitCode() != 0)
-        return QStringLiteral("soffice çalışmadı: %1").arg(QString::fromUtf8(p.readAllStandardError()));
-    return {};
-}
-
-// A cell of a sheet as a reader reads it: its value type ("string",
-// "float"), its value and the text it shows.
-struct TabloHucresi {
-    QString tur, deger, metin;
-};
-
-// The cells that hold something in a flat OpenDocument sheet, row by row.
-QList<QList<TabloHucresi>> fodsSatirlari(const QString &fods) {
-    QFile f(fods);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<QList<TabloHucresi>> satirlar;
-    QXmlStreamReader r(&f);
-    while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (r.qualifiedName() == QLatin1String("table:table-row")) {
-            satirlar << QList<TabloHucresi>();
-        } else if (r.qualifiedName() == QLatin1String("table:table-cell") && !satirlar.isEmpty()) {
-            const auto a = r.attributes();
-            if (!a.hasAttribute(QStringLiteral("office:value-type")))
-                continue;
-            TabloHucresi h{a.value(QStringLiteral("office:value-type")).toString(),
-                           a.value(QStringLiteral("office:value")).toString(),
-                           {}};
-            QStringList paragraflar;
-            while (r.readNext() != QXmlStreamReader::EndElement ||
-                   r.qualifiedName() != QLatin1String("table:table-cell"))
-                if (r.isStartElement() && r.qualifiedName() == QLatin1String("text:p"))
-                    paragraflar << r.readElementText(QXmlStreamReader::IncludeChildElements);
-            h.metin = paragraflar.join(QLatin1Char('\n'));
-            satirlar.last() << h;
-        }
-    }
-    return satirlar;
 }
 
 // What `desen` finds in each prepared page's texts, page by page.
@@ -430,23 +368,6 @@ QList<QStringList> satirlariBul(const QString &metin, const QStringList &baslikl
     return out;
 }
 
-// The cells of an XLSX sheet by row, each row's cell references in column order.
-QList<QStringList> xlsxSatirRefleri(const XlsxOku::Sayfa &sayfa) {
-    QMap<int, QMap<int, QString>> satirlar;
-    static const QRegularExpression ref(QStringLiteral("^([A-Z]+)(\\d+)$"));
-    for (auto h = sayfa.hucreler.cbegin(); h != sayfa.hucreler.cend(); ++h) {
-        const auto m = ref.match(h.key());
-        int sutun = 0;
-        for (const QChar c : m.captured(1))
-            sutun = sutun * 26 + (c.unicode() - 'A' + 1);
-        satirlar[m.captured(2).toInt()][sutun] = h.key();
-    }
-    QList<QStringList> out;
-    for (const auto &s : satirlar)
-        out << QStringList(s.cbegin(), s.cend());
-    return out;
-}
-
 // The rows of an XLSX sheet whose first cell is one of `basliklar`, cells in
 // column order as a spreadsheet in a Turkish locale shows them.
 QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &basliklar) {
@@ -460,26 +381,6 @@ QList<QStringList> xlsxSatirlari(const QString &yol, const QStringList &baslikla
             out << d;
     }
     return out;
-}
-
-// An exported sheet's rows as our own reader and as an office suite set to
-// Turkish read them, each under the reader's name; `hata` tells why the
-// office suite could not.
-QList<std::pair<QString, QList<QList<TabloHucresi>>>> tabloOkumalari(const QString &xlsx, QString *hata) {
-    QList<QList<TabloHucresi>> okunan;
-    const XlsxOku::Sayfa sayfa = XlsxOku::Oku(xlsx);
-    for (const QStringList &refler : xlsxSatirRefleri(sayfa)) {
-        QList<TabloHucresi> satir;
-        for (const QString &r : refler)
-            satir << TabloHucresi{sayfa.SayiMi(r) ? QStringLiteral("float") : QStringLiteral("string"),
-                                  sayfa.hucreler[r], sayfa.Gorunen(r)};
-        okunan << satir;
-    }
-    const QFileInfo dosya(xlsx);
-    *hata = libreOfficeIle({xlsx}, dosya.path(), QStringLiteral("fods"));
-    return {{QStringLiteral("XlsxOku"), okunan},
-            {QStringLiteral("LibreOffice"),
-             fodsSatirlari(dosya.dir().filePath(dosya.completeBaseName() + QStringLiteral(".fods")))}};
 }
 
 rapor::PreparedReport sayfalar(int n) {
@@ -885,31 +786,41 @@ class RaporTesti : public QObject {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<bool>("tutar");
         QTest::addColumn<double>("deger");
-        QTest::addColumn<int>("ondalik");
-        auto tutar = [](const char *m, double d, int o) {
-            QTest::newRow(m) << QString::fromUtf8(m) << true << d << o;
+        QTest::addColumn<QByteArray>("bicim"); // the number format that shows it as written
+        auto tutar = [](const char *m, double d, const char *b) {
+            QTest::newRow(m) << QString::fromUtf8(m) << true << d << QByteArray(b);
         };
         auto metin = [](const char *ad, const char *m) {
-            QTest::newRow(ad) << QString::fromUtf8(m) << false << 0.0 << 0;
+            QTest::newRow(ad) << QString::fromUtf8(m) << false << 0.0 << QByteArray();
         };
-        tutar("1.234,50", 1234.5, 2);
-        tutar("12", 12, 0);
-        tutar("-3,5", -3.5, 1);
-        tutar("0", 0, 0);
-        tutar("0,75", 0.75, 2);
-        tutar("-0,05", -0.05, 2);
-        tutar("999", 999, 0);
-        tutar("1.000.000", 1000000, 0);
-        tutar("12.345.678,901", 12345678.901, 3);
-        tutar("999.999.999.999,99", 999999999999.99, 2); // 15 digits
+        tutar("1.234,50", 1234.5, "#,##0.00");
+        tutar("12", 12, "#,##0");
+        tutar("-3,5", -3.5, "#,##0.0");
+        tutar("-3", -3, "#,##0");
+        tutar("0", 0, "#,##0");
+        tutar("0,75", 0.75, "#,##0.00");
+        tutar("-0,05", -0.05, "#,##0.00");
+        tutar("999", 999, "#,##0");
+        tutar("1.000.000", 1000000, "#,##0");
+        tutar("12.345.678,901", 12345678.901, "#,##0.000");
+        tutar("999.999.999.999,99", 999999999999.99, "#,##0.00"); // 15 digits
+        // The plain number form of stocks and typed amounts.
+        tutar("1250", 1250, "0");
+        tutar("12,5", 12.5, "#,##0.0");
+        tutar("1234,50", 1234.5, "0.00");
+        tutar("-1250,5", -1250.5, "0.0");
+        tutar("5321234567", 5321234567, "0");
+        tutar("123456789012345", 123456789012345, "0"); // 15 digits
+        tutar("1234567890123,45", 1234567890123.45, "0.00");
         metin("kod", "0012");
         metin("cep", "05321234567");
-        metin("cep sıfırsız", "5321234567");
-        metin("gruplanmamış", "1234");
-        metin("gruplanmamış kuruşlu", "1234,50");
+        metin("16 rakam düz", "1234567890123456");
+        metin("16 rakam kuruşlu", "12345678901234,56");
         metin("tarih", "18.12.2026");
         metin("gün ve ay", "18.12");
         metin("para birimli", "12,50 TL");
+        metin("formül", "=1+1");
+        metin("formül sayı", "=12");
         metin("boş", "");
         metin("boşluk", " ");
         metin("önde boşluk", " 12");
@@ -918,7 +829,9 @@ class RaporTesti : public QObject {
         metin("iki satır", "12\n13");
         metin("eksik grup", "1.23");
         metin("uzun grup", "1.2345");
+        metin("karışık gruplama", "1234.567");
         metin("İngilizce", "1,234.50");
+        metin("İngilizce ondalık", "12.5");
         metin("artı", "+5");
         metin("yalnız eksi", "-");
         metin("virgülle başlar", ",5");
@@ -934,25 +847,27 @@ class RaporTesti : public QObject {
         metin("Arap rakamı", "١٢");
         metin("yüzde", "%5");
     }
-    // Only a text written exactly as the program writes amounts is taken for one.
+    // Only a text written exactly in one of the forms the program shows
+    // numbers in is taken for one, and a spreadsheet shows it as written.
     void tutarMetni() {
         QFETCH(QString, metin);
         QFETCH(bool, tutar);
         QFETCH(double, deger);
-        QFETCH(int, ondalik);
+        QFETCH(QByteArray, bicim);
         const std::optional<rapor::Amount> a = rapor::amountOf(metin);
         QCOMPARE(a.has_value(), tutar);
         if (a) {
             QCOMPARE(a->value, deger);
-            QCOMPARE(a->decimals, ondalik);
+            QCOMPARE(rapor::numberFormat(*a), bicim);
         }
     }
 
     // The debtors list in a spreadsheet: each balance, the count and the
-    // total are numbers that add up, shown as the page shows them; member
-    // codes, the identity number and the phone numbers stay the page's text.
-    // The code column is text whole: "17" reads as an amount, but beside
-    // "1017" and "0012" it would sort and sum apart from them.
+    // total are numbers that add up, shown as the page shows them. The code
+    // column is text whole: "17" and "1017" read as numbers, but beside
+    // "0012" they would sort and sum apart from it; so are the phone columns
+    // with a leading zero. A column of plain digits alone (the identity
+    // number, a work phone without its zero) holds numbers shown as printed.
     void xlsxTutarlariSayidir() {
         TestOrtam ortam;
         const QList<QStringList> uyeler = {
@@ -995,10 +910,13 @@ class RaporTesti : public QObject {
                 QStringList beklenen = uyeler[i];
                 beklenen.removeAll(QString());
                 QCOMPARE(metinler, beklenen);
-                // The balance, last, is the row's only number.
-                for (const TabloHucresi &h : satir)
-                    QVERIFY2(h.tur == QLatin1String(&h == &satir.last() ? "float" : "string"),
+                // The balance, last, and the digits-only columns are the row's numbers.
+                static const QStringList rakamlar{"12345678901", "5321234567"};
+                for (const TabloHucresi &h : satir) {
+                    const bool sayi = &h == &satir.last() || rakamlar.contains(h.metin);
+                    QVERIFY2(h.tur == QLatin1String(sayi ? "float" : "string"),
                              qPrintable(QStringLiteral("%1: %2 %3").arg(okuyan, h.metin, h.tur)));
+                }
                 bakiyeler += qRound64(satir.last().deger.toDouble() * 100);
             }
             QCOMPARE(bulunan, int(uyeler.size()));

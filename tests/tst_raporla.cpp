@@ -10,7 +10,14 @@
 #include "SayfaGorunumu.h"
 #include "Servis.h"
 #include "SettingsFile.h"
+#include "TabloOkumasi.h"
 #include "TestOrtam.h"
+#include "UyeKarti.h"
+#include "XlsxOku.h"
+#include "Pencereler.h"
+#include "cekirdek/Veritabani.h"
+#include "products/Form21.h"
+#include "shell/Form1.h"
 #include "cekirdek/Ayarlar.h"
 
 #include <Prepared.h>
@@ -25,6 +32,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -38,6 +46,7 @@
 #include <functional>
 
 using namespace Fr_raport_module;
+using namespace TabloOkumasi;
 
 namespace {
 
@@ -489,6 +498,82 @@ class RaporlaTesti : public QObject {
                 QVERIFY(pencere.statusBar()->currentMessage().contains(QStringLiteral("iptal")));
         }
         QVERIFY(ProgramCiktisi(QStringLiteral("pdfinfo"), {yol}).contains(QRegularExpression(QStringLiteral("Pages: +500"))));
+    }
+
+    // The products list printed from the catalogue and exported through the
+    // preview: both prices and the stock, in its plain number form ("1250",
+    // "12,5", "-3"), are numbers shown as printed, which LibreOffice sums;
+    // the codes, "0012" and "A-15" among the barcodes, and the names are text.
+    void urunListesiTablosu() {
+        TestOrtam ortam;
+        // code, name, purchase and sale price, stock, as stored
+        const QList<QStringList> urunler = {{"8690001", "ŞAMPUAN", "10", "15", "12"},
+                                            {"0012", "KREM", "1234,5", "1500", "1250"},
+                                            {"8690003", "TONİK", "0", "25,9", "0"},
+                                            {"A-15", "MASKE", "20", "30", "-3"},
+                                            {"8690005", "GÜL YAĞI", "7,25", "9,99", "12,5"}};
+        for (const QStringList &u : urunler)
+            Baglanti(QStringLiteral("urunler.db"))
+                .Calistir(QStringLiteral("insert into URUNLER(kodu, urun_cinsi, birimi, urun_fiyati, "
+                                         "satis_fiyati, urun_stok, stok_uyari) "
+                                         "values(?, ?, 'ADET', ?, ?, ?, '2')"),
+                          {u[0], u[1], u[2], u[3], u[4]});
+        UyeKarti::OturumAc()->Button16->click();
+        Form21 *f = Pencereler::VarsaPencere<Form21>();
+        QVERIFY(f);
+        f->Button39->click();
+        f->Button7->click();
+        QCOMPARE(Servis::Test().baslatilanlar.size(), 1);
+        OnizlemePenceresi pencere(rapor::Report::load(Servis::Test().baslatilanlar[0].value(1)),
+                                  ortam.Klasor());
+        QVERIFY(pencere.Hazirla());
+        pencere.resize(900, 700);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QTemporaryDir dizin;
+        const QString yol = dizin.filePath(QStringLiteral("urunler.xlsx"));
+        const auto soruldu = dosyaSec(&pencere, yol);
+        pencere.findChild<QAction *>(QStringLiteral("AktarXlsx"))->trigger();
+        QVERIFY(*soruldu);
+
+        // Each cell's kind as the file's XML holds it, by the columns' captions.
+        const XlsxOku::Sayfa sayfa = XlsxOku::Oku(yol);
+        QHash<QString, QString> harf; // caption -> column letters
+        for (auto h = sayfa.hucreler.cbegin(); h != sayfa.hucreler.cend(); ++h)
+            harf.insert(h.value(), hucreYeri(h.key()).first);
+        const QStringList basliklar{"Ürün Kodu",    "Ürün Cinsi", "Alış Fiyatı",
+                                    "Satış Fiyatı", "Stok",       "Birim"};
+        const QList<bool> sayilar{false, false, true, true, true, false};
+        QCOMPARE(f->ListView1->SatirSayisi(), int(urunler.size()));
+        for (int r = 0; r < f->ListView1->SatirSayisi(); ++r) {
+            QString satirNo; // the sheet's row of the product's code
+            for (auto h = sayfa.hucreler.cbegin(); h != sayfa.hucreler.cend(); ++h)
+                if (h.value() == f->ListView1->Metin(r, 0) && hucreYeri(h.key()).first == harf[basliklar[0]])
+                    satirNo = QString::number(hucreYeri(h.key()).second);
+            QVERIFY2(!satirNo.isEmpty(), qPrintable(f->ListView1->Metin(r, 0)));
+            for (int c = 0; c < basliklar.size(); ++c) {
+                const QString ref = harf[basliklar[c]] + satirNo;
+                QCOMPARE(sayfa.SayiMi(ref), sayilar[c]);
+                QCOMPARE(sayfa.Gorunen(ref), f->ListView1->Metin(r, c));
+            }
+        }
+
+        // LibreOffice reads the same and sums the numbers to the kuruş.
+        QString hata;
+        const LibreOfficeOkumasi okuma = libreOfficeOkumasi(yol, &hata);
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        for (int r = 0; r < f->ListView1->SatirSayisi(); ++r) {
+            const QList<TabloHucresi> satir = satirBul(okuma.satirlar, f->ListView1->Metin(r, 0));
+            QCOMPARE(satir.size(), basliklar.size());
+            for (int c = 0; c < basliklar.size(); ++c) {
+                QCOMPARE(satir[c].tur, QLatin1String(sayilar[c] ? "float" : "string"));
+                QCOMPARE(satir[c].metin, f->ListView1->Metin(r, c));
+            }
+        }
+        QCOMPARE(okuma.toplamlar.value(harf[QStringLiteral("Stok")]), 1271.5);
+        QCOMPARE(okuma.toplamlar.value(harf[QStringLiteral("Alış Fiyatı")]), 1271.75);
+        QCOMPARE(okuma.toplamlar.value(harf[QStringLiteral("Satış Fiyatı")]), 1580.89);
+        QCOMPARE(okuma.toplamlar.value(harf[QStringLiteral("Ürün Kodu")]), 0.0);
     }
 
     // ---- the program, started --------------------------------------------

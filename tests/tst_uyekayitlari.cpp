@@ -154,21 +154,51 @@ class UyeKayitlariTesti : public QObject {
         QCOMPARE(LazerCetveli::SecenekBul(l, ""), -1);
     }
 
+    // A list's spreadsheet: the header row, then each column numbers or text
+    // whole. Numbers in the forms the lists show go in as numbers shown as the
+    // list shows them; one other text keeps the whole column text as written.
+    void dokum_data() {
+        QTest::addColumn<QStringList>("metinler"); // a column's cells below its header
+        QTest::addColumn<bool>("sayilar");
+        QTest::newRow("bakiyeler") << QStringList{"1.234,50", "-3,50", "0,00", "1.000.000,05"} << true;
+        QTest::newRow("stoklar") << QStringList{"12", "1250", "0", "-3", "12,5", "-1250,75"} << true;
+        QTest::newRow("boş hücreler") << QStringList{"", "7", ""} << true;
+        QTest::newRow("15 rakam") << QStringList{"123456789012345", "1"} << true;
+        QTest::newRow("sıfırla başlayan kod") << QStringList{"17", "1017", "0012"} << false;
+        QTest::newRow("telefonlar") << QStringList{"5321234567", "05321234567"} << false;
+        QTest::newRow("formül") << QStringList{"12", "=1+1"} << false;
+        QTest::newRow("16 rakam") << QStringList{"1", "1234567890123456"} << false;
+        QTest::newRow("tarih") << QStringList{"5", "01.03.2024"} << false;
+        QTest::newRow("boşluk") << QStringList{"5", " "} << false;
+        QTest::newRow("yazı") << QStringList{"5", "abc"} << false;
+    }
     void dokum() {
+        QFETCH(QStringList, metinler);
+        QFETCH(bool, sayilar);
         QTemporaryDir d;
         const QString yol = d.path() + "/a.xlsx";
-        const QList<QStringList> satirlar{{"=1+1", "05321234567"}, {"007", ""}, {"12", "1.234,50"}};
         QString hata;
-        QVERIFY(ListeDokumu::XlsxYaz(yol, {"A", "B"}, 3, [&](int r, int c) { return satirlar[r][c]; }, &hata));
+        const auto hucre = [&](int r, int) { return metinler[r]; };
+        QVERIFY(ListeDokumu::XlsxYaz(yol, {"A"}, int(metinler.size()), hucre, &hata));
         const XlsxOku::Sayfa s = XlsxOku::Oku(yol);
         QCOMPARE(s.ad, QString("Sayfa1"));
         QVERIFY(!s.formulVar);
-        QCOMPARE(s.hucreler, (QMap<QString, QString>{{"A1", "A"}, {"B1", "B"}, {"A2", "=1+1"},
-                                                     {"B2", "05321234567"}, {"A3", "007"},
-                                                     {"A4", "12"}, {"B4", "1.234,50"}}));
-        // The list's export writes text, amounts too (the report export writes those as numbers).
-        QCOMPARE(s.sayiBicimleri, (QMap<QString, QString>()));
-        // A folder that cannot be written gives its reason.
+        QCOMPARE(s.hucreler.value("A1"), QString("A"));
+        QVERIFY(!s.SayiMi("A1"));
+        for (int r = 0; r < metinler.size(); ++r) {
+            const QString ref = "A" + QString::number(r + 2);
+            QCOMPARE(s.hucreler.contains(ref), !metinler[r].isEmpty());
+            if (metinler[r].isEmpty())
+                continue;
+            QCOMPARE(s.SayiMi(ref), sayilar);
+            QCOMPARE(s.Gorunen(ref), metinler[r]);
+        }
+    }
+
+    // A folder that cannot be written gives its reason.
+    void dokumKlasoruYazilamaz() {
+        QTemporaryDir d;
+        QString hata;
         QVERIFY(!ListeDokumu::XlsxYaz(d.path() + "/yok/a.xlsx", {"A"}, 0, {}, &hata));
         QVERIFY(hata.contains("yok"));
     }

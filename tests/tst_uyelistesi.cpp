@@ -4,6 +4,7 @@
 #include "Araclar.h"
 #include "Pencereler.h"
 #include "Servis.h"
+#include "TabloOkumasi.h"
 #include "TestOrtam.h"
 #include "XlsxOku.h"
 #include "cekirdek/Ayarlar.h"
@@ -900,6 +901,47 @@ class UyeListesiTesti : public QObject {
         const Sayfa s = xlsxOku(hedef.path() + "/ExcelDokum.xlsx");
         QVERIFY(!s.hucreler.contains(hucre));
         QCOMPARE(s.hucreler.value("A1"), QString::fromUtf8("ÜYE KODU"));
+    }
+
+    // Balances and ages go in as numbers, shown as the list shows them,
+    // which LibreOffice sums to the kuruş; the codes ("0012" among them),
+    // the phone columns (each with a leading zero somewhere) and the dates
+    // are text whole, exactly as listed.
+    void aktarimSayilari() {
+        TestOrtam ortam;
+        // code, name, home, work and mobile phone, birth date, balance
+        const QList<QStringList> uyeler = {
+            {"0012", "AYŞE YILMAZ", "02161234567", "", "05321234567", "01.01.1980", "1.234,50"},
+            {"17", "BURCU ŞEN", "", "2121234567", "05551112233", "15.05.1990", "-3,50"},
+            {"1017", "CEREN AK", "", "02127654321", "", "10.06.2001", "0,00"},
+            {"2048", "=1+1 DENEME", "2161112233", "", "05330000002", "", "250,00"}};
+        for (const QStringList &u : uyeler)
+            Baglanti("musteriler.db")
+                .Calistir("insert into KAYITLAR(manuel_kod, adisoyadi, evtel, istel, ceptel, kayit_tarihi, "
+                          "dogum_tarihi, son_bakiye) values(?,?,?,?,?,'01.03.2024',?,?)",
+                          {u[0], u[1], u[2], u[3], u[4], u[5], u[6]});
+        Form1 *f = pencere();
+        QVERIFY(f);
+        QTemporaryDir hedef;
+        KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
+        f->Button1->click();
+        const QString yol = hedef.path() + "/ExcelDokum.xlsx";
+        QCOMPARE(Servis::Test().mesajlar.size(), 1);
+        QCOMPARE(Servis::Test().mesajlar[0].metin,
+                 QString::fromUtf8("AKTARIM İŞLEMİ TAMAMLANDI\nHEDEF:") + QDir::toNativeSeparators(yol));
+
+        const int bakiye = 12, yas = 13;
+        QCOMPARE(f->ListView1->SatirSayisi(), int(uyeler.size()));
+        TabloOkumasi::LibreOfficeOkumasi okuma;
+        const QString fark = TabloOkumasi::listeDokumunuDenetle(yol, f->ListView1, {bakiye, yas}, &okuma);
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
+        QCOMPARE(okuma.toplamlar.value("M"), 1481.0);
+        int yaslar = 0;
+        for (const QString &y : f->ListView1->SutunMetinleri(yas))
+            yaslar += y.toInt();
+        QCOMPARE(okuma.toplamlar.value("N"), double(yaslar));
+        for (const char *yazilar : {"A", "D", "E", "F"})
+            QCOMPARE(okuma.toplamlar.value(yazilar), 0.0);
     }
 
     void bosListeAktarimi() {

@@ -8,6 +8,7 @@
 #include "Pencereler.h"
 #include "shell/Raporlamalar.h"
 #include "Servis.h"
+#include "TabloOkumasi.h"
 #include "TestOrtam.h"
 #include "UyeKarti.h"
 #include "XlsxOku.h"
@@ -444,6 +445,73 @@ class UyeNotlariTesti : public QObject {
             "EXCEL YÜKLÜ DEĞİL YADA YENİDEN YÜKLENMESİ GEREKEBİLİR.\n"));
         QVERIFY(Servis::Test().mesajlar.last().metin.contains("ReferansDokum.xlsx"));
         QCOMPARE(Servis::Test().mesajlar.last().baslik, QString("UYARI"));
+    }
+
+    // The reminders and the referrals export by the lists' number rule: the
+    // points are numbers shown as listed, which LibreOffice sums; codes with
+    // "0012" among them, phone numbers, notes and dates stay text as listed.
+    void aktarimSayilari() {
+        TestOrtam ortam;
+        UyeKarti::Uye uye;
+        uye.kod = QStringLiteral("0012");
+        uye.ad = QStringLiteral("MELEK KARA");
+        const QString kodu = UyeKarti::UyeEkle(uye);
+        const QDate bugun = Bicim::BugununTarihi();
+        notYaz(kodu, "kontrol", bugun, QTime(10, 0), "0012", "MELEK KARA");
+        notYaz("9", "ödeme", bugun, QTime(11, 0), "17", "BURCU ŞEN");
+        QTemporaryDir hedef;
+        KlasorSecici = [&](const QString &, const QString &) { return hedef.path(); };
+        TabloOkumasi::LibreOfficeOkumasi okuma;
+        auto denetle = [&](const QString &dosya, const ListView *liste, const QList<int> &sayilar) {
+            const QString fark =
+                TabloOkumasi::listeDokumunuDenetle(hedef.path() + "/" + dosya, liste, sayilar, &okuma);
+            QVERIFY2(fark.isEmpty(), qPrintable(dosya + ": " + fark));
+        };
+
+        // Today's reminders.
+        Form1 *f = UyeKarti::OturumAc();
+        QTRY_VERIFY(Pencereler::YukluMu<Form45>());
+        Pencereler::VarsaPencere<Form45>()->close();
+        QTRY_VERIFY(!Pencereler::YukluMu<Form45>());
+        f->uyehatirlatma->trigger();
+        Form45 *h = Pencereler::VarsaPencere<Form45>();
+        QVERIFY(h && h->isVisible());
+        QCOMPARE(h->ListView1->SutunMetinleri(0), QStringList({"0012", "17"}));
+        h->Button3->click();
+        QVERIFY(Servis::Test().mesajlar.last().metin.startsWith("AKTARIM İŞLEMİ TAMAMLANDI"));
+        denetle("ExcelDokum.xlsx", h->ListView1, {});
+        h->close();
+
+        // The member's referrals, entered in the card's referral window.
+        Form3 *k = kartAc(kodu);
+        QVERIFY(k);
+        k->Button2->click();
+        referansfrm *r = Pencereler::VarsaPencere<referansfrm>();
+        QVERIFY(r && r->isVisible());
+        for (const char *puan : {"12,5", "7", "1250"}) {
+            r->adisoyaditxt->setText("Ayşe");
+            r->cepteltxt->setText("05321234567");
+            r->puantxt->setText(puan);
+            r->aciklamatxt->setPlainText("0012");
+            Servis::Test().cevaplar = {true};
+            r->Button1->click();
+        }
+        QCOMPARE(r->ListView1->SatirSayisi(), 3);
+        r->Button3->click();
+        QVERIFY(Servis::Test().mesajlar.last().metin.startsWith("AKTARIM İŞLEMİ TAMAMLANDI"));
+        denetle("ReferansDokum.xlsx", r->ListView1, {2});
+        QCOMPARE(okuma.toplamlar.value("C"), 1269.5);
+        r->close();
+
+        // Every referral, in the referral list.
+        Pencereler::Pencere<Raporlamalar>()->Button5->click();
+        referanslistesifrm *l = Pencereler::VarsaPencere<referanslistesifrm>();
+        QVERIFY(l && l->isVisible());
+        QCOMPARE(l->ListView1->SatirSayisi(), 3);
+        l->Button1->click();
+        QVERIFY(Servis::Test().mesajlar.last().metin.startsWith("AKTARIM İŞLEMİ TAMAMLANDI"));
+        denetle("ReferansListesi.xlsx", l->ListView1, {5});
+        QCOMPARE(okuma.toplamlar.value("F"), 1269.5);
     }
 
     // ---- laser-epilation chart -------------------------------------------------------------

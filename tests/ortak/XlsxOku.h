@@ -22,15 +22,19 @@ struct Sayfa {
 
     bool SayiMi(const QString &ref) const { return sayiBicimleri.contains(ref); }
     // The cell as a spreadsheet in a Turkish locale shows it: a number under
-    // "#,##0", "#,##0.0" ... with "." grouping and a decimal comma; the text
-    // of any other cell.
+    // "#,##0", "#,##0.0" ... with "." grouping and a decimal comma, under
+    // "0", "0.0" ... with the comma alone; the text of any other cell.
     QString Gorunen(const QString &ref) const {
         const QString bicim = sayiBicimleri.value(ref);
-        if (!bicim.startsWith(QLatin1String("#,##0")))
+        const bool gruplu = bicim.startsWith(QLatin1String("#,##0"));
+        if (!gruplu && !bicim.startsWith(QLatin1String("0")))
             return hucreler.value(ref);
-        const int ondalik = bicim.startsWith(QLatin1String("#,##0.")) ? int(bicim.size()) - 6 : 0;
-        return QLocale(QLocale::Turkish, QLocale::Turkey)
-            .toString(hucreler.value(ref).toDouble(), 'f', ondalik);
+        const QString ondaliklar = bicim.mid(gruplu ? 5 : 1);
+        QLocale tr(QLocale::Turkish, QLocale::Turkey);
+        if (!gruplu)
+            tr.setNumberOptions(QLocale::OmitGroupSeparator);
+        return tr.toString(hucreler.value(ref).toDouble(), 'f',
+                           ondaliklar.isEmpty() ? 0 : int(ondaliklar.size()) - 1);
     }
 };
 

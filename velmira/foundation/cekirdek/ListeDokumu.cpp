@@ -1,8 +1,12 @@
 #include "ListeDokumu.h"
 
+#include "SheetNumbers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <map>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace ListeDokumu {
@@ -36,16 +40,37 @@ bool XlsxYaz(const QString &yol, const QStringList &basliklar, int satirSayisi,
     if (!kitap)
         return hataVer(QStringLiteral("Dosya oluşturulamadı."));
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
-    // Every cell is a string, never a formula: a leading "=" stays text and
-    // phone numbers and codes keep their leading zeros.
+    const int sutunSayisi = int(basliklar.size());
+    // Each column numbers or text whole, decided before the rows are written
+    // (the workbook is written row by row).
+    std::vector<rapor::NumberColumn> sutunlar(static_cast<size_t>(sutunSayisi));
+    for (int r = 0; r < satirSayisi; ++r)
+        for (int c = 0; c < sutunSayisi; ++c)
+            sutunlar[size_t(c)].add(hucre(r, c));
+    std::map<QByteArray, lxw_format *> sayiBicimleri;
+    auto sayiBicimi = [&](const rapor::Amount &tutar) {
+        const QByteArray kod = rapor::numberFormat(tutar);
+        lxw_format *&f = sayiBicimleri[kod];
+        if (!f) {
+            f = workbook_add_format(kitap);
+            format_set_num_format(f, kod.constData());
+        }
+        return f;
+    };
+    // A number column's cells go in as numbers shown as the list shows them;
+    // every other cell is a string, never a formula: a leading "=" stays text
+    // and phone numbers and codes keep their leading zeros.
     // A cell the format cannot hold (a text over its length limit) is left
     // empty by the library; each is named afterwards, never passed over.
     QStringList yazilamayan;
     qsizetype yazilamayanSayisi = 0;
-    auto yaz = [&](int satir, int sutun, const QString &metin) {
+    auto yaz = [&](int satir, int sutun, const QString &metin, bool sayilar) {
         char ad[LXW_MAX_CELL_NAME_LENGTH];
-        const lxw_error e =
-            worksheet_write_string(sayfa, lxw_row_t(satir), lxw_col_t(sutun), metin.toUtf8().constData(), nullptr);
+        const std::optional<rapor::Amount> tutar = sayilar ? rapor::amountOf(metin) : std::nullopt;
+        const lxw_error e = tutar ? worksheet_write_number(sayfa, lxw_row_t(satir), lxw_col_t(sutun),
+                                                           tutar->value, sayiBicimi(*tutar))
+                                  : worksheet_write_string(sayfa, lxw_row_t(satir), lxw_col_t(sutun),
+                                                           metin.toUtf8().constData(), nullptr);
         if (e == LXW_NO_ERROR)
             return;
         if (++yazilamayanSayisi > kEnFazlaAdlanan)
@@ -53,14 +78,13 @@ bool XlsxYaz(const QString &yol, const QStringList &basliklar, int satirSayisi,
         lxw_rowcol_to_cell(ad, lxw_row_t(satir), lxw_col_t(sutun));
         yazilamayan << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(ad), QString::fromUtf8(lxw_strerror(e)));
     };
-    const int sutunSayisi = int(basliklar.size());
     for (int c = 0; c < sutunSayisi; ++c)
-        yaz(0, c, basliklar[c]);
+        yaz(0, c, basliklar[c], false);
     for (int r = 0; r < satirSayisi; ++r) {
         for (int c = 0; c < sutunSayisi; ++c) {
             const QString metin = hucre(r, c);
             if (!metin.isEmpty())
-                yaz(r + 1, c, metin);
+                yaz(r + 1, c, metin, sutunlar[size_t(c)].numbers());
         }
     }
     const lxw_error sonuc = workbook_close(kitap);

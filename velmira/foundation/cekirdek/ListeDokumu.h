@@ -1,6 +1,10 @@
 #pragma once
 // A list written to a spreadsheet file: the sheet "Sayfa1", the header row,
-// then one row per list row, every cell a text exactly as the list shows it.
+// then one row per list row. A column whose every filled cell is a number in
+// one of the forms the program shows ("1.234,50", "1250", "12,5", "-3") holds
+// numbers that sum, shown as the list shows them; any other column holds its
+// texts exactly as the list shows them, so codes and phone numbers keep their
+// leading zeros and a leading "=" stays text (rapor::NumberColumn).
 #include <QString>
 #include <QStringList>
 #include <functional>
