@@ -1,12 +1,11 @@
 #include "Report.h"
+#include "SafeFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cerrno>
 #include <functional>
 
 namespace rapor {
@@ -795,10 +794,13 @@ std::unique_ptr<Report> Report::createDefault() {
 }
 
 std::unique_ptr<Report> Report::load(const QString &path, const PasswordPrompt &askPassword) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1 açılamadı: %2").arg(path, f.errorString()));
-    const QByteArray data = f.readAll();
+    // Never through a link, never a pipe or a device: a template another
+    // user put there is refused in words, and nothing waits on it.
+    QString why;
+    const std::optional<QByteArray> read = SafeFile::readFile(path, &why);
+    if (!read)
+        throw Error(why.isEmpty() ? SafeFile::diskError(path, ENOENT) : why);
+    const QByteArray &data = *read;
     if (!isEncryptedTemplate(data))
         return fromXml(data, path);
     if (!askPassword)
@@ -823,9 +825,9 @@ QByteArray Report::toXml() const {
 
 void Report::save(const QString &path, const QString &password) const {
     const QByteArray data = password.isEmpty() ? toXml() : encryptTemplate(toXml(), password);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) < 0 || !f.commit())
-        throw Error(QStringLiteral("%1 kaydedilemedi: %2").arg(path, f.errorString()));
+    QString why;
+    if (!SafeFile::writeFile(path, data, &why))
+        throw Error(why);
 }
 
 Object *Report::findObject(const QString &name) const {

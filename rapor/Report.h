@@ -237,12 +237,15 @@ class Report : public Object {
     static std::unique_ptr<Report> createDefault();
 
     // Throws Error with the file name and, for a malformed file, the line.
+    // Only a regular file is read, never through a link (SafeFile::readFile).
     // An encrypted template asks `askPassword` for its password; when it
     // gives none, Cancelled is thrown. Without a way to ask, or with a wrong
     // password, Error is thrown.
     static std::unique_ptr<Report> load(const QString &path, const PasswordPrompt &askPassword = {});
     static std::unique_ptr<Report> fromXml(const QByteArray &xml, const QString &origin = {});
     // With a password the file is written encrypted (see EncryptedTemplate).
+    // Written whole in one step, never through a link nor into anything but a
+    // regular file (SafeFile::writeFile); Error with the file's name when not.
     void save(const QString &path, const QString &password = {}) const;
     QByteArray toXml() const;
 

@@ -346,11 +346,10 @@ Place placeOf(const QString &folder, const QString &relative) {
     return locate(root.get(), relative);
 }
 
-} // namespace
-
-std::optional<QByteArray> readFile(const QString &folder, const QString &relative, QString *error, bool *missing,
-                                   qint64 limit) {
-    const QString path = joined(folder, relative);
+// The whole-file work, with the file named in messages as `path`: the path
+// as the caller gave it.
+std::optional<QByteArray> readAt(const QString &folder, const QString &relative, const QString &path, QString *error,
+                                 bool *missing, qint64 limit) {
     if (missing) *missing = false;
     setError(error, {});
     const Place p = placeOf(folder, relative);
@@ -373,16 +372,18 @@ std::optional<QByteArray> readFile(const QString &folder, const QString &relativ
     return data;
 }
 
-std::optional<QByteArray> readFile(const QString &path, QString *error, bool *missing, qint64 limit) {
-    const auto [folder, name] = split(path);
-    return readFile(folder, name, error, missing, limit);
-}
-
-bool writeFile(const QString &folder, const QString &relative, const QByteArray &data, QString *error, mode_t mode) {
-    const QString path = joined(folder, relative);
+bool writeAt(const QString &folder, const QString &relative, const QString &path, const QByteArray &data,
+             QString *error, mode_t mode, bool *refused) {
     setError(error, {});
+    if (refused) *refused = false;
+    const auto refuse = [&](const QString &text) {
+        setError(error, text);
+        if (refused) *refused = true;
+        return false;
+    };
     const Place p = placeOf(folder, relative);
     if (!p.isOpen()) {
+        if (p.error == ELOOP) return refuse(diskError(path, p.error));
         setError(error, diskError(path, p.error));
         return false;
     }
@@ -394,10 +395,7 @@ bool writeFile(const QString &folder, const QString &relative, const QByteArray 
     }
     // A link is never written through, nor replaced: the name is not the file's.
     if (r == 0) {
-        if (const QString kind = kindError(path, old, false); !kind.isEmpty()) {
-            setError(error, kind);
-            return false;
-        }
+        if (const QString kind = kindError(path, old, false); !kind.isEmpty()) return refuse(kind);
     }
     QByteArray temporary;
     Fd fd;
@@ -428,12 +426,29 @@ bool writeFile(const QString &folder, const QString &relative, const QByteArray 
     return true;
 }
 
-bool writeFile(const QString &path, const QByteArray &data, QString *error, mode_t mode) {
-    const auto [folder, name] = split(path);
-    return writeFile(folder, name, data, error, mode);
+} // namespace
+
+std::optional<QByteArray> readFile(const QString &folder, const QString &relative, QString *error, bool *missing,
+                                   qint64 limit) {
+    return readAt(folder, relative, joined(folder, relative), error, missing, limit);
 }
 
-bool removeFile(const QString &folder, const QString &relative, QString *error) {
+std::optional<QByteArray> readFile(const QString &path, QString *error, bool *missing, qint64 limit) {
+    const auto [folder, name] = split(path);
+    return readAt(folder, name, path, error, missing, limit);
+}
+
+bool writeFile(const QString &folder, const QString &relative, const QByteArray &data, QString *error, mode_t mode,
+               bool *refused) {
+    return writeAt(folder, relative, joined(folder, relative), data, error, mode, refused);
+}
+
+bool writeFile(const QString &path, const QByteArray &data, QString *error, mode_t mode, bool *refused) {
+    const auto [folder, name] = split(path);
+    return writeAt(folder, name, path, data, error, mode, refused);
+}
+
+bool removeFile(const QString &folder, const QString &relative, QString *error, bool regularOnly) {
     const QString path = joined(folder, relative);
     setError(error, {});
     const Place p = placeOf(folder, relative);
@@ -444,8 +459,8 @@ bool removeFile(const QString &folder, const QString &relative, QString *error) 
         setError(error, diskError(path, r));
         return false;
     }
-    if (S_ISDIR(s.st_mode)) {
-        setError(error, kindError(path, s));
+    if (S_ISDIR(s.st_mode) || (regularOnly && !S_ISREG(s.st_mode))) {
+        setError(error, kindError(path, s, false));
         return false;
     }
     if (::unlinkat(p.fd(), p.name.constData(), 0) != 0 && errno != ENOENT) {
@@ -457,6 +472,11 @@ bool removeFile(const QString &folder, const QString &relative, QString *error) 
 
 int statusAt(const QString &folder, const QString &relative, struct stat &s) {
     return status(placeOf(folder, relative), s);
+}
+
+int statusAt(const QString &path, struct stat &s) {
+    const auto [folder, name] = split(path);
+    return statusAt(folder, name, s);
 }
 
 bool isRegularFile(const QString &folder, const QString &relative) {

@@ -151,17 +151,21 @@ std::optional<QByteArray> readFile(const QString &path, QString *error = nullptr
 // Writes `data` as the file, all or nothing: into a new file beside it,
 // which replaces the old one in one step once whole. A file replaced keeps
 // its mode; a new one gets `mode` as the umask allows. Refused in words when
-// something other than a regular file stands at the name.
+// something other than a regular file stands at the name, or a link on the
+// way to it (`refused` then true: no disk failure, another user's doing).
 bool writeFile(const QString &folder, const QString &relative, const QByteArray &data, QString *error = nullptr,
-               mode_t mode = 0666);
-bool writeFile(const QString &path, const QByteArray &data, QString *error = nullptr, mode_t mode = 0666);
+               mode_t mode = 0666, bool *refused = nullptr);
+bool writeFile(const QString &path, const QByteArray &data, QString *error = nullptr, mode_t mode = 0666,
+               bool *refused = nullptr);
 
 // Removes the file: whatever stands at the name but a folder (a link goes
-// itself, never what it leads to). True when nothing is left there.
-bool removeFile(const QString &folder, const QString &relative, QString *error = nullptr);
+// itself, never what it leads to); with `regularOnly`, a regular file only,
+// anything else left and named in `error`. True when nothing is left there.
+bool removeFile(const QString &folder, const QString &relative, QString *error = nullptr, bool regularOnly = false);
 
 // What stands at the path: 0 and `s`, ENOENT, or why it cannot be told.
 int statusAt(const QString &folder, const QString &relative, struct stat &s);
+int statusAt(const QString &path, struct stat &s);
 // Whether a regular file stands at the path (a link to one is no file).
 bool isRegularFile(const QString &folder, const QString &relative);
 

@@ -2,6 +2,7 @@
 #include "Iletiler.h"
 #include "SayfaGorunumu.h"
 #include "Programs.h"
+#include "SafeFile.h"
 #include "SettingsFile.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cerrno>
 
 const QString OnizlemePenceresi::kBaslik = QStringLiteral("ÖNİZLEME");
 
@@ -601,7 +603,10 @@ void OnizlemePenceresi::closeEvent(QCloseEvent *olay) {
 }
 
 std::unique_ptr<rapor::Report> OnizlemePenceresi::SablonYukle(const QString &yol) {
-    if (!QFileInfo(yol).isFile())
+    // Only a path that names nothing gives the empty report; a link, a pipe
+    // or a folder there is refused by the load, in words.
+    struct stat durum;
+    if (SafeFile::statusAt(yol, durum) == ENOENT)
         return rapor::Report::createDefault();
     try {
         return rapor::Report::load(yol, [](const QString &dosya) {
@@ -631,7 +636,7 @@ QString OnizlemePenceresi::DuzenlenecekSablon(const QString &kaynak, const QStri
     // folder, as the main program's own designer commands do.
     const QString ad = raporAdi.trimmed() + QStringLiteral(".fr3");
     if (raporAdi.trimmed().isEmpty() || QFileInfo(ad).fileName() != ad ||
-        !QFileInfo(QDir(programKlasoru).filePath(ad)).isFile()) {
+        !SafeFile::isRegularFile(programKlasoru, ad)) {
         *neden = QStringLiteral("Hazırlanan raporun şablonu (%1) program klasöründe bulunamadı; düzenlenemez.")
                      .arg(ad);
         return {};

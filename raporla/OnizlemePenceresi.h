@@ -27,7 +27,8 @@ class OnizlemePenceresi : public QMainWindow {
     ~OnizlemePenceresi() override;
 
     // Reads the template named on the command line: a path that names no
-    // file gives an empty report, an encrypted template asks for its
+    // file gives an empty report, anything there but a regular file (a link,
+    // a pipe) is refused in words, an encrypted template asks for its
     // password. A failure (a wrong password too) is shown and nullptr
     // returned; a password not given opens nothing without a word.
     static std::unique_ptr<rapor::Report> SablonYukle(const QString &yol);

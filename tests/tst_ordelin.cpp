@@ -683,7 +683,7 @@ class OrdelinTesti : public QObject {
         QTest::newRow("argümansız") << QStringList{}
                                     << QStringList{QStringLiteral("PENCERE\tŞABLON TASARIMI\t")};
         QTest::newRow("olmayan dosya") << QStringList{QStringLiteral("yok.fr3")}
-                                       << QStringList{QStringLiteral("MESAJ\tHATA\tyok.fr3 açılamadı: "),
+                                       << QStringList{QStringLiteral("MESAJ\tHATA\tyok.fr3: DOSYA YA DA KLASÖR BULUNAMADI"),
                                                       QStringLiteral("PENCERE\tŞABLON TASARIMI\t")};
     }
     void programKlasorundenAcilir() {

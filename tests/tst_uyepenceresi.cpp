@@ -22,6 +22,8 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,6 +200,40 @@ private slots:
         QCOMPARE(f->WebCam1->GecerliResim(), webcam().GecerliResim());
         QCOMPARE(f->focusWidget(), f->Text100);
         QVERIFY(f->isVisible());
+    }
+
+    // The photo folder, made by the first save, is the salon's like the
+    // program folder: its sharing mode and group, whatever this user's umask.
+    void resimKlasoruPaylasilir_data() {
+        QTest::addColumn<int>("kip");      // the program folder's mode
+        QTest::addColumn<bool>("grubun");  // the program folder belongs to another group
+        QTest::newRow("herkesin") << 0777 << false;
+        QTest::newRow("grubun") << 0775 << true;
+        QTest::newRow("sahibinin") << 0755 << false;
+    }
+    void resimKlasoruPaylasilir() {
+        QFETCH(int, kip);
+        QFETCH(bool, grubun);
+        TestOrtam ortam;
+        const QByteArray klasor = QFile::encodeName(ortam.Klasor());
+        const gid_t grup = grubun ? 65534 : ::getegid();
+        if (grubun && ::chown(klasor.constData(), uid_t(-1), grup) != 0)
+            QSKIP("bu kullanıcı klasörü başka bir gruba veremiyor");
+        QCOMPARE(::chmod(klasor.constData(), mode_t(kip)), 0);
+        const mode_t eskiMaske = ::umask(027);
+        Form2 *f = eklemePenceresi();
+        QVERIFY(f);
+        yaz(f->Text100, "7");
+        yaz(f->Text1, "ali veli");
+        Servis::Test().cevaplar = {true};
+        f->Button1->click();
+        ::umask(eskiMaske);
+        QVERIFY(QFileInfo(ortam.Dosya("myPic/Pic7.jpg")).isFile());
+        struct stat s {};
+        QCOMPARE(::lstat(QFile::encodeName(ortam.Dosya("myPic")).constData(), &s), 0);
+        QVERIFY(S_ISDIR(s.st_mode));
+        QCOMPARE(int(s.st_mode & 07777), kip);
+        QCOMPARE(s.st_gid, grup);
     }
 
     void hayirHicbirSeyYazmaz() {

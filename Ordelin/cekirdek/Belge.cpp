@@ -1,11 +1,11 @@
 #include "Belge.h"
 #include "ProgramAdlari.h"
 
-#include <QFile>
+#include <SafeFile.h>
+
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <functional>
 
 namespace Ordelin {
@@ -172,16 +172,15 @@ void Belge::Kaydet() {
         throw rapor::Error(
             QStringLiteral("Şablon bu haliyle geri okunamayacağı için kaydedilmedi.\n%1").arg(e.text()));
     }
-    QFile eski(yol_);
-    if (eski.exists()) {
-        if (!eski.open(QIODevice::ReadOnly))
-            throw rapor::Error(QStringLiteral("%1 okunamadı: %2").arg(yol_, eski.errorString()));
-        const QByteArray onceki = eski.readAll();
-        QSaveFile yedek(YedekYolu(yol_));
-        if (!yedek.open(QIODevice::WriteOnly) || yedek.write(onceki) != onceki.size() || !yedek.commit())
-            throw rapor::Error(QStringLiteral("Önceki sürüm %1 olarak saklanamadı: %2")
-                                   .arg(YedekYolu(yol_), yedek.errorString()));
-    }
+    // The template and its backup copy are regular files, never reached
+    // through a link: what another user put at either name is refused.
+    QString hata;
+    bool yok = false;
+    const std::optional<QByteArray> onceki = SafeFile::readFile(yol_, &hata, &yok);
+    if (!onceki && !yok)
+        throw rapor::Error(QStringLiteral("Önceki sürüm okunamadı: %1").arg(hata));
+    if (onceki && !SafeFile::writeFile(YedekYolu(yol_), *onceki, &hata))
+        throw rapor::Error(QStringLiteral("Önceki sürüm saklanamadı: %1").arg(hata));
     rapor_->save(yol_, sifre_);
     yigin_.setClean();
 }

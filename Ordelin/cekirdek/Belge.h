@@ -35,7 +35,8 @@ class Belge {
     bool Degisti() const { return !yigin_.isClean(); }
 
     // Writes the template over its file in one step, after keeping the
-    // file's previous content as NAME.bak. A template that the library would
+    // file's previous content as NAME.bak; anything at either name but a
+    // regular file is refused, never followed. A template that the library would
     // not read back as it is, is not written. Throws rapor::Error with the
     // reason; the file is then as it was.
     void Kaydet();

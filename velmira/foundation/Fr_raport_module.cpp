@@ -1,5 +1,6 @@
 #include "Fr_raport_module.h"
 
+#include "SafeFile.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Veritabani.h"
@@ -331,9 +332,9 @@ void RaporGoster() {
         SatirlariYaz();
         d.baglanti.reset();
         d.tablolar.reset();
-        const QString eski = Ayarlar::ProgramDosyasi(kHazirSablon);
-        if (QFile::exists(eski))
-            QFile::remove(eski);
+        // A prepared template in the program folder is a stale one (the
+        // preview reads the private copy); a regular file only, never a link.
+        SafeFile::removeFile(Ayarlar::ProgramKlasoru(), kHazirSablon, nullptr, true);
         const QString yol = HazirSablonYolu();
         const QString klasor = QFileInfo(yol).absolutePath();
         if (!QDir().mkpath(klasor) ||

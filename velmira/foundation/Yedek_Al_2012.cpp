@@ -3,6 +3,7 @@
 #include "Oturum.h"
 
 #include "Pencereler.h"
+#include "SafeFile.h"
 #include "Servis.h"
 #include "cekirdek/Ayarlar.h"
 #include "cekirdek/Bicim.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,8 @@ bool OzelKilitle(const QString &basarisiz, const std::function<void()> &is) {
     return false;
 }
 
-bool OtomatikYedekAcikMi() { return QFileInfo(Ayarlar::ProgramDosyasi(kOtomatikYedekIsareti)).isFile(); }
+// A link or anything else at the marker's name is no marker.
+bool OtomatikYedekAcikMi() { return SafeFile::isRegularFile(Ayarlar::ProgramKlasoru(), kOtomatikYedekIsareti); }
 
 bool OtomatikYedekAl() {
     if (!OtomatikYedekAcikMi()) return true;

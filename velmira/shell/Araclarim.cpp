@@ -1,6 +1,7 @@
 #include "Araclarim.h"
 
 #include "Pencereler.h"
+#include "SafeFile.h"
 #include "Servis.h"
 #include "SuperAdmin.h"
 #include "VeritabaniSikistir.h"
@@ -10,8 +11,8 @@
 #include "messaging/Form44.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 QString UzakDestekAdresi() {
@@ -78,12 +79,14 @@ Araclarim::Araclarim() {
 }
 
 void Araclarim::OtomatikYedekAyarla(bool acik) {
-    QFile isaret(Ayarlar::ProgramDosyasi(kOtomatikYedekIsareti));
-    if (!acik) {
-        if (isaret.exists() && !isaret.remove())
-            Servis::Mesaj(isaret.errorString(), QStringLiteral("HATA OLUŞTU"), Servis::Simge::Uyari);
+    // Made empty (an existing one emptied) or removed, a regular file only:
+    // a link or a pipe another user put at the name is refused in words.
+    QString hata;
+    if (acik ? SafeFile::writeFile(Ayarlar::ProgramKlasoru(), kOtomatikYedekIsareti, {}, &hata)
+             : SafeFile::removeFile(Ayarlar::ProgramKlasoru(), kOtomatikYedekIsareti, &hata, true))
         return;
-    }
-    if (!isaret.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Servis::Mesaj(isaret.errorString(), QStringLiteral("HATA OLUŞTU"), Servis::Simge::Uyari);
+    Servis::Mesaj(hata, QStringLiteral("HATA OLUŞTU"), Servis::Simge::Uyari);
+    // The box shows what the marker says, not what was asked.
+    const QSignalBlocker sessiz(Check1);
+    Check1->setChecked(OtomatikYedekAcikMi());
 }

@@ -41,7 +41,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -657,7 +656,7 @@ void Form1::guvenlicikis() {
     if (!Servis::Soru(QStringLiteral("PROGRAMDAN ÇIKMAK İSTİYOR MUSUNUZ?"), QStringLiteral("GÜVENLİ ÇIKIŞ"),
                       Servis::Simge::Soru))
         return;
-    if (QFileInfo(Ayarlar::ProgramDosyasi(QStringLiteral("yedek.oto"))).isFile()) {
+    if (OtomatikYedekAcikMi()) {
         Yerlesim();
         yedekleme->show();
         yedekleme->raise();

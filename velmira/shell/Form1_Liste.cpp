@@ -7,13 +7,11 @@
 #include "Simgeler.h"
 #include "members/cekirdek/UyeListesi.h"
 #include "cekirdek/Bicim.h"
+#include "cekirdek/UyeResmi.h"
 #include "cekirdek/Veritabani.h"
 #include "ListView.h"
-#include "members/webcam.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,11 +66,12 @@ bool Form1::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 void Form1::FotografGoster(int satir) {
-    // Empty for a code that is no member code: nothing outside the photo folder is read.
-    const QString yol = webcam::UyeResimYolu(ListView1->Metin(satir, 0));
-    QPixmap resim;
-    if (!yol.isEmpty() && QFile::exists(yol) && resim.load(yol))
-        Image3->setPixmap(resim.scaled(Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Null for a code that is no member code (nothing outside the photo
+    // folder is read) and for anything at the photo's name but a regular file.
+    const QImage resim = UyeResmi::Oku(ListView1->Metin(satir, 0));
+    if (!resim.isNull())
+        Image3->setPixmap(QPixmap::fromImage(resim).scaled(Image3->size(), Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation));
     else
         Image3->setPixmap(Simgeler::FotografYok(Image3->size())); // never the previous member's photo
 }

@@ -3,6 +3,7 @@
 #include "Pencereler.h"
 #include "Servis.h"
 #include "Yetkiler.h"
+#include "cekirdek/UyeResmi.h"
 #include "cekirdek/UyeSil.h"
 #include "cekirdek/Veritabani.h"
 #include "members/Form2.h"
@@ -10,9 +11,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,11 +38,7 @@ void Form1::MusteriDuzenle() {
     f->Text100->setReadOnly(true);
     f->Button3->hide();
     // A missing or unreadable photo leaves the placeholder.
-    const QString resim = webcam::UyeResimYolu(ListView1->Metin(satir, 0));
-    if (!resim.isEmpty() && QFileInfo(resim).isFile()) {
-        const QImage r = QImageReader(resim).read();
-        if (!r.isNull()) f->WebCam1->RESIM_YUKLE(r);
-    }
+    if (const QImage r = UyeResmi::Oku(ListView1->Metin(satir, 0)); !r.isNull()) f->WebCam1->RESIM_YUKLE(r);
     f->YasHesapla();
     Servis::ModalGoster(f);
 }
