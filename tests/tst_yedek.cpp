@@ -31,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
+#include <pwd.h>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -50,6 +51,26 @@ void yaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(icerik);
+}
+
+// Mode, owner, group, names and contents of each file, as a line each.
+QStringList dosyaDurumu(const QStringList &dosyalar) {
+    QStringList l;
+    for (const QString &d : dosyalar) {
+        struct stat s {};
+        ::lstat(QFile::encodeName(d).constData(), &s);
+        l << QStringLiteral("%1 %2 %3:%4 %5 ").arg(d).arg(s.st_mode, 0, 8).arg(s.st_uid).arg(s.st_gid).arg(s.st_nlink) +
+                 QString::fromUtf8(oku(d));
+    }
+    return l;
+}
+
+// Gives a file or folder, with everything in it, to the user `uid` (a link itself).
+void sahibiYap(const QString &yol, uid_t uid) {
+    ::lchown(QFile::encodeName(yol).constData(), uid, uid);
+    QDirIterator it(yol, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) ::lchown(QFile::encodeName(it.next()).constData(), uid, uid);
 }
 
 // What a backup or a restore leaves in the staging folders it makes: the
@@ -347,6 +368,28 @@ QByteArray cocukBaslat(QProcess &p, const QStringList &argumanlar) {
     return cikti;
 }
 
+// A restore of `arsiv` into `klasor` in a child process, killed at the
+// chosen moment of it (the `sira`th time it reaches `adim`).
+void geriYuklemeyiOldur(const QString &arsiv, const QString &klasor, int adim, int sira) {
+    QProcess geri;
+    QCOMPARE(cocukBaslat(geri, {"--geri-yukle", arsiv, klasor, QString::number(adim), QString::number(sira)}),
+             QByteArray("DURDU\n"));
+    ::kill(pid_t(geri.processId()), SIGKILL);
+    QVERIFY(geri.waitForFinished());
+    QCOMPARE(geri.exitStatus(), QProcess::CrashExit);
+}
+
+// The salon as the archive holds it: its name, a member, a ledger row and
+// a group added to the database files, then backed up into `arsiv`.
+void arsivdekiSalonuYedekle(const QString &klasor, const QString &arsiv) {
+    Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
+    Baglanti("musteriler.db").Calistir("insert into KAYITLAR(adisoyadi) values('ARŞİVDE')");
+    Baglanti("data.db").Calistir("insert into CARIKART(uye_adi) values('ARŞİVDE')");
+    Baglanti("tanimlar.db").Calistir("insert into GRUPLAR(grup_adi) values('ARŞİVDE')");
+    Baglanti::HepsiniKapat();
+    QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+}
+
 // Every file of an archive with its bytes.
 QMap<QString, QByteArray> arsivIcerigi(const QString &arsiv) {
     QMap<QString, QByteArray> m;
@@ -546,6 +589,10 @@ private slots:
         bozuk("addaki sekme", "sekme", {"GEÇERSİZ BİR KAYIT ADI", "\\x09"});
         bozuk("boş yer yetmez", "yer", {"DİSKTE YETERLİ BOŞ YER YOK", "GEREKEN"});
         bozuk("şifreli kayıt", "sifreli", {"data.db", "KAYIT ŞİFRELİ"});
+        // Unpacked as a plain file, a link would no longer be what was packed.
+        bozuk("bağlantı kaydı", "baglanti", {"DOSYA YA DA KLASÖR OLMAYAN BİR KAYIT VAR: myPic/Pic1.jpg"});
+        // A pipe chosen as the archive would never answer: refused unopened.
+        bozuk("arşiv bir fifo", "fifo", {"QDX03022025140509.zip: BU NORMAL BİR DOSYA DEĞİL"});
         // Files that open and are whole, but would break the salon's work.
         sema("eksik tablo", "data.db", "drop table CARIKART", "OLMASI GEREKEN TABLO YOK: CARIKART");
         sema("yabancı tetikleyici", "data.db",
@@ -585,6 +632,16 @@ private slots:
         sema("tam metin tablosu", "data.db",
              "drop table RANDEVULAR; create virtual table RANDEVULAR using fts4(uye_adi, tarih)",
              "PROGRAMIN YAPMADIĞI BİR SANAL TABLO VAR: RANDEVULAR");
+        // SQLite reads any character past ASCII as part of a name: the
+        // sign-in would find no user column, no member could be added.
+        sema("sütun adında bölünmez boşluk", "parola.db",
+             "PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = replace(sql, ' kullanici_adi', ' ' || "
+             "char(160) || 'kullanici_adi') WHERE name = 'KULLANICILAR'; PRAGMA writable_schema = 0",
+             "KULLANICILAR TABLOSU PROGRAMIN YAPTIĞI GİBİ DEĞİL");
+        sema("tetikleyicide geniş boşluk", "musteriler.db",
+             "PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = replace(sql, 'new.kodu', 'new.' || "
+             "char(8195) || 'kodu') WHERE name = 'UYE_EKLENDI'; PRAGMA writable_schema = 0",
+             "PROGRAMIN YAPMADIĞI BİR TETİKLEYİCİ VAR: UYE_EKLENDI");
         sema("r-tree tablosu", "urunler.db",
              "drop table URUNLER; create virtual table URUNLER using rtree(otokod, alt, ust)",
              "PROGRAMIN YAPMADIĞI BİR SANAL TABLO VAR: URUNLER");
@@ -648,6 +705,20 @@ private slots:
             QVERIFY(sira >= 0);
             QCOMPARE(zip_file_set_encryption(z, zip_uint64_t(sira), ZIP_EM_AES_256, "gizli"), 0);
             QCOMPARE(zip_close(z), 0);
+        }
+        if (bozma == "baglanti") {
+            zip_t *z = zip_open(QFile::encodeName(arsiv).constData(), 0, nullptr);
+            QVERIFY(z);
+            const QByteArray hedef = "/etc/passwd";
+            zip_source_t *k = zip_source_buffer(z, hedef.constData(), zip_uint64_t(hedef.size()), 0);
+            const zip_int64_t sira = zip_file_add(z, "myPic/Pic1.jpg", k, ZIP_FL_ENC_UTF_8);
+            QVERIFY(sira >= 0);
+            zip_file_set_external_attributes(z, zip_uint64_t(sira), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+            QCOMPARE(zip_close(z), 0);
+        }
+        if (bozma == "fifo") {
+            QVERIFY(QFile::remove(arsiv));
+            QCOMPARE(::mkfifo(QFile::encodeName(arsiv).constData(), 0666), 0);
         }
         if (bozma == "ikikez") arsivYamala(arsiv, "parola.dX", "parola.db", true);
         if (bozma == "dizin") arsivYamala(arsiv, "data.db", "data.lb", false);
@@ -971,17 +1042,7 @@ private slots:
             yaz(d, "kendi dosyası: " + d.toUtf8());
             QCOMPARE(::chmod(QFile::encodeName(d).constData(), 0600), 0);
         }
-        // Mode, owner, group, names and contents of each.
-        const auto durum = [&] {
-            QStringList l;
-            for (const QString &d : dosyalar) {
-                struct stat s {};
-                ::lstat(QFile::encodeName(d).constData(), &s);
-                l << QStringLiteral("%1 %2 %3:%4 %5 ").arg(d).arg(s.st_mode, 0, 8).arg(s.st_uid).arg(s.st_gid).arg(
-                         s.st_nlink) + QString::fromUtf8(oku(d));
-            }
-            return l;
-        };
+        const auto durum = [&] { return dosyaDurumu(dosyalar); };
         const QByteArray kilit = QFile::encodeName(ortam.Dosya(ProgramKilidi::kDosyaAdi));
         const QString hazirlik = ortam.Dosya(".geriyukleme-x");
         const QString ekilenYol = ekilen == "yedekleme" ? ortam.Dosya(".yedekleme-x") : hazirlik;
@@ -1053,13 +1114,9 @@ private slots:
         TestOrtam ortam;
         const QString klasor = ortam.Klasor();
         const auto once = veritabanlari(klasor);
-        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
-        Baglanti("musteriler.db").Calistir("insert into KAYITLAR(adisoyadi) values('ARŞİVDE')");
-        Baglanti("data.db").Calistir("insert into CARIKART(uye_adi) values('ARŞİVDE')");
-        Baglanti::HepsiniKapat();
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
-        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        arsivdekiSalonuYedekle(klasor, arsiv);
         const QMap<QString, QByteArray> arsivde = arsivVeritabanlari(arsiv);
         const QString yeni = "GIRIS " + ozetler(arsivde);
 
@@ -1072,12 +1129,8 @@ private slots:
                 const QString an = QStringLiteral("tur %1, adım %2/%3").arg(tur).arg(int(adim)).arg(sira);
                 Baglanti::HepsiniKapat();
                 for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
-                QProcess geri;
-                QCOMPARE(cocukBaslat(geri, {"--geri-yukle", arsiv, klasor, QString::number(int(adim)),
-                                            QString::number(sira)}),
-                         QByteArray("DURDU\n"));
-                ::kill(pid_t(geri.processId()), SIGKILL);
-                QVERIFY(geri.waitForFinished());
+                geriYuklemeyiOldur(arsiv, klasor, int(adim), sira);
+                if (QTest::currentTestFailed()) return;
                 QVERIFY2(QFileInfo::exists(ortam.Dosya(hazirlikKlasorleri(klasor).value(0) + "/gunluk")), qPrintable(an));
 
                 QProcess kopyalar[2];
@@ -1476,6 +1529,231 @@ private slots:
         QCOMPARE(int(durum.st_mode & 07777), kip);
     }
 
+    // Another user of the workstation put links at the names the database
+    // engine opens beside a database file, or at a database file's own
+    // name, leading to a private file of the starting user: the start, a
+    // compaction, a backup and a restore follow none of them. What cannot be
+    // opened is said in words; the restore takes the links away (never what
+    // they lead to), and the private file keeps its owner, mode and contents.
+    void veritabaniEkleriIzlenmez_data() {
+        QTest::addColumn<QString>("ad");    // the name planted as a link
+        QTest::addColumn<bool>("wal");      // parola.db kept in write-ahead-log mode
+        QTest::addColumn<bool>("acilista"); // the start says why parola.db cannot be opened
+        QTest::addColumn<bool>("bakimda");  // the compaction says why the file cannot be compacted
+        QTest::newRow("parola.db-journal") << "parola.db-journal" << false << true << false;
+        QTest::newRow("parola.db-shm, WAL") << "parola.db-shm" << true << true << false;
+        QTest::newRow("FRData.db") << "FRData.db" << false << false << true;
+    }
+    void veritabaniEkleriIzlenmez() {
+        QFETCH(QString, ad);
+        QFETCH(bool, wal);
+        QFETCH(bool, acilista);
+        QFETCH(bool, bakimda);
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        const PaylasilanKlasor paylasilan(klasor);
+        const QString arsiv = paylasilan.Disari("QDX03022025140509.zip");
+        QCOMPARE(YedekArsiviYaz(klasor, arsiv), QString());
+        Baglanti::HepsiniKapat();
+        // Every user of the salon has the key: the other user's parola.db, in WAL mode.
+        if (wal) {
+            sqlite3 *db = Baglanti::DosyaAc(ortam.Dosya("parola.db"), Ayarlar::VeritabaniSifresi());
+            QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close_v2(db);
+        }
+        sahibiYap(ortam.Dosya("parola.db"), kIkinciKullanici);
+        // The starting user's private file: a database, where a database's name leads to it.
+        QTemporaryDir dis;
+        const QString gizli = dis.filePath("gizli");
+        if (ad.endsWith(".db")) {
+            sqlite3 *db = Baglanti::DosyaAc(gizli, {}, Baglanti::AcmaKipi::Olustur);
+            QCOMPARE(sqlite3_exec(db, "create table gizli(x); insert into gizli values(zeroblob(200000)); delete from gizli",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close_v2(db);
+        } else {
+            yaz(gizli, "kendi dosyası");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(gizli).constData(), 0600), 0);
+        const QString link = ortam.Dosya(ad);
+        QFile::remove(link);
+        QCOMPARE(::symlink(QFile::encodeName(gizli).constData(), QFile::encodeName(link).constData()), 0);
+        sahibiYap(link, kIkinciKullanici);
+        const QStringList once = dosyaDurumu({gizli});
+        const QString red = link + QString::fromUtf8(": BU BİR BAĞLANTI, DOSYA DEĞİL");
+        const auto soylendi = [&] {
+            for (const auto &m : Servis::Test().mesajlar)
+                if (m.metin.contains(red)) return true;
+            return false;
+        };
+
+        // The start, as the program's main runs it.
+        QVERIFY(ProgramKilidiniAl());
+        VeritabanlariniGuncelle();
+        QCOMPARE(soylendi(), acilista);
+        for (const auto &m : Servis::Test().mesajlar) QVERIFY2(!m.metin.contains("/proc/"), qPrintable(m.metin));
+        QCOMPARE(dosyaDurumu({gizli}), once);
+        Baglanti::HepsiniKapat();
+
+        Servis::Test().mesajlar.clear();
+        VeritabanlarinaBakimYap();
+        QCOMPARE(soylendi(), bakimda);
+        QCOMPARE(dosyaDurumu({gizli}), once);
+        Baglanti::HepsiniKapat();
+
+        // A backup leaves nothing out: it fails, in words, naming the file.
+        const QString yedek = YedekArsiviYaz(klasor, paylasilan.Disari("QDX04022025140509.zip"));
+        QVERIFY2(yedek.contains(red), qPrintable(yedek));
+        QVERIFY(!QFileInfo::exists(paylasilan.Disari("QDX04022025140509.zip")));
+        QCOMPARE(dosyaDurumu({gizli}), once);
+
+        // A restore puts the archive's files in place; the link goes itself.
+        QCOMPARE(YedekArsiviAc(arsiv, klasor), QString());
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(veritabanlari(klasor), arsivVeritabanlari(arsiv));
+        QCOMPARE(dosyaDurumu({gizli}), once);
+        QCOMPARE(firma(), QString());
+    }
+
+    // A database file an archive holds in write-ahead-log mode is turned
+    // back to a rollback journal before it is put in place: the program
+    // never keeps a log and its index beside a file.
+    void walArsiviDonusturulur() {
+        TestOrtam ortam;
+        QTemporaryDir disari;
+        const QString arsiv = disari.filePath("QDX03022025140509.zip");
+        auto girdiler = veritabaniGirdileri(ortam.Klasor());
+        for (auto &g : girdiler)
+            if (g.first == "data.db")
+                g.second = degismisVeritabani(ortam.Klasor(), "data.db",
+                                              "PRAGMA journal_mode = WAL; insert into CARIKART(uye_adi) values('WAL')");
+        arsivYap(arsiv, girdiler);
+        QCOMPARE(YedekArsiviAc(arsiv, ortam.Klasor()), QString());
+        QCOMPARE(Baglanti("data.db").Deger("PRAGMA journal_mode"), QString("delete"));
+        QCOMPARE(Baglanti("data.db").Deger("select uye_adi from CARIKART"), QString("WAL"));
+        Baglanti::HepsiniKapat();
+        QVERIFY(!QFileInfo::exists(ortam.Dosya("data.db-wal")) && !QFileInfo::exists(ortam.Dosya("data.db-shm")));
+    }
+
+    // A restore that fails at an entry that cannot be put in place rolls
+    // back; killed at any moment of its roll-back, the next start finishes
+    // the roll-back, never completes it forward: every database file is as
+    // before, the start says so, and the program opens.
+    void oldurulenGeriAlma_data() {
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<int>("sira");
+        QTest::newRow("geri alma başladı") << int(GeriYuklemeAdimi::GeriAlmaBasladi) << 1;
+        QTest::newRow("ilk dosya geri kondu") << int(GeriYuklemeAdimi::GeriKondu) << 1;
+        QTest::newRow("üçüncü dosya geri kondu") << int(GeriYuklemeAdimi::GeriKondu) << 3;
+        QTest::newRow("sekizinci dosya geri kondu") << int(GeriYuklemeAdimi::GeriKondu) << 8;
+    }
+    void oldurulenGeriAlma() {
+        QFETCH(int, adim);
+        QFETCH(int, sira);
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        const auto once = veritabanlari(klasor);
+        const QByteArray sesOnce = oku(ortam.Dosya("tus.ses"));
+        QTemporaryDir disari;
+        const QString tam = disari.filePath("QDX03022025140509.zip");
+        arsivdekiSalonuYedekle(klasor, tam);
+        // The archive's files, then one that cannot be put in place: a folder stands at its name.
+        QList<QPair<QByteArray, QByteArray>> girdiler;
+        const auto icerik = arsivIcerigi(tam);
+        for (auto it = icerik.begin(); it != icerik.end(); ++it) girdiler.emplaceBack(it.key().toUtf8(), it.value());
+        girdiler.emplaceBack("engel", "yerleşemez");
+        yaz(ortam.Dosya("engel/icindeki.txt"), "klasördeki dosya");
+        const QString arsiv = disari.filePath("QDX04022025140509.zip");
+        arsivYap(arsiv, girdiler);
+        for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
+
+        geriYuklemeyiOldur(arsiv, klasor, adim, sira);
+        if (QTest::currentTestFailed()) return;
+        const QString hazirlik = ortam.Dosya(hazirlikKlasorleri(klasor).value(0));
+        QVERIFY(QFileInfo::exists(hazirlik + "/gunluk") && QFileInfo::exists(hazirlik + "/geri-al"));
+
+        QVERIFY2(ProgramKilidiniAl(), qPrintable(Servis::Test().mesajlar.value(0).metin));
+        const auto &m = Servis::Test().mesajlar;
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].baslik, QString::fromUtf8("UYARI"));
+        QCOMPARE(m[0].metin, QString::fromUtf8("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI; DOSYALAR GERİ YÜKLEMEDEN "
+                                               "ÖNCEKİ HALİNE DÖNDÜRÜLDÜ."));
+        QCOMPARE(veritabanlari(klasor), once);
+        QCOMPARE(oku(ortam.Dosya("tus.ses")), sesOnce);
+        QCOMPARE(oku(ortam.Dosya("engel/icindeki.txt")), QByteArray("klasördeki dosya"));
+        QCOMPARE(hazirlikKlasorleri(klasor), QStringList());
+        QCOMPARE(firma(), QString());
+        // The next start finds nothing more to do.
+        Baglanti::HepsiniKapat();
+        Servis::Test().mesajlar.clear();
+        QVERIFY(ProgramKilidiniAl());
+        QVERIFY(m.isEmpty());
+    }
+
+    // Another user of the workstation, who may write the program folder but
+    // not the starting user's photo folder, leaves a staging folder with a
+    // journal naming files in that folder, or renames the photo folder to a
+    // staging folder's name: the start does nothing for them that they could
+    // not have done themselves and removes nothing the program did not make.
+    // What stops it is named, with its owner and why.
+    void baskasininGunluguIzlenmez_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("mesaj"); // part of the start's message; empty: the copy starts without a word
+        QTest::newRow("yazamadığı klasördeki dosya")
+            << "gunluk" << "/myPic/Pic1.jpg: BU DOSYANIN KLASÖRÜNE %1 KULLANICISI YAZAMAZ";
+        QTest::newRow("günlükte alınacak fotoğraf") << "silme" << "GERİ YÜKLEME GÜNLÜĞÜ BOZUK: myPic/Pic1.jpg";
+        QTest::newRow("programın işareti olmayan klasör")
+            << "isaretsiz" << "KLASÖRÜ SAHİBİ (%1) YA DA BİLGİSAYARIN YÖNETİCİSİ SİLEBİLİR";
+        QTest::newRow("yedekleme adı verilmiş klasör") << "yedekleme" << "";
+        QTest::newRow("geri yükleme adı verilmiş klasör") << "geriyukleme" << "";
+    }
+    void baskasininGunluguIzlenmez() {
+        QFETCH(QString, durum);
+        QFETCH(QString, mesaj);
+        TestOrtam ortam;
+        const QString klasor = ortam.Klasor();
+        const PaylasilanKlasor paylasilan(klasor);
+        const struct passwd *pw = ::getpwuid(kIkinciKullanici);
+        const QString digeri = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(kIkinciKullanici);
+        mesaj = mesaj.arg(digeri);
+        // The starting user's photo folder, which the other user cannot write.
+        QString fotograflar = ortam.Dosya("myPic");
+        yaz(fotograflar + "/Pic1.jpg", "birinci üye");
+        yaz(fotograflar + "/Pic2.jpg", "ikinci üye");
+        QCOMPARE(::chmod(QFile::encodeName(fotograflar).constData(), 0755), 0);
+        const QString hazirlik = ortam.Dosya(".geriyukleme-x");
+        if (durum == "yedekleme" || durum == "geriyukleme") {
+            const QString yeniAd = ortam.Dosya(durum == "yedekleme" ? ".yedekleme-abc" : ".geriyukleme-abc");
+            QVERIFY(QFile::rename(fotograflar, yeniAd));
+            fotograflar = yeniAd;
+        } else {
+            const QByteArray satirlar =
+                durum == "silme" ? "2 myPic/Pic1.jpg\n" : "1 myPic/Pic1.jpg\n0 myPic/Pic3.jpg\n";
+            yaz(hazirlik + "/gunluk", "velmira-geriyukleme 1\n" + satirlar);
+            yaz(hazirlik + "/yeni/myPic/Pic1.jpg", "başkasının dosyası");
+            yaz(hazirlik + "/yeni/myPic/Pic3.jpg", "başkasının dosyası");
+            if (durum != "isaretsiz") isaretle(hazirlik);
+            sahibiYap(hazirlik, kIkinciKullanici);
+        }
+        const QStringList dosyalar{fotograflar + "/Pic1.jpg", fotograflar + "/Pic2.jpg", fotograflar + "/Pic3.jpg"};
+        const QStringList once = dosyaDurumu(dosyalar);
+        const QStringList hazirlikOnce = klasorListesi(klasor);
+
+        const bool acildi = ProgramKilidiniAl();
+        const auto &m = Servis::Test().mesajlar;
+        if (mesaj.isEmpty()) {
+            QVERIFY2(acildi && m.isEmpty(), qPrintable(m.value(0).metin));
+        } else {
+            QVERIFY(!acildi);
+            QCOMPARE(m.size(), 1);
+            for (const QString &parca : {QString::fromUtf8("KLASÖR: ") + hazirlik + "\n",
+                                         QString::fromUtf8("KLASÖRÜN SAHİBİ: ") + digeri + "\n", mesaj})
+                QVERIFY2(m[0].metin.contains(parca), qPrintable(m[0].metin));
+        }
+        QCOMPARE(dosyaDurumu(dosyalar), once);
+        QCOMPARE(klasorListesi(klasor), hazirlikOnce);
+    }
+
     // A backup never packs a staging folder of a restore or of a backup; the
     // next start removes both.
     void hazirlikKlasoruYedeklenmez() {
@@ -1514,32 +1792,17 @@ private slots:
         QFETCH(bool, arsivdeki);
         TestOrtam ortam;
         const auto once = veritabanlari(ortam.Klasor());
-        // The archive holds every file changed.
-        Baglanti("parola.db").Calistir("update FIRMA_ADI set firma = ?", {"Arşivdeki Salon"});
-        Baglanti("musteriler.db").Calistir("insert into KAYITLAR(adisoyadi) values('ARŞİVDE')");
-        Baglanti("data.db").Calistir("insert into CARIKART(uye_adi) values('ARŞİVDE')");
-        Baglanti("tanimlar.db").Calistir("insert into GRUPLAR(grup_adi) values('ARŞİVDE')");
-        Baglanti::HepsiniKapat();
         QTemporaryDir disari;
         const QString arsiv = disari.filePath("QDX03022025140509.zip");
-        QCOMPARE(YedekArsiviYaz(ortam.Klasor(), arsiv), QString());
+        arsivdekiSalonuYedekle(ortam.Klasor(), arsiv);
         // The archive holds copies the engine made: their bytes are what a restore puts in place.
         const QMap<QString, QByteArray> arsivde = arsivVeritabanlari(arsiv);
         QCOMPARE(arsivde.keys(), veritabanlari(ortam.Klasor()).keys());
         for (auto it = once.begin(); it != once.end(); ++it) yaz(ortam.Dosya(it.key()), it.value());
         QVERIFY(veritabanlari(ortam.Klasor()) != arsivde);
 
-        QProcess cocuk;
-        cocuk.setProcessChannelMode(QProcess::SeparateChannels);
-        cocuk.start(QCoreApplication::applicationFilePath(),
-                    {"--geri-yukle", arsiv, ortam.Klasor(), QString::number(adim), QString::number(sira)});
-        QVERIFY(cocuk.waitForStarted());
-        QByteArray cikti;
-        while (!cikti.contains('\n') && cocuk.waitForReadyRead(60000)) cikti += cocuk.readAllStandardOutput();
-        QCOMPARE(cikti, QByteArray("DURDU\n"));
-        ::kill(pid_t(cocuk.processId()), SIGKILL);
-        QVERIFY(cocuk.waitForFinished());
-        QCOMPARE(cocuk.exitStatus(), QProcess::CrashExit);
+        geriYuklemeyiOldur(arsiv, ortam.Klasor(), adim, sira);
+        if (QTest::currentTestFailed()) return;
 
         // The next start.
         QVERIFY(ProgramKilidiniAl());

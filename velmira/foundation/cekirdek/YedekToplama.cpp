@@ -38,7 +38,8 @@ QString fdYolu(int fd, const QString &goreli) {
 // key, as one consistent moment of it: the copy is made inside one read of
 // the file, so a writer of another process waits for it or is waited for,
 // never seen half done. The engine opens the very file that was checked.
-QString anlikKopya(int kaynak, const QString &ad, const struct stat &durum, const QString &hedef) {
+QString anlikKopya(int kaynak, const QString &klasor, const QString &ad, const struct stat &durum,
+                   const QString &hedef) {
     const QString anahtar = Baglanti::AnahtarFor(ad);
     const QString yol = fdYolu(kaynak, ad);
     VtKapat k, h;
@@ -47,7 +48,10 @@ QString anlikKopya(int kaynak, const QString &ad, const struct stat &durum, cons
         // Read-write, so that a journal left by a writer that died is rolled back first.
         k.db = Baglanti::DosyaAc(yol, anahtar, Baglanti::AcmaKipi::Yaz);
     } catch (const VeriHatasi &e) {
-        return VeritabaniHatasiMetni(ad, e.numara(), e.numara() == VeriHatasi::kDosyaReddedildi ? e.aciklama() : QString());
+        // A file refused is named by its path in the program folder.
+        if (e.numara() == VeriHatasi::kDosyaReddedildi)
+            return QString(e.aciklama()).replace(fdYolu(kaynak, {}), klasor + QLatin1Char('/'));
+        return VeritabaniHatasiMetni(ad, e.numara());
     }
     try {
         h.db = Baglanti::DosyaAc(hedef, anahtar, Baglanti::AcmaKipi::Olustur);
@@ -118,7 +122,7 @@ QString yedekTopla(const QString &klasor, int kaynak, int hedef, const QString &
         // A database file the backup would leave out is a failure, not a smaller archive.
         if (veritabani) {
             if (const QString t = SafeFile::kindError(yolu(a), durum); !t.isEmpty()) return t;
-            const QString hata = anlikKopya(kaynak, a, durum, fdYolu(hedef, a));
+            const QString hata = anlikKopya(kaynak, klasor, a, durum, fdYolu(hedef, a));
             if (!hata.isEmpty()) return hata;
             continue;
         }
