@@ -38,7 +38,7 @@ QString companionNote(const char *path) {
     for (const char *suffix : {"-journal", "-wal", "-shm"}) {
         const size_t n = std::strlen(path), k = std::strlen(suffix);
         if (n > k && std::strcmp(path + n - k, suffix) == 0)
-            return QStringLiteral(". BU AD VERİTABANI DOSYASININ GÜNLÜĞÜNE AYRILMIŞTIR; SİLİNMESİ GEREKİR.");
+            return QStringLiteral(". BU AD VERİTABANININ KENDİ DOSYALARINA AYRILMIŞTIR; SİLİNMESİ GEREKİR.");
     }
     return {};
 }

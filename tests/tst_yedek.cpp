@@ -1700,7 +1700,9 @@ private slots:
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("mesaj"); // part of the start's message; empty: the copy starts without a word
         QTest::newRow("yazamadığı klasördeki dosya")
-            << "gunluk" << "/myPic/Pic1.jpg: BU DOSYANIN KLASÖRÜNE %1 KULLANICISI YAZAMAZ";
+            << "gunluk"
+            << "/myPic/Pic1.jpg: BU DOSYANIN KLASÖRÜNE %1 KULLANICISI YAZAMAZ; GERİ YÜKLEME GÜNLÜĞÜNDEKİ BU İŞ ONUN "
+               "YERİNE YAPILMADI\nBU KLASÖRÜ BİLGİSAYARIN YÖNETİCİSİNE GÖSTERİNİZ.";
         QTest::newRow("günlükte alınacak fotoğraf") << "silme" << "GERİ YÜKLEME GÜNLÜĞÜ BOZUK: myPic/Pic1.jpg";
         QTest::newRow("programın işareti olmayan klasör")
             << "isaretsiz" << "KLASÖRÜ SAHİBİ (%1) YA DA BİLGİSAYARIN YÖNETİCİSİ SİLEBİLİR";

@@ -25,8 +25,9 @@ QString kullaniciAdi(uid_t uid) {
     return QString::number(uid);
 }
 
-// Whether a staging folder that stops the start holds a journal of the program's.
-enum class Gunluk { Var, Bilinmiyor, Yok };
+// Whether a staging folder that stops the start holds a journal of the
+// program's; `Yetkisiz`: one that asks what its makers could not do.
+enum class Gunluk { Var, Bilinmiyor, Yok, Yetkisiz };
 
 // Why a staging folder stops the start, and what to do, in words.
 QString yarimMesaji(const QString &hazirlik, uid_t sahip, const QString &neden, Gunluk gunluk = Gunluk::Var) {
@@ -41,12 +42,14 @@ QString yarimMesaji(const QString &hazirlik, uid_t sahip, const QString &neden, 
                           "BİR GERİ YÜKLEME YARIDA KESİLMİŞ; PROGRAM KLASÖRÜNDEKİ DOSYALARIN BİR KISMI YEDEKTEN, BİR "
                           "KISMI ESKİ HALİYLE KALMIŞ OLABİLİR.\n") +
            klasor +
-           (gunluk == Gunluk::Var
+           (gunluk == Gunluk::Yetkisiz ? QStringLiteral("BU KLASÖRÜ BİLGİSAYARIN YÖNETİCİSİNE GÖSTERİNİZ.")
+            : gunluk == Gunluk::Var
                 ? QStringLiteral("PROGRAMI GERİ YÜKLEMEYİ YAPAN KULLANICIYLA (%1) AÇINIZ YA DA BİLGİSAYARIN "
                                  "YÖNETİCİSİNE BU KLASÖRÜ OKUNUR VE YAZILIR YAPTIRINIZ.")
+                                           .arg(kullaniciAdi(sahip))
                 : QStringLiteral("PROGRAMI KLASÖRÜN SAHİBİ OLAN KULLANICIYLA (%1) AÇINIZ YA DA BİLGİSAYARIN "
-                                 "YÖNETİCİSİNE BU KLASÖRÜ OKUNUR VE YAZILIR YAPTIRINIZ."))
-               .arg(kullaniciAdi(sahip)) +
+                                 "YÖNETİCİSİNE BU KLASÖRÜ OKUNUR VE YAZILIR YAPTIRINIZ.")
+                                           .arg(kullaniciAdi(sahip))) +
            QStringLiteral(" VERİLER KARIŞMASIN DİYE PROGRAM AÇILMAYACAK.");
 }
 
@@ -248,7 +251,7 @@ QString hazirligiBitir(const ProgramKlasoru &p, const QByteArray &ad, QString &u
         return yarimMesaji(h.Yolu(), sahip, SafeFile::diskError(h.Icinde(QFile::decodeName(kGeriAl)), geriAlma));
     bool geriAl = geriAlma == 0;
     hata = yetkiDenetle(h, girdiler, gunluk, geriAl);
-    if (!hata.isEmpty()) return yarimMesaji(h.Yolu(), sahip, hata);
+    if (!hata.isEmpty()) return yarimMesaji(h.Yolu(), sahip, hata, Gunluk::Yetkisiz);
     const QString geriAlindi =
         QStringLiteral("YARIM KALAN GERİ YÜKLEME TAMAMLANAMADI; DOSYALAR GERİ YÜKLEMEDEN ÖNCEKİ HALİNE DÖNDÜRÜLDÜ.");
     if (!geriAl) {
