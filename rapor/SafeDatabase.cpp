@@ -43,46 +43,39 @@ QString companionNote(const char *path) {
     return {};
 }
 
-int refuse(const char *path, const struct stat &s, int error) {
-    refusal = kindError(shown(path), s) + companionNote(path);
-    errno = error;
-    return -1;
-}
-
-// The engine's open: `mode` as an int, as the engine calls it.
+// The engine's open: `mode` as an int, as the engine calls it. A file that
+// is there is opened as it stands, one that is not is made new: both by the
+// same checked open as every other file of the folder (openFile).
 int guardedOpen(const char *path, int flags, int mode) {
     // The engine reads random bytes from the system's device, and fills the
     // standard descriptors of a process that closed them with the null device.
     if (std::strcmp(path, "/dev/urandom") == 0 || std::strcmp(path, "/dev/null") == 0)
         return ::open(path, flags | O_CLOEXEC, mode);
-    struct stat before {};
-    const bool existed = ::lstat(path, &before) == 0;
-    // A pipe or a device is never opened: the open itself may wait or act.
-    if (existed && (!S_ISREG(before.st_mode) || before.st_nlink != 1))
-        return refuse(path, before, S_ISLNK(before.st_mode) ? ELOOP : S_ISDIR(before.st_mode) ? EISDIR : EINVAL);
-    const int fd = ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
-    if (fd < 0) {
-        const int e = errno;
+    const QByteArray name(path);
+    QString kind;
+    int fd = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fd = openFile(AT_FDCWD, name, flags & ~O_CREAT, 0, true, &kind, shown(path));
+        if (fd >= 0 || !kind.isEmpty() || errno != ENOENT || !(flags & O_CREAT)) break;
+        fd = openFile(AT_FDCWD, name, flags, mode_t(mode), true, &kind, shown(path));
+        // Made by another in between: opened as it stands.
+        if (fd >= 0 || !kind.isEmpty() || errno != EEXIST) break;
+    }
+    int e = errno;
+    // Not the file checked before the engine was handed its name.
+    if (fd >= 0 && !expected.path.isEmpty() && expected.path == name) {
         struct stat s;
-        if ((e == ELOOP || e == ENXIO || e == EISDIR) && ::lstat(path, &s) == 0) return refuse(path, s, e);
-        errno = e;
-        return -1;
+        if (::fstat(fd, &s) != 0 || s.st_dev != expected.device || s.st_ino != expected.inode) {
+            ::close(fd);
+            fd = -1;
+            e = ESTALE;
+        }
     }
-    struct stat s;
-    const bool regular = ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_nlink <= 1;
-    // Replaced between the look and the open, or not the file checked before.
-    const bool swapped = existed && (s.st_dev != before.st_dev || s.st_ino != before.st_ino);
-    const bool other = !expected.path.isEmpty() && expected.path == path &&
-                       (s.st_dev != expected.device || s.st_ino != expected.inode);
-    if (!regular || swapped || other) {
-        ::close(fd);
-        if (!regular) return refuse(path, s, EINVAL);
-        refusal = shown(path) + QStringLiteral(": DOSYA DENETLENİRKEN BAŞKA BİR DOSYAYLA DEĞİŞTİRİLDİ");
-        errno = ESTALE;
-        return -1;
-    }
-    if (!(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    if (fd >= 0) return fd;
+    if (!kind.isEmpty()) refusal = kind + companionNote(path);
+    else if (e == ESTALE) refusal = shown(path) + QStringLiteral(": DOSYA DENETLENİRKEN BAŞKA BİR DOSYAYLA DEĞİŞTİRİLDİ");
+    errno = e;
+    return -1;
 }
 
 // The folder of a database, opened to make a rename or removal in it last

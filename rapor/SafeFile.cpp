@@ -139,6 +139,10 @@ Fd openSubfolder(int root, const QString &relative, bool create, QStringList *cr
     return folder;
 }
 
+QString descriptorPath(int folder, const QString &relative) {
+    return QStringLiteral("/proc/self/fd/") + QString::number(folder) + QLatin1Char('/') + relative;
+}
+
 Place locate(int root, const QString &relative, bool create, QStringList *created) {
     Place p;
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));

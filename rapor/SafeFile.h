@@ -57,6 +57,11 @@ Fd openFolder(const QString &path);
 // Invalid, with errno set (ELOOP for a link), when it cannot be.
 Fd openSubfolder(int root, const QString &relative, bool create = false, QStringList *created = nullptr);
 
+// A path below the open folder `folder` as the kernel finds it through the
+// descriptor itself, whatever has been renamed or put in its place since:
+// for libraries that take paths (the database engine, the archive library).
+QString descriptorPath(int folder, const QString &relative);
+
 // An entry of the tree below an open folder: the folder that holds it, open,
 // and its name there. `error` is 0, or why the folder could not be opened.
 struct Place {

@@ -67,10 +67,8 @@ QString Hazirlik::Yap(const QString &onek) {
         return SafeFile::diskError(Yolu(), EPERM);
     }
     icerik_.emplace(haz_.get());
-    const SafeFile::Fd isaret(SafeFile::openFile(haz_.get(), kIsaret, O_WRONLY | O_CREAT, 0644));
-    int e = isaret.valid() ? SafeFile::writeAll(isaret.get(), kIsaretMetni.constData(), kIsaretMetni.size()) : errno;
-    if (e == 0 && ::fsync(isaret.get()) != 0) e = errno;
-    if (e != 0) return SafeFile::diskError(Icinde(QFile::decodeName(kIsaret)), e);
+    if (const int e = dosyaYap(kIsaret, kIsaretMetni); e != 0)
+        return SafeFile::diskError(Icinde(QFile::decodeName(kIsaret)), e);
     // Every other user may see whether a journal is there (a start must
     // know), none may change anything until it is.
     if (GeriYuklemeMi()) SafeFile::giveSharedMode(haz_.get(), kokDurumu_, true, false);
@@ -107,28 +105,37 @@ int Hazirlik::HedefDurumu(const QString &goreli, struct stat &s) { return durum(
 
 int Hazirlik::IcerikDurumu(const QString &goreli, struct stat &s) { return durum(icerik_->locate(goreli), s); }
 
-void Hazirlik::IcerikKlasorleriniPaylas(const QStringList &olusanlar) {
-    for (const QString &k : olusanlar)
-        if (const Yer y = icerik_->folder(k); y.isOpen()) SafeFile::giveSharedMode(y.folder, kokDurumu_, true);
-}
-
-void Hazirlik::ProgramKlasorleriniPaylas(const QStringList &olusanlar) {
-    for (const QString &k : olusanlar) {
-        olusanlar_.append(k);
-        if (const Yer y = hedefler_->folder(k); y.isOpen()) SafeFile::giveSharedMode(y.folder, kokDurumu_, true);
-    }
+void Hazirlik::paylas(SafeFile::FolderCache &agac, const QStringList &klasorler) {
+    for (const QString &k : klasorler)
+        if (const Yer y = agac.folder(k); y.isOpen()) SafeFile::giveSharedMode(y.folder, kokDurumu_, true);
 }
 
 void Hazirlik::Paylas(const QStringList &klasorler) {
     SafeFile::giveSharedMode(haz_.get(), kokDurumu_, true);
-    IcerikKlasorleriniPaylas(klasorler);
+    paylas(*icerik_, klasorler);
 }
 
 QString Hazirlik::hazirlikYeri(const QString &goreli, Yer &e) {
     QStringList olusanlar;
     e = icerik_->locate(goreli, true, &olusanlar);
-    IcerikKlasorleriniPaylas(olusanlar);
+    paylas(*icerik_, olusanlar);
     return e.isOpen() ? QString() : SafeFile::diskError(Icinde(goreli), e.error);
+}
+
+Yer Hazirlik::hedefYeri(const QString &goreli, bool klasorMu) {
+    QStringList olusanlar;
+    const Yer y = klasorMu ? hedefler_->folder(goreli, true, &olusanlar) : hedefler_->locate(goreli, true, &olusanlar);
+    paylas(*hedefler_, olusanlar);
+    olusanlar_ << olusanlar;
+    return y;
+}
+
+int Hazirlik::dosyaYap(const QByteArray &ad, const QByteArray &icerik) {
+    const SafeFile::Fd fd(SafeFile::openFile(haz_.get(), ad, O_WRONLY | O_CREAT, 0600));
+    if (!fd.valid()) return errno;
+    SafeFile::giveSharedMode(fd.get(), kokDurumu_, false, false);
+    if (const int e = SafeFile::writeAll(fd.get(), icerik.constData(), icerik.size()); e != 0) return e;
+    return ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
 // ---- the journal ------------------------------------------------------------
@@ -136,13 +143,7 @@ QString Hazirlik::hazirlikYeri(const QString &goreli, Yer &e) {
 QString Hazirlik::GunlukYaz(const QList<Girdi> &girdiler) {
     QByteArray metin = kGunlukBasi + '\n';
     for (const Girdi &g : girdiler) metin += (g.sil ? "2 " : g.eskisiVar ? "1 " : "0 ") + g.yol.toUtf8() + '\n';
-    const SafeFile::Fd fd(SafeFile::openFile(haz_.get(), kGunlukYeni, O_WRONLY | O_CREAT, 0600));
-    if (!fd.valid()) return SafeFile::diskError(klasor_, errno);
-    // The others read it; only its maker may change it.
-    SafeFile::giveSharedMode(fd.get(), kokDurumu_, false, false);
-    if (const int e = SafeFile::writeAll(fd.get(), metin.constData(), metin.size()); e != 0)
-        return SafeFile::diskError(klasor_, e);
-    if (::fsync(fd.get()) != 0) return SafeFile::diskError(klasor_, errno);
+    if (const int e = dosyaYap(kGunlukYeni, metin); e != 0) return SafeFile::diskError(klasor_, e);
     if (::renameat(haz_.get(), kGunlukYeni.constData(), haz_.get(), kGunluk.constData()) != 0)
         return SafeFile::diskError(klasor_, errno);
     ::fsync(haz_.get());
@@ -200,7 +201,7 @@ QString Hazirlik::GunluguKaldir() {
 
 // ---- putting the files in place, and back ----------------------------------------
 
-QString Hazirlik::yerlestir(const Girdi &g, QStringList &olusanlar) {
+QString Hazirlik::yerlestir(const Girdi &g) {
     struct stat s;
     const QString hedefYolu = Yol(g.yol);
     // The old file's second name under eski/, made when none is there yet.
@@ -231,9 +232,7 @@ QString Hazirlik::yerlestir(const Girdi &g, QStringList &olusanlar) {
     if (r == ENOENT) return {}; // put in place already
     if (r != 0) return SafeFile::diskError(Icinde(Yeni(g)), r);
     if (const QString t = SafeFile::kindError(Icinde(Yeni(g)), s); !t.isEmpty()) return t;
-    const qsizetype once = olusanlar.size();
-    const Yer hedef = hedefler_->locate(g.yol, true, &olusanlar);
-    ProgramKlasorleriniPaylas(olusanlar.mid(once));
+    const Yer hedef = hedefYeri(g.yol);
     if (!hedef.isOpen()) return SafeFile::diskError(hedefYolu, hedef.error);
     r = durum(hedef, s);
     if (r != 0 && r != ENOENT) return SafeFile::diskError(hedefYolu, r);
@@ -297,19 +296,15 @@ void klasorleriEsitle(SafeFile::FolderCache &hedefler, const QList<Girdi> &girdi
 QString Hazirlik::Tamamla(const QList<Girdi> &girdiler, const QStringList &klasorler, const GeriYuklemeIzleyici &izle,
                           bool &geriAlindi) {
     geriAlindi = true;
-    QStringList olusanlar;
     QString hata;
     for (const QString &k : klasorler) {
-        const qsizetype once = olusanlar.size();
-        const Yer y = hedefler_->folder(k, true, &olusanlar);
-        ProgramKlasorleriniPaylas(olusanlar.mid(once));
-        if (!y.isOpen()) {
+        if (const Yer y = hedefYeri(k, true); !y.isOpen()) {
             hata = SafeFile::diskError(Yol(k), y.error);
             break;
         }
     }
     for (qsizetype i = 0; hata.isEmpty() && i < girdiler.size(); ++i) {
-        hata = yerlestir(girdiler.at(i), olusanlar);
+        hata = yerlestir(girdiler.at(i));
         if (hata.isEmpty() && izle) izle(GeriYuklemeAdimi::Yerlesti, girdiler.at(i).yol);
     }
     if (hata.isEmpty()) {
@@ -326,17 +321,9 @@ QString Hazirlik::Tamamla(const QList<Girdi> &girdiler, const QStringList &klaso
 QString Hazirlik::GeriAl(const QList<Girdi> &girdiler, const GeriYuklemeIzleyici &izle) {
     // Said first, and made to last: a start after a kill goes on rolling
     // back, never forward.
-    if (const int r = GeriAlmaDurumu(); r == ENOENT) {
-        const SafeFile::Fd fd(SafeFile::openFile(haz_.get(), kGeriAl, O_WRONLY | O_CREAT, 0644));
-        if (!fd.valid() && errno != EEXIST) return SafeFile::diskError(Icinde(QFile::decodeName(kGeriAl)), errno);
-        if (fd.valid()) {
-            SafeFile::giveSharedMode(fd.get(), kokDurumu_, false, false);
-            ::fsync(fd.get());
-        }
-        ::fsync(haz_.get());
-    } else if (r != 0) {
-        return SafeFile::diskError(Icinde(QFile::decodeName(kGeriAl)), r);
-    }
+    if (const int e = dosyaYap(kGeriAl, {}); e != 0 && e != EEXIST)
+        return SafeFile::diskError(Icinde(QFile::decodeName(kGeriAl)), e);
+    ::fsync(haz_.get());
     if (izle) izle(GeriYuklemeAdimi::GeriAlmaBasladi, {});
     for (qsizetype i = girdiler.size() - 1; i >= 0; --i) {
         if (const QString hata = geriKoy(girdiler.at(i)); !hata.isEmpty()) return hata;

@@ -117,11 +117,6 @@ public:
     // What stands at a path of the program folder, or of the staging folder.
     int HedefDurumu(const QString &goreli, struct stat &s);
     int IcerikDurumu(const QString &goreli, struct stat &s);
-    // The folders made in the staging folder and in the program folder get
-    // the sharing the folder has at this moment (a restore's become the
-    // program folder's users' to change once its journal is written).
-    void IcerikKlasorleriniPaylas(const QStringList &olusanlar);
-    void ProgramKlasorleriniPaylas(const QStringList &olusanlar);
     // From the journal on, the staging folder and the folders made in it
     // (`klasorler`) are the program folder's users' to change.
     void Paylas(const QStringList &klasorler);
@@ -161,9 +156,20 @@ public:
     int Kaldir();
 
 private:
-    QString yerlestir(const Girdi &g, QStringList &olusanlar);
+    QString yerlestir(const Girdi &g);
     QString geriKoy(const Girdi &g);
+    // Folders made in one of the trees get the program folder's sharing.
+    void paylas(SafeFile::FolderCache &agac, const QStringList &klasorler);
+    // The place of `goreli` in the staging folder, the folders missing on
+    // its way made (and shared). The empty text, or why it cannot be had.
     QString hazirlikYeri(const QString &goreli, SafeFile::FolderCache::Entry &e);
+    // The place of `goreli` in the program folder, or with `klasorMu` that
+    // folder itself, the folders missing on its way made: they get the
+    // program folder's sharing, and a roll-back removes them again.
+    SafeFile::FolderCache::Entry hedefYeri(const QString &goreli, bool klasorMu = false);
+    // A small file made new in the staging folder and made to last: the
+    // others may read it, only its maker may change it. 0 or the errno.
+    int dosyaYap(const QByteArray &ad, const QByteArray &icerik);
 
     QString klasor_;
     int kok_;

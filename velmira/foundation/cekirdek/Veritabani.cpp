@@ -505,6 +505,8 @@ bool Baglanti::TabloVarMi(const QString &tablo) {
                .toInt() > 0;
 }
 
+AcikVeritabani::~AcikVeritabani() { sqlite3_close_v2(db); }
+
 QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &aciklama) {
     if (kod == VeriHatasi::kDosyaReddedildi) return aciklama;
     QString neden;

@@ -85,6 +85,15 @@ QString VeritabaniHatasiMetni(const QString &dosya, int kod, const QString &acik
 // integrity check: the empty text, or why not in words with the file's name.
 QString VeritabaniButunlugu(sqlite3 *db, const QString &dosya);
 
+// A handle Baglanti::DosyaAc gave, closed with the object.
+struct AcikVeritabani {
+    sqlite3 *db = nullptr;
+    AcikVeritabani() = default;
+    ~AcikVeritabani();
+    AcikVeritabani(const AcikVeritabani &) = delete;
+    AcikVeritabani &operator=(const AcikVeritabani &) = delete;
+};
+
 // A connection to one database file of the program folder ("parola.db") or to
 // a file named by an absolute path. Every file but FRData.db is opened with the
 // database password as its key. Opening a file again reuses the process's open

@@ -25,11 +25,6 @@ QString boyutMetni(qint64 bayt) {
            QStringLiteral(" MB");
 }
 
-struct VtKapat {
-    sqlite3 *db = nullptr;
-    ~VtKapat() { sqlite3_close_v2(db); }
-};
-
 // One text a statement gives, or a null text.
 QString tekDeger(sqlite3 *db, const char *sql) {
     sqlite3_stmt *st = nullptr;
@@ -46,7 +41,7 @@ QString tekDeger(sqlite3 *db, const char *sql) {
 // here, before anything is put in place), passes the integrity check and,
 // unless it is a file that ships empty, holds tables as the program made them.
 QString geriYuklenenVeritabani(const QString &yol, const QString &ad) {
-    VtKapat v;
+    AcikVeritabani v;
     try {
         v.db = Baglanti::DosyaAc(yol, Baglanti::AnahtarFor(ad), Baglanti::AcmaKipi::Yaz);
     } catch (const VeriHatasi &e) {
@@ -208,7 +203,7 @@ QString YedekArsiviAc(const QString &arsiv, const QString &klasor, const GeriYuk
     const QStringList veritabanlari = YedekVeritabanlari();
     for (const Girdi &g : std::as_const(girdiler)) {
         if (!veritabanlari.contains(g.yol)) continue;
-        hata = geriYuklenenVeritabani(QStringLiteral("/proc/self/fd/%1/").arg(h.Tutamak()) + Hazirlik::Yeni(g), g.yol);
+        hata = geriYuklenenVeritabani(SafeFile::descriptorPath(h.Tutamak(), Hazirlik::Yeni(g)), g.yol);
         if (!hata.isEmpty()) return hata;
     }
 

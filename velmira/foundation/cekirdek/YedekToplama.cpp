@@ -21,18 +21,6 @@ namespace {
 // also holds its mark): what is packed.
 const QByteArray kVeri = "veri";
 
-struct VtKapat {
-    sqlite3 *db = nullptr;
-    ~VtKapat() { sqlite3_close_v2(db); }
-};
-
-// A path below an open folder as the kernel finds it through the descriptor
-// itself, whatever has been renamed or put in its place since: for the
-// database engine, which takes paths.
-QString fdYolu(int fd, const QString &goreli) {
-    return QStringLiteral("/proc/self/fd/") + QString::number(fd) + QLatin1Char('/') + goreli;
-}
-
 // Copies the database file `ad` of the open folder `kaynak` (checked to be
 // `durum`) into the new file `hedef` through the engine, with the file's
 // key, as one consistent moment of it: the copy is made inside one read of
@@ -41,8 +29,8 @@ QString fdYolu(int fd, const QString &goreli) {
 QString anlikKopya(int kaynak, const QString &klasor, const QString &ad, const struct stat &durum,
                    const QString &hedef) {
     const QString anahtar = Baglanti::AnahtarFor(ad);
-    const QString yol = fdYolu(kaynak, ad);
-    VtKapat k, h;
+    const QString yol = SafeFile::descriptorPath(kaynak, ad);
+    AcikVeritabani k, h;
     try {
         const SafeFile::ExpectedDatabaseFile ayni(yol, durum);
         // Read-write, so that a journal left by a writer that died is rolled back first.
@@ -50,7 +38,7 @@ QString anlikKopya(int kaynak, const QString &klasor, const QString &ad, const s
     } catch (const VeriHatasi &e) {
         // A file refused is named by its path in the program folder.
         if (e.numara() == VeriHatasi::kDosyaReddedildi)
-            return QString(e.aciklama()).replace(fdYolu(kaynak, {}), klasor + QLatin1Char('/'));
+            return QString(e.aciklama()).replace(SafeFile::descriptorPath(kaynak, {}), klasor + QLatin1Char('/'));
         return VeritabaniHatasiMetni(ad, e.numara());
     }
     try {
@@ -122,7 +110,7 @@ QString yedekTopla(const QString &klasor, int kaynak, int hedef, const QString &
         // A database file the backup would leave out is a failure, not a smaller archive.
         if (veritabani) {
             if (const QString t = SafeFile::kindError(yolu(a), durum); !t.isEmpty()) return t;
-            const QString hata = anlikKopya(kaynak, klasor, a, durum, fdYolu(hedef, a));
+            const QString hata = anlikKopya(kaynak, klasor, a, durum, SafeFile::descriptorPath(hedef, a));
             if (!hata.isEmpty()) return hata;
             continue;
         }

@@ -48,12 +48,6 @@ struct ZipKapat {
     }
 };
 
-// A path below an open folder as the kernel finds it through the descriptor
-// itself, whatever has been renamed or put in its place since.
-QByteArray fdYolu(int fd, const QString &goreli) {
-    return QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(fd) + QLatin1Char('/') + goreli);
-}
-
 // Adds every regular file and folder below the open folder `dizin`
 // (`goreli` below the folder `kok` being packed) to the archive.
 QString paketeEkle(zip_t *z, int kok, int dizin, const QString &goreli, const QString &arsiv) {
@@ -76,7 +70,7 @@ QString paketeEkle(zip_t *z, int kok, int dizin, const QString &goreli, const QS
         }
         if (!S_ISREG(durum.st_mode)) continue;
         // Read when the archive is written, through the folder's own descriptor.
-        zip_source_t *src = zip_source_file(z, fdYolu(kok, yol).constData(), 0, -1);
+        zip_source_t *src = zip_source_file(z, QFile::encodeName(SafeFile::descriptorPath(kok, yol)).constData(), 0, -1);
         if (!src) return zipHatasi(yol, zip_get_error(z), kYazilamadi);
         const zip_int64_t sira = zip_file_add(z, ad.constData(), src, ZIP_FL_ENC_UTF_8);
         if (sira < 0) {
@@ -92,17 +86,16 @@ QString paketeEkle(zip_t *z, int kok, int dizin, const QString &goreli, const QS
 
 } // namespace
 
-bool KontrolKarakteriVar(const QString &ad) {
-    return std::any_of(ad.cbegin(), ad.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
-    });
-}
+namespace {
+bool kontrolKarakteri(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0); }
+} // namespace
+
+bool KontrolKarakteriVar(const QString &ad) { return std::any_of(ad.cbegin(), ad.cend(), kontrolKarakteri); }
 
 QString GorunurAd(const QString &ad) {
     QString s;
     for (QChar c : ad) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
-            s += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        if (kontrolKarakteri(c)) s += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else s += c;
     }
     return s;
